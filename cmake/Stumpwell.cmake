@@ -1,0 +1,54 @@
+# Shared build settings of every target of the project.
+
+add_library(stumpwell_warnings INTERFACE)
+target_compile_options(stumpwell_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Woverloaded-virtual)
+
+if(STUMPWELL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Adds a folder when it exists and the area is selected by STUMPWELL_ONLY.
+function(stumpwell_area name dir)
+  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    return()
+  endif()
+  if(STUMPWELL_ONLY AND NOT name IN_LIST STUMPWELL_ONLY AND NOT name MATCHES "^(tests|bench|fuzz)$")
+    return()
+  endif()
+  add_subdirectory(${dir})
+endfunction()
+
+# stumpwell_library(name SOURCES ... DEPS ...): a static library of one layer or module.
+function(stumpwell_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE stumpwell_warnings)
+endfunction()
+
+# stumpwell_test(name SOURCES ... DEPS ...): one GoogleTest binary, registered with ctest.
+function(stumpwell_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  foreach(dep IN LISTS ARG_DEPS)
+    if(NOT TARGET ${dep})
+      return()  # the area it tests is not part of this build
+    endif()
+  endforeach()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main stumpwell_warnings)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
+
+# stumpwell_bench(name SOURCES ... DEPS ...): one Google Benchmark program.
+function(stumpwell_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  foreach(dep IN LISTS ARG_DEPS)
+    if(NOT TARGET ${dep})
+      return()
+    endif()
+  endforeach()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main stumpwell_warnings)
+endfunction()
