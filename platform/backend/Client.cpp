@@ -1,0 +1,198 @@
+#include "backend/Client.h"
+
+#include <sodium.h>
+
+#include <array>
+#include <exception>
+#include <stdexcept>
+
+#include "device/Sodium.h"
+#include "log/Log.h"
+
+namespace backend {
+
+RequestId newRequestId() {
+    device::ensureSodium();
+    std::array<unsigned char, 16> bytes{};
+    randombytes_buf(bytes.data(), bytes.size());
+    std::array<char, 2 * 16 + 1> hex{};
+    sodium_bin2hex(hex.data(), hex.size(), bytes.data(), bytes.size());
+    return RequestId(hex.data());
+}
+
+Client::Client(ClientSettings settings, std::shared_ptr<Transport> transport, std::optional<device::SecretKey> key)
+    : transport_(std::move(transport)),
+      queue_(settings.dataFolder, std::move(key)),
+      apiStage_(std::move(settings.apiStage)),
+      online_(settings.online),
+      pushes_(settings.pushListeners != nullptr ? settings.pushListeners : &PushListeners::shared()) {
+    for (auto& record : queue_.loadAll()) {
+        const std::uint64_t order = record.sequence;
+        orderOf_[record.request.id] = order;
+        pending_[order] = Pending{std::move(record.request), {}, true};
+        nextOrder_ = std::max(nextOrder_, order + 1);
+    }
+    if (!pending_.empty()) {
+        logging::info("picked up " + std::to_string(pending_.size()) + " saved durable request(s)");
+    }
+    if (transport_) transport_->attach(this);
+    if (online_) sendWaitingDurable();
+}
+
+Client::~Client() {
+    if (transport_) transport_->attach(nullptr);
+}
+
+RequestId Client::send(Request request, ResponseHandler handler) {
+    request.id = newRequestId();
+    const RequestId id = request.id;
+    const std::uint64_t order = nextOrder_++;
+    Pending entry{std::move(request), std::move(handler)};
+    if (entry.request.durable) entry.saved = queue_.save(DurableRecord{order, entry.request});
+    const bool durable = entry.request.durable;
+    orderOf_[id] = order;
+    pending_[order] = std::move(entry);
+    if (online_) {
+        transmit(order);
+    } else if (!durable) {
+        enqueue(NotSent{id});
+    }
+    return id;
+}
+
+void Client::transmit(std::uint64_t order) {
+    auto it = pending_.find(order);
+    if (it == pending_.end()) return;
+    Pending& entry = it->second;
+    try {
+        if (!transport_) throw std::runtime_error("no transport");
+        entry.sent = true;
+        transport_->send(entry.request);
+        return;
+    } catch (const std::exception& e) {
+        logging::warn("request " + entry.request.describe() + " could not be sent: " + e.what());
+    } catch (...) {
+        logging::warn("request " + entry.request.describe() + " could not be sent");
+    }
+    // A failed send is an answer, not a deferral: the file goes, the handler hears "not sent".
+    const auto found = pending_.find(order);  // the transport may have re-entered the client
+    if (found == pending_.end()) return;
+    found->second.discarded = true;
+    if (found->second.saved) {
+        queue_.remove(order);
+        found->second.saved = false;
+    }
+    enqueue(NotSent{found->second.request.id});
+}
+
+void Client::sendWaitingDurable() {
+    std::vector<std::uint64_t> orders;
+    for (const auto& [order, entry] : pending_) {
+        if (entry.request.durable && !entry.sent && !entry.discarded) orders.push_back(order);
+    }
+    for (const auto order : orders) {
+        auto it = pending_.find(order);
+        if (it == pending_.end()) continue;
+        if (it->second.saved && !queue_.exists(order)) {
+            // The system deleted the saved requests (logout): never replay them.
+            logging::info("saved request " + it->second.request.describe() + " was deleted; not sent");
+            it->second.saved = false;
+            it->second.discarded = true;
+            enqueue(NotSent{it->second.request.id});
+            continue;
+        }
+        transmit(order);
+    }
+}
+
+void Client::setOnline(bool online) {
+    if (online == online_) return;
+    online_ = online;
+    enqueue(Availability{online});
+    if (online) {
+        sendWaitingDurable();
+        return;
+    }
+    // Offline: durable requests will be sent again; the others cannot be answered any more.
+    for (auto& [order, entry] : pending_) {
+        if (entry.request.durable) {
+            entry.sent = false;
+        } else {
+            enqueue(NotSent{entry.request.id});
+        }
+    }
+}
+
+void Client::deliverAnswer(const RequestId& id, Document body) { enqueue(Answered{id, std::move(body)}); }
+
+void Client::deliverPush(PushMessage message) { enqueue(std::move(message)); }
+
+void Client::enqueue(Inbound item) {
+    const std::lock_guard lock(inboxMutex_);
+    inbox_.push_back(std::move(item));
+}
+
+void Client::update() {
+    std::vector<Inbound> items;
+    {
+        const std::lock_guard lock(inboxMutex_);
+        items.swap(inbox_);
+    }
+    for (auto& item : items) {
+        try {
+            if (auto* answered = std::get_if<Answered>(&item)) {
+                complete(answered->id, Response(answered->id, std::move(answered->body)));
+            } else if (auto* notSent = std::get_if<NotSent>(&item)) {
+                complete(notSent->id, Response::notSent(notSent->id));
+            } else if (auto* push = std::get_if<PushMessage>(&item)) {
+                pushes_->deliver(*push);
+            } else if (auto* change = std::get_if<Availability>(&item)) {
+                availability_.deliver(change->online);
+            }
+        } catch (const std::exception& e) {
+            logging::error(std::string("backend listener failed: ") + e.what());
+        } catch (...) {
+            logging::error("backend listener failed");
+        }
+    }
+}
+
+void Client::complete(const RequestId& id, const Response& response) {
+    const auto order = orderOf_.find(id);
+    if (order == orderOf_.end()) {
+        logging::info("answer to a request that is no longer waiting dropped (#" + id + ")");
+        return;
+    }
+    const std::uint64_t sequence = order->second;
+    orderOf_.erase(order);
+    const auto it = pending_.find(sequence);
+    if (it == pending_.end()) return;
+    Pending entry = std::move(it->second);
+    pending_.erase(it);
+    if (entry.saved) queue_.remove(sequence);
+    if (entry.handler) {
+        entry.handler(response);
+    } else {
+        recoveredAnswers_.deliver(response);
+    }
+}
+
+void Client::discardSavedRequests() {
+    queue_.removeAll();
+    for (auto& [order, entry] : pending_) {
+        entry.saved = false;
+        if (!entry.request.durable || entry.discarded) continue;
+        entry.discarded = true;  // never sent again; one already on its way still gets its answer
+        if (!entry.sent) enqueue(NotSent{entry.request.id});
+    }
+}
+
+std::vector<Request> Client::waitingDurableRequests() const {
+    std::vector<Request> list;
+    for (const auto& [order, entry] : pending_) {
+        if (entry.request.durable) list.push_back(entry.request);
+    }
+    return list;
+}
+
+}  // namespace backend

@@ -1,0 +1,140 @@
+#pragma once
+// The client of the game backend. Every call is made on the main thread; answers, pushes and
+// availability changes are queued and delivered only from update(), which the app calls once per frame.
+//
+//   backend::Client client({.dataFolder = folder}, transport, keyStore.key());
+//   client.send(backend::Request::event("GetPlayerInfo").with("gamecode", "Cricket").markDurable(),
+//               [](const backend::Response& answer) {
+//                   if (answer.hasErrors()) { /* answer.errorData() or answer.scriptData() */ }
+//               });
+//   ...each frame: client.update();
+//
+// Durable requests are saved (encrypted) in "*.dat" files of the data folder before they are sent and
+// deleted when their answer is delivered; while offline they wait, and they are sent again in order
+// when the client is back online or when a new client starts on the same folder. A repeat carries the
+// same request id, so the backend can answer it without applying it twice.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "backend/DurableQueue.h"
+#include "backend/ListenerList.h"
+#include "backend/PushListeners.h"
+#include "backend/Request.h"
+#include "backend/Response.h"
+#include "backend/Transport.h"
+#include "device/SecretKey.h"
+
+namespace backend {
+
+struct ClientSettings {
+    std::filesystem::path dataFolder;  // persistent data folder: saved requests live in its top level
+    std::string apiStage = "live";     // the backend's API stage: "live" or "preview"
+    bool online = true;                // whether the backend is reachable at start
+    // Pushes go to the process-wide lists unless set (a second client in a test gets lists of its own).
+    PushListeners* pushListeners = nullptr;
+};
+
+class Client : private TransportSink {
+public:
+    // Called once with the answer to its request.
+    using ResponseHandler = std::function<void(const Response&)>;
+
+    // Attaches to `transport` and picks up the durable requests saved in the data folder (sending them
+    // at once when online). Without a key durable requests are kept in memory only (logged).
+    Client(ClientSettings settings, std::shared_ptr<Transport> transport, std::optional<device::SecretKey> key);
+    ~Client() override;
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    // Sends `request` (its id is set here) and returns its id. `handler` gets exactly one answer, from a
+    // later update(): the backend's, or one that was not sent (offline and not durable, or the transport
+    // threw). Never throws for a failed send.
+    RequestId send(Request request, ResponseHandler handler);
+
+    // Delivers what arrived since the last call, in arrival order: answers to their handlers, pushes to
+    // the push lists, availability changes to availability(). What arrives meanwhile waits for the next call.
+    void update();
+
+    // Network reachability, as the platform reports it. Going online sends the waiting durable
+    // requests in order; every change raises availability() at the next update().
+    void setOnline(bool online);
+    bool isAvailable() const { return online_; }
+    // Raised with true when the backend became reachable, false when it became unreachable.
+    ListenerList<bool>& availability() { return availability_; }
+
+    // The current API stage name ("live" or "preview").
+    const std::string& apiStage() const { return apiStage_; }
+    void setApiStage(std::string stage) { apiStage_ = std::move(stage); }
+
+    // The push lists this client delivers to.
+    PushListeners& pushes() { return *pushes_; }
+    // Answers to durable requests picked up from an earlier run (their handlers died with it).
+    ListenerList<const Response&>& recoveredAnswers() { return recoveredAnswers_; }
+
+    // Deletes every saved request file and drops the durable requests that still wait for the
+    // connection (their handlers get an answer that was not sent). For logout: the queued requests of
+    // one account are never replayed for the next.
+    void discardSavedRequests();
+
+    // Durable requests not yet answered (saved or in memory), in send order.
+    std::vector<Request> waitingDurableRequests() const;
+
+private:
+    struct Pending {
+        Request request;
+        ResponseHandler handler;  // empty for requests picked up from an earlier run
+        bool saved = false;       // has a file
+        bool sent = false;        // handed to the transport since the last time the client went online
+        bool discarded = false;   // will never be sent: only its not-sent answer is due
+    };
+    struct Answered {
+        RequestId id;
+        Document body;
+    };
+    struct NotSent {
+        RequestId id;
+    };
+    struct Availability {
+        bool online;
+    };
+    using Inbound = std::variant<Answered, NotSent, PushMessage, Availability>;
+
+    void deliverAnswer(const RequestId& id, Document body) override;
+    void deliverPush(PushMessage message) override;
+    void enqueue(Inbound item);
+
+    void transmit(std::uint64_t order);
+    void sendWaitingDurable();
+    void complete(const RequestId& id, const Response& response);
+
+    std::shared_ptr<Transport> transport_;
+    DurableQueue queue_;
+    std::string apiStage_;
+    bool online_;
+    PushListeners* pushes_;
+
+    std::map<std::uint64_t, Pending> pending_;  // by send order (the saved sequence for durable requests)
+    std::unordered_map<RequestId, std::uint64_t> orderOf_;
+    std::uint64_t nextOrder_ = 1;
+
+    std::mutex inboxMutex_;  // a transport may deliver from another thread
+    std::vector<Inbound> inbox_;
+
+    ListenerList<bool> availability_;
+    ListenerList<const Response&> recoveredAnswers_;
+};
+
+// A new request id: 32 random hex digits.
+RequestId newRequestId();
+
+}  // namespace backend

@@ -1,0 +1,32 @@
+#pragma once
+// How the client reaches a backend. A transport sends requests and hands answers and pushes to the
+// sink the client attached; the client queues them and delivers them from its per-frame update, so a
+// transport may call the sink at any time (even from inside send), on any thread.
+
+#include "backend/Document.h"
+#include "backend/PushMessage.h"
+#include "backend/Request.h"
+
+namespace backend {
+
+// What a transport reports to. Implemented by the client.
+class TransportSink {
+public:
+    virtual ~TransportSink() = default;
+    // The backend's answer body for the request with `id`.
+    virtual void deliverAnswer(const RequestId& id, Document body) = 0;
+    // A message pushed by the backend.
+    virtual void deliverPush(PushMessage message) = 0;
+};
+
+class Transport {
+public:
+    virtual ~Transport() = default;
+    // Attaches the sink that receives answers and pushes (nullptr detaches). The client attaches itself
+    // when it is created and detaches when it is destroyed.
+    virtual void attach(TransportSink* sink) = 0;
+    // Sends one request (its id is set). May throw: the client turns that into an answer that was not sent.
+    virtual void send(const Request& request) = 0;
+};
+
+}  // namespace backend

@@ -1,0 +1,14 @@
+#include "device/AnalyticsLogger.h"
+
+namespace device {
+
+AnalyticsLogger::AnalyticsLogger(const std::filesystem::path& dataFolder) : log_(dataFolder / "analytics.jsonl") {}
+
+void AnalyticsLogger::logEvent(const std::string& name, std::vector<std::pair<std::string, std::string>> parameters) {
+    nlohmann::json params = nlohmann::json::object();
+    for (const auto& [key, value] : parameters) params[key] = value;
+    log_.append({{"kind", "analytics"}, {"event", name}, {"parameters", std::move(params)}});
+    events_.push_back({name, std::move(parameters)});
+}
+
+}  // namespace device

@@ -1,0 +1,13 @@
+#include "device/AttributionTracker.h"
+
+namespace device {
+
+AttributionTracker::AttributionTracker(const std::filesystem::path& dataFolder)
+    : log_(dataFolder / "attribution.jsonl") {}
+
+void AttributionTracker::track(const std::string& eventToken) {
+    log_.append({{"kind", "attribution"}, {"event", eventToken}});
+    tracked_.push_back(eventToken);
+}
+
+}  // namespace device

@@ -1,0 +1,187 @@
+#include "localbackend/Accounts.h"
+
+#include <sodium.h>
+
+#include <array>
+
+#include "device/Sodium.h"
+#include "localbackend/LocalBackend.h"
+#include "localbackend/PlayerRecords.h"
+#include "log/Log.h"
+
+namespace localbackend {
+namespace {
+
+constexpr const char* guestType = "STORE_GUEST_PLAYER";
+constexpr const char* registeredType = "STORES_FREE_PLAYER";
+
+std::string randomText(std::size_t length, std::string_view alphabet) {
+    device::ensureSodium();
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i) {
+        text += alphabet[randombytes_uniform(static_cast<std::uint32_t>(alphabet.size()))];
+    }
+    return text;
+}
+
+std::string newUserId() { return randomText(24, "0123456789abcdef"); }
+
+// Compares two secrets in constant time, whatever their lengths.
+bool sameSecret(std::string_view a, std::string_view b) {
+    std::array<unsigned char, crypto_generichash_BYTES> ha{};
+    std::array<unsigned char, crypto_generichash_BYTES> hb{};
+    crypto_generichash(ha.data(), ha.size(), reinterpret_cast<const unsigned char*>(a.data()), a.size(), nullptr, 0);
+    crypto_generichash(hb.data(), hb.size(), reinterpret_cast<const unsigned char*>(b.data()), b.size(), nullptr, 0);
+    return sodium_memcmp(ha.data(), hb.data(), ha.size()) == 0;
+}
+
+std::string text(const backend::Attributes& attributes, std::string_view name) {
+    return attributes.getString(name).value_or("");
+}
+
+nlohmann::json& accounts(LocalBackend& backend) { return backend.state()["accounts"]; }
+
+// Adds an account and its player record; false when the password cannot be hashed.
+bool addAccount(LocalBackend& backend, const std::string& loginName, const std::string& password,
+                const NewPlayer& player) {
+    const auto hash = backend.passwords().hash(password);
+    if (!hash) return false;
+    accounts(backend)[loginName] = {{"userId", player.userId},
+                                    {"displayName", player.displayName},
+                                    {"passwordHash", *hash},
+                                    {"playerType", player.playerType},
+                                    {"pushRegistrationId", ""},
+                                    {"deviceOS", ""},
+                                    {"signedInBefore", false}};
+    backend.state()["players"][player.userId] = newPlayerRecord(player);
+    return true;
+}
+
+nlohmann::json bootstrapSignIn(EventContext& context) {
+    auto guest = createGuestAccount(context.backend());
+    if (!guest) return answer::error({{"DETAILS", "UNAVAILABLE"}}, nlohmann::json::object());
+    context.signOut();  // the bootstrap account only hands out credentials; it plays nothing
+    return {{"userId", "bootstrap"},
+            {"displayName", "bootstrap"},
+            {"newPlayer", false},
+            {"scriptData",
+             {{"userName", guest->userName},
+              {"password", guest->password},
+              {"isDailyBonusAvailable", true},
+              {"isGuestUser", true},
+              {"playTutorial", true},
+              {"userId", guest->userId}}}};
+}
+
+nlohmann::json authenticate(EventContext& context) {
+    const auto& request = context.request();
+    const auto& deployment = context.backend().deployment();
+    if (deployment && sameSecret(request.userName, deployment->bootstrapUserName)) {
+        if (sameSecret(request.password, deployment->bootstrapPassword)) return bootstrapSignIn(context);
+        return answer::error({{"DETAILS", "UNRECOGNISED"}}, {{"playerInfoExists", false}});
+    }
+    auto& all = accounts(context.backend());
+    const auto it = all.find(request.userName);
+    const bool known = it != all.end() && it->is_object();
+    const std::string hash = known ? it->value("passwordHash", std::string()) : std::string();
+    if (!known || hash.empty() || !context.backend().passwords().verify(hash, request.password)) {
+        return answer::error({{"DETAILS", "UNRECOGNISED"}}, {{"playerInfoExists", known}});
+    }
+    auto& account = *it;
+    const std::string pushId = text(request.attributes, "pushRegistrationId");
+    if (!pushId.empty()) account["pushRegistrationId"] = pushId;
+    const std::string deviceOS = text(request.attributes, "deviceOS");
+    if (!deviceOS.empty()) account["deviceOS"] = deviceOS;
+    const bool firstSignIn = !account.value("signedInBefore", false);
+    account["signedInBefore"] = true;
+    const std::string userId = account.value("userId", std::string());
+    context.signIn(userId);
+
+    nlohmann::json pending = nlohmann::json::array();
+    const auto& players = context.state()["players"];
+    if (const auto player = players.find(userId); player != players.end() && player->is_object()) {
+        const auto list = player->find("pendingModuleTutorials");
+        if (list != player->end() && list->is_array()) pending = *list;
+    }
+    return {{"userId", userId},
+            {"displayName", account.value("displayName", std::string())},
+            {"newPlayer", firstSignIn},
+            {"scriptData",
+             {{"pushRegistrationId", account.value("pushRegistrationId", std::string())},
+              {"pendingModuleTutorials", std::move(pending)},
+              {"alreadyLoggedIn", false},
+              {"playerInfoExists", true}}}};
+}
+
+nlohmann::json registerAccount(EventContext& context) {
+    const auto& request = context.request();
+    if (request.userName.empty() || request.password.empty()) {
+        return answer::error({{"USERNAME", "INVALID"}, {"Message", "Enter a user name and a password"}});
+    }
+    const auto& deployment = context.backend().deployment();
+    if (accounts(context.backend()).contains(request.userName) ||
+        (deployment && sameSecret(request.userName, deployment->bootstrapUserName))) {
+        return answer::error({{"USERNAME", "TAKEN"}, {"Message", "This user name is already taken"}});
+    }
+    const std::string displayName = request.displayName.empty() ? request.userName : request.displayName;
+    std::string type = text(request.attributes, "type");
+    if (type.empty()) type = registeredType;
+    const NewPlayer player{newUserId(),
+                           request.userName,
+                           displayName,
+                           type,
+                           text(request.attributes, "deviceId"),
+                           text(request.attributes, "emailId"),
+                           text(request.attributes, "phoneNumber"),
+                           text(request.attributes, "redeemcode")};
+    if (!addAccount(context.backend(), request.userName, request.password, player)) {
+        return answer::error({{"USERNAME", "UNAVAILABLE"}, {"Message", "Registration failed, try again"}});
+    }
+    accounts(context.backend())[request.userName]["signedInBefore"] = true;
+    context.signIn(player.userId);
+    return {{"userId", player.userId},
+            {"displayName", displayName},
+            {"newPlayer", true},
+            {"scriptData", {{"Response", "success"}, {"Message", "Registration successful"}}}};
+}
+
+nlohmann::json registerPush(EventContext& context) {
+    const auto& request = context.request();
+    for (auto& [name, account] : accounts(context.backend()).items()) {
+        if (account.is_object() && account.value("userId", std::string()) == *context.playerId()) {
+            account["pushRegistrationId"] = request.pushId;
+            account["deviceOS"] = request.deviceOS;
+        }
+    }
+    return answer::script();
+}
+
+nlohmann::json guestCredentials(EventContext& context) {
+    auto guest = createGuestAccount(context.backend());
+    if (!guest) return answer::error({{"DETAILS", "UNAVAILABLE"}}, nlohmann::json::object());
+    return answer::script({{"userName", guest->userName}, {"password", guest->password}});
+}
+
+}  // namespace
+
+std::optional<GuestCredentials> createGuestAccount(LocalBackend& backend) {
+    GuestCredentials guest;
+    do {
+        guest.userName = "guest-" + randomText(10, "0123456789abcdefghijklmnopqrstuvwxyz");
+    } while (accounts(backend).contains(guest.userName));
+    guest.password = randomText(16, "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789");
+    guest.userId = newUserId();
+    const NewPlayer player{guest.userId, guest.userName, "Guest" + randomText(4, "0123456789"), guestType, "", "", "",
+                           ""};
+    if (!addAccount(backend, guest.userName, guest.password, player)) return std::nullopt;
+    return guest;
+}
+
+void registerAccountHandlers(LocalBackend& backend) {
+    backend.registerRequest(backend::RequestKind::Authentication, authenticate, Access::Anyone);
+    backend.registerRequest(backend::RequestKind::Registration, registerAccount, Access::Anyone);
+    backend.registerRequest(backend::RequestKind::PushRegistration, registerPush, Access::SignedIn);
+    backend.registerEvent("GetGuestUserCreds", guestCredentials, Access::Anyone);
+}
+
+}  // namespace localbackend

@@ -1,0 +1,128 @@
+#pragma once
+// The embedded game backend: an in-process backend that answers the client's requests and sends it
+// pushes. It is a registry of request handlers by event key (custom and challenge events) and by
+// request kind (authentication, registration, ...); each area of the game adds its handlers in a
+// source file of its own (Accounts, PlayerRecords, ...). Its state is a JSON document saved in
+// "state.json" of its data folder after every request, so accounts survive a restart.
+//
+// Every request is applied at most once per request id: a repeat (a durable request sent again after a
+// reconnect or a restart) gets the first answer again without running the handler.
+//
+//   localbackend::LocalBackend server({.dataFolder = folder});
+//   backend::Client client(clientSettings, server.connect(), key);
+//   server.registerEvent("SetDeck", [](localbackend::EventContext& ctx) {
+//       ... ctx.request().attributes.getString("deckName") ... ctx.state()["players"][*ctx.playerId()] ...
+//       return localbackend::answer::script({{"Response", "success"}});
+//   });
+//   server.push(playerId, backend::PushKind::ScriptMessage, {{"extCode", "JobSelectionMessage"}, {"data", {...}}});
+//   server.schedule(5.0, [&] { ... });   // runs from advance()
+//   ...each frame: server.advance(dt); client.update();
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "backend/PushMessage.h"
+#include "backend/Request.h"
+#include "localbackend/DeploymentSettings.h"
+#include "localbackend/EventContext.h"
+#include "localbackend/LocalConnection.h"
+#include "localbackend/PasswordHasher.h"
+
+namespace localbackend {
+
+struct LocalBackendSettings {
+    std::filesystem::path dataFolder;  // its own folder: "settings.json", "state.json"
+    PasswordHasher::Strength passwordHashing = PasswordHasher::Strength::Interactive;
+    // Register the handlers of every area built so far (accounts, player records).
+    bool registerStandardHandlers = true;
+};
+
+// Who may call a handler: anyone, or only a connection with a signed-in player (else the answer is the
+// error {"authentication": "NOTAUTHORIZED"} and nothing is applied).
+enum class Access { Anyone, SignedIn };
+
+class LocalBackend {
+public:
+    // Returns the whole answer body (see backend::Response); use answer::script / answer::error.
+    using Handler = std::function<nlohmann::json(EventContext&)>;
+    using TimerId = std::uint64_t;
+
+    explicit LocalBackend(LocalBackendSettings settings);
+    ~LocalBackend();
+    LocalBackend(const LocalBackend&) = delete;
+    LocalBackend& operator=(const LocalBackend&) = delete;
+
+    // A new connection for one client (its default transport).
+    std::shared_ptr<LocalConnection> connect();
+
+    // Handlers of custom and challenge events, by event key; a later registration replaces an earlier one.
+    void registerEvent(std::string eventKey, Handler handler, Access access = Access::SignedIn);
+    // Handlers of the typed requests (authentication, registration, push registration, leaderboards).
+    void registerRequest(backend::RequestKind kind, Handler handler, Access access = Access::SignedIn);
+
+    // Pushes to every connection signed in as `playerId`; returns how many got it.
+    int push(const std::string& playerId, backend::PushKind kind, const nlohmann::json& body);
+
+    // Runs `task` once `delaySeconds` of backend time have passed (see advance()).
+    TimerId schedule(double delaySeconds, std::function<void()> task);
+    void cancel(TimerId id);
+    // Moves backend time on and runs the tasks that became due, in due order; while a task runs, now()
+    // is its due time, and what it schedules that falls due within the step runs too. Driven by the
+    // app's frame or by a test.
+    void advance(double seconds);
+    double now() const { return now_; }
+
+    // How many times the request with `id` was applied (0 or 1, unless something is broken).
+    int applications(const backend::RequestId& id) const;
+
+    // The persistent state; save() writes it (done after every request).
+    nlohmann::json& state() { return state_; }
+    void save();
+
+    // The deployment settings (none when the settings file is damaged).
+    const std::optional<DeploymentSettings>& deployment() const { return deployment_; }
+    const PasswordHasher& passwords() const { return passwords_; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+private:
+    friend class LocalConnection;
+    struct Route {
+        Handler handler;
+        Access access = Access::SignedIn;
+    };
+    struct Timer {
+        double due;
+        TimerId id;
+        std::function<void()> task;
+    };
+
+    void handle(LocalConnection& connection, const backend::Request& request);
+    nlohmann::json run(LocalConnection& connection, const backend::Request& request, bool& applied,
+                       std::vector<std::pair<backend::PushKind, nlohmann::json>>& pushes);
+    void remember(const backend::Request& request, const nlohmann::json& answer,
+                  const std::optional<std::string>& session);
+    void forget(LocalConnection* connection);
+
+    std::filesystem::path dataFolder_;
+    PasswordHasher passwords_;
+    std::optional<DeploymentSettings> deployment_;
+    nlohmann::json state_;
+    std::map<std::string, Route> events_;
+    std::map<backend::RequestKind, Route> requests_;
+    std::vector<LocalConnection*> connections_;
+    std::unordered_map<backend::RequestId, nlohmann::json> answers_;  // this run's answers, unredacted
+    std::vector<Timer> timers_;
+    TimerId nextTimer_ = 1;
+    double now_ = 0.0;
+};
+
+}  // namespace localbackend

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (preset "fuzz": clang, address and undefined-behaviour sanitizers) and
+# runs each for a bounded time from its committed seed corpus. Fails when a target crashes, leaks or
+# trips a sanitizer; the crashing input is kept under build/fuzz/artifacts/.
+# Usage: scripts/fuzz.sh [seconds per target, default 30]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-30}"
+targets=(fuzz_document fuzz_durable_record)
+
+# Only the layers the targets need: the rest of the tree is not built with clang here.
+cmake --preset fuzz -DSTUMPWELL_ONLY="log;device;backend" >/dev/null
+cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
+
+artifacts=build/fuzz/artifacts
+mkdir -p "$artifacts"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+status=0
+for target in "${targets[@]}"; do
+  # New inputs go to a scratch folder; the committed seeds are only read.
+  scratch=$(mktemp -d)
+  echo "fuzzing $target for ${seconds}s"
+  if ! "build/fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+       -max_len=4096 -print_final_stats=1 -artifact_prefix="$artifacts/$target-" \
+       "$scratch" "fuzz/corpus/$target"; then
+    echo "fuzz target $target failed; see $artifacts/" >&2
+    status=1
+  fi
+  rm -rf "$scratch"
+done
+exit "$status"

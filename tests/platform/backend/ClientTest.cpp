@@ -1,0 +1,406 @@
+#include "backend/Client.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+
+#include "TempFolder.h"
+#include "backend/ScriptedTransport.h"
+#include "log/Log.h"
+
+using backend::Client;
+using backend::ClientSettings;
+using backend::Request;
+using backend::Response;
+using backend::ScriptedTransport;
+using nlohmann::json;
+
+namespace {
+
+// A client on a scripted transport, a fresh data folder and its own push lists.
+class ClientTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Client> makeClient(bool online = true) {
+        ClientSettings settings;
+        settings.dataFolder = folder.path();
+        settings.online = online;
+        settings.pushListeners = &pushes;
+        return std::make_unique<Client>(settings, transport, key);
+    }
+
+    // A handler that keeps the answer it got (and fails the test on a second one).
+    std::function<void(const Response&)> keep(std::optional<Response>& slot) {
+        return [&slot](const Response& r) {
+            EXPECT_FALSE(slot) << "a second answer for one request";
+            slot = r;
+        };
+    }
+
+    std::vector<std::string> datFiles() const {
+        std::vector<std::string> names;
+        for (const auto& name : folder.files()) {
+            if (name.ends_with(".dat")) names.push_back(name);
+        }
+        return names;
+    }
+
+    TempFolder folder;
+    device::SecretKey key = device::SecretKey::generate();
+    std::shared_ptr<ScriptedTransport> transport = std::make_shared<ScriptedTransport>();
+    backend::PushListeners pushes;
+};
+
+Request playerInfo() { return Request::event("GetPlayerInfo").with("gamecode", "Cricket").markDurable(); }
+
+}  // namespace
+
+TEST_F(ClientTest, CustomEventIsSentAsBuiltAndItsAnswerReachesItsHandler) {
+    auto client = makeClient();
+    std::optional<Response> answer;
+    const auto id = client->send(playerInfo(), keep(answer));
+
+    ASSERT_EQ(transport->sent().size(), 1u);
+    const Request& sent = transport->last();
+    EXPECT_EQ(sent.kind, backend::RequestKind::CustomEvent);
+    EXPECT_EQ(sent.eventKey, "GetPlayerInfo");
+    EXPECT_EQ(sent.attributes.items(), (std::vector<backend::Attribute>{{"gamecode", std::string("Cricket")}}));
+    EXPECT_TRUE(sent.durable);
+    EXPECT_EQ(sent.id, id);
+    EXPECT_EQ(id.size(), 32u);
+
+    transport->answerScript(id, {{"playerInfo", {{"coins", 500}}}, {"displayName", "Ann"}});
+    EXPECT_FALSE(answer) << "answers wait for the frame update";
+    client->update();
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->wasSent());
+    EXPECT_FALSE(answer->hasErrors());
+    EXPECT_EQ(answer->scriptData().getString("displayName"), "Ann");
+    EXPECT_EQ(answer->scriptData().getDocument("playerInfo")->getInt("coins"), 500);
+    EXPECT_TRUE(answer->errorData().isNull());
+    EXPECT_TRUE(datFiles().empty()) << "an answered durable request leaves no file";
+}
+
+TEST_F(ClientTest, ErrorAnswerCarriesErrorAndScriptData) {
+    auto client = makeClient();
+    std::optional<Response> answer;
+    const auto id = client->send(playerInfo(), keep(answer));
+    transport->answerError(id, {{"authentication", "NOTAUTHORIZED"}}, {{"playerInfoExists", true}});
+    client->update();
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->wasSent());
+    EXPECT_TRUE(answer->hasErrors());
+    EXPECT_EQ(answer->errorData().getString("authentication"), "NOTAUTHORIZED");
+    EXPECT_EQ(answer->scriptData().getBool("playerInfoExists"), true);
+}
+
+TEST_F(ClientTest, AMalformedAnswerReadsAsAFailureWithoutACrash) {
+    auto client = makeClient();
+    const std::vector<json> bodies = {nullptr, json::array({1, 2}), "text",
+                                      backend::Document::parse("{\"scriptData\": [").value(),
+                                      {{"scriptData", "not an object"}, {"error", nullptr}}};
+    std::vector<std::optional<Response>> answers(bodies.size());
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        transport->answer(client->send(playerInfo(), keep(answers[i])), bodies[i]);
+    }
+    client->update();
+    for (std::size_t i = 0; i + 1 < bodies.size(); ++i) {
+        ASSERT_TRUE(answers[i]) << i;
+        EXPECT_TRUE(answers[i]->hasErrors()) << i;
+        EXPECT_FALSE(answers[i]->scriptData().getString("anything")) << i;
+    }
+    // An object without errors is a success, whose unreadable script data reads as no data.
+    EXPECT_FALSE(answers.back()->hasErrors());
+    EXPECT_TRUE(answers.back()->scriptData().isNull());
+}
+
+TEST_F(ClientTest, TypedRequestsCarryTheirFieldsScriptDataOrderAndDurability) {
+    auto client = makeClient();
+    client->send(Request::authentication("ann", "pw123456")
+                     .with("deviceOS", "FCM")
+                     .with("gamecode", "Cricket")
+                     .with("pushRegistrationId", "tok")
+                     .markDurable(),
+                 nullptr);
+    client->send(Request::pushRegistration("FCM", "tok"), nullptr);
+    client->send(Request::challengeEvent("PlayCard", "challenge-7").with("cardName", "bat_cut").with("turnCount",
+                                                                                                       std::int64_t{3}),
+                 nullptr);
+    client->send(Request::aroundMeLeaderboard("XPLB", 1, 50).markDurable(), nullptr);
+
+    const auto& sent = transport->sent();
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent[0].userName, "ann");
+    EXPECT_EQ(sent[0].password, "pw123456");
+    std::vector<std::string> order;
+    for (const auto& a : sent[0].attributes) order.push_back(a.name);
+    EXPECT_EQ(order, (std::vector<std::string>{"deviceOS", "gamecode", "pushRegistrationId"}));
+    EXPECT_TRUE(sent[0].durable);
+    EXPECT_EQ(sent[1].kind, backend::RequestKind::PushRegistration);
+    EXPECT_FALSE(sent[1].durable);
+    EXPECT_EQ(sent[2].challengeInstanceId, "challenge-7");
+    EXPECT_EQ(sent[2].attributes.getInt("turnCount"), 3);
+    EXPECT_EQ(sent[3].shortCode, "XPLB");
+    EXPECT_EQ(sent[3].includeFirst, 50);
+    std::set<std::string> ids;
+    for (const auto& r : sent) ids.insert(r.id);
+    EXPECT_EQ(ids.size(), 4u) << "every request has its own identity";
+}
+
+TEST_F(ClientTest, AnswersInReverseOrderOnOneSharedSignalReachTheirOwnSenders) {
+    auto client = makeClient();
+    // A first-generation service: every answer goes out on one shared list, tagged with its request.
+    backend::ListenerList<const Response&> sharedSignal;
+    auto publish = [&](const Response& r) { sharedSignal.deliver(r); };
+    const auto first = client->send(Request::event("GetDeck").markDurable(), publish);
+    const auto second = client->send(Request::event("GetDeck").markDurable(), publish);
+
+    std::optional<std::string> firstGot;
+    std::optional<std::string> secondGot;
+    auto firstCommand = sharedSignal.join([&](const Response& r) {
+        if (r.requestId() == first) firstGot = r.scriptData().getString("deck");
+    });
+    auto secondCommand = sharedSignal.join([&](const Response& r) {
+        if (r.requestId() == second) secondGot = r.scriptData().getString("deck");
+    });
+
+    transport->answerScript(second, {{"deck", "second"}});
+    transport->answerScript(first, {{"deck", "first"}});
+    client->update();
+    EXPECT_EQ(firstGot, "first");
+    EXPECT_EQ(secondGot, "second");
+}
+
+TEST_F(ClientTest, SendThatThrowsBecomesAFailedAnswerWithNoData) {
+    auto client = makeClient();
+    std::optional<Response> answer;
+    transport->failNextSend();
+    logging::Capture capture;
+    EXPECT_NO_THROW(client->send(playerInfo(), keep(answer)));
+    EXPECT_FALSE(answer) << "delivered like any answer, from the update";
+    client->update();
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(answer->wasSent());
+    EXPECT_TRUE(answer->hasErrors());
+    EXPECT_TRUE(answer->body().isNull());
+    EXPECT_TRUE(answer->scriptData().isNull());
+    EXPECT_TRUE(capture.contains("could not be sent", logging::Level::Warning));
+    EXPECT_TRUE(datFiles().empty());
+
+    // It is not retried later either.
+    client->setOnline(false);
+    client->setOnline(true);
+    EXPECT_TRUE(transport->sent().empty());
+}
+
+TEST_F(ClientTest, DurableRequestsQueuedOfflineAreSentInOrderWhenBackOnline) {
+    auto client = makeClient(false);
+    std::vector<std::optional<Response>> answers(3);
+    for (int i = 0; i < 3; ++i) {
+        client->send(Request::event("UpdateDeckData").with("n", std::int64_t{i}).markDurable(), keep(answers[i]));
+    }
+    std::optional<Response> notDurable;
+    client->send(Request::pushRegistration("FCM", "tok"), keep(notDurable));
+    client->update();
+    EXPECT_TRUE(transport->sent().empty());
+    EXPECT_EQ(datFiles().size(), 3u);
+    ASSERT_TRUE(notDurable) << "a request that cannot wait fails at once";
+    EXPECT_FALSE(notDurable->wasSent());
+    for (const auto& a : answers) EXPECT_FALSE(a);
+
+    client->setOnline(true);
+    ASSERT_EQ(transport->sent().size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(transport->sent()[i].attributes.getInt("n"), i);
+    for (const auto& r : transport->sent()) transport->answerScript(r.id, {{"n", r.attributes.getInt("n").value()}});
+    client->update();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(answers[i]);
+        EXPECT_EQ(answers[i]->scriptData().getInt("n"), i);
+    }
+    EXPECT_TRUE(datFiles().empty());
+}
+
+TEST_F(ClientTest, UnansweredDurableRequestsAreSentAgainAfterAReconnect) {
+    auto client = makeClient();
+    std::optional<Response> answer;
+    const auto id = client->send(playerInfo(), keep(answer));
+    client->setOnline(false);
+    client->setOnline(true);
+    ASSERT_EQ(transport->sent().size(), 2u);
+    EXPECT_EQ(transport->sent()[1].id, id) << "the repeat carries the same id";
+    transport->answerScript(id, {{"n", 1}});
+    transport->answerScript(id, {{"n", 2}});
+    client->update();
+    ASSERT_TRUE(answer);  // keep() fails the test on a second delivery
+    EXPECT_EQ(answer->scriptData().getInt("n"), 1);
+}
+
+TEST_F(ClientTest, AvailabilityIsRaisedOnChangeFromTheUpdate) {
+    auto client = makeClient();
+    std::vector<bool> heard;
+    auto membership = client->availability().join([&](bool online) { heard.push_back(online); });
+    client->setOnline(true);  // no change
+    client->setOnline(false);
+    EXPECT_TRUE(heard.empty());
+    client->update();
+    client->setOnline(true);
+    client->update();
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(client->isAvailable());
+}
+
+TEST_F(ClientTest, PushesReachTheListOfTheirKindFromTheUpdate) {
+    auto client = makeClient();
+    std::vector<std::string> heard;
+    auto script = pushes.scriptMessage.join([&](const backend::PushMessage& p) {
+        heard.push_back("script:" + p.extCode().value_or("?") + ":" +
+                        (p.data().getBool("StartMatch").value_or(false) ? "start" : "-"));
+    });
+    auto turn = pushes.challengeTurnTaken.join(
+        [&](const backend::PushMessage& p) { heard.push_back("turn:" + p.challengeId().value_or("?")); });
+    transport->push(backend::PushKind::ScriptMessage, {{"extCode", "JobSelectionMessage"}, {"data", {{"StartMatch", true}}}});
+    transport->push(backend::PushKind::ChallengeTurnTaken, {{"challenge", {{"challengeId", "c9"}}}, {"scriptData", {}}});
+    transport->push(backend::PushKind::ChallengeWon, {{"challenge", {{"challengeId", "c9"}}}});  // nobody listens
+    EXPECT_TRUE(heard.empty());
+    client->update();
+    EXPECT_EQ(heard, (std::vector<std::string>{"script:JobSelectionMessage:start", "turn:c9"}));
+}
+
+TEST_F(ClientTest, ClientsDeliverToTheProcessWideListsByDefault) {
+    ClientSettings settings;
+    settings.dataFolder = folder.path();
+    Client client(settings, transport, key);
+    int heard = 0;
+    auto m = backend::PushListeners::shared().achievementEarned.join([&](const backend::PushMessage& p) {
+        heard += p.summary() == "First win" ? 1 : 100;
+    });
+    transport->push(backend::PushKind::AchievementEarned, {{"summary", "First win"}});
+    client.update();
+    EXPECT_EQ(heard, 1);
+}
+
+TEST_F(ClientTest, AListenerThatThrowsIsLoggedAndTheOthersStillHear) {
+    auto client = makeClient();
+    std::optional<Response> second;
+    client->send(playerInfo(), [](const Response&) { throw std::runtime_error("boom"); });
+    client->send(playerInfo(), keep(second));
+    for (const auto& r : transport->sent()) transport->answerScript(r.id, {});
+    logging::Capture capture;
+    client->update();
+    EXPECT_TRUE(second);
+    EXPECT_TRUE(capture.contains("boom"));
+}
+
+TEST_F(ClientTest, SavedRequestsAreEncryptedDatFilesOfTheDataFolderTopLevel) {
+    auto client = makeClient(false);
+    client->send(Request::event("changePassword")
+                     .with("oldPassword", "old-Secret-1")
+                     .with("newPassword", "new-Secret-2")
+                     .markDurable(),
+                 nullptr);
+    client->send(Request::authentication("ann@example", "login-Secret-3").markDurable(), nullptr);
+    const auto files = datFiles();
+    ASSERT_EQ(files.size(), 2u);
+    for (const auto& name : files) EXPECT_TRUE(name.starts_with("request-")) << name;
+    for (const char* secret : {"old-Secret-1", "new-Secret-2", "login-Secret-3", "ann@example", "changePassword"}) {
+        EXPECT_FALSE(folder.anyFileContains(secret)) << secret;
+    }
+    EXPECT_EQ(std::filesystem::status(folder / files[0]).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(ClientTest, ANewClientSendsTheSavedRequestsInOrderAndHandsTheirAnswersToRecoveredAnswers) {
+    std::vector<backend::RequestId> ids;
+    {
+        auto first = makeClient(false);
+        for (int i = 0; i < 3; ++i) {
+            ids.push_back(first->send(Request::event("E").with("n", std::int64_t{i}).markDurable(), nullptr));
+        }
+    }  // gone without ever being online: the files are all that is left
+    auto second = makeClient(true);
+    ASSERT_EQ(transport->sent().size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(transport->sent()[i].id, ids[i]);
+        EXPECT_EQ(transport->sent()[i].attributes.getInt("n"), i);
+    }
+    std::vector<backend::RequestId> recovered;
+    auto m = second->recoveredAnswers().join([&](const Response& r) { recovered.push_back(r.requestId()); });
+    for (const auto& r : transport->sent()) transport->answerScript(r.id, {});
+    second->update();
+    EXPECT_EQ(recovered, ids);
+    EXPECT_TRUE(datFiles().empty());
+}
+
+TEST_F(ClientTest, ADamagedSavedRequestIsLoggedAndSetAsideWhileTheOthersAreSent) {
+    {
+        auto first = makeClient(false);
+        first->send(Request::event("A").markDurable(), nullptr);
+        first->send(Request::event("B").markDurable(), nullptr);
+    }
+    const auto files = datFiles();
+    ASSERT_EQ(files.size(), 2u);
+    writeFile(folder / files[0], "garbage");
+    writeFile(folder / "request-99999999999999999999.dat", "");
+
+    logging::Capture capture;
+    auto second = makeClient(true);
+    ASSERT_EQ(transport->sent().size(), 1u);
+    EXPECT_EQ(transport->sent()[0].eventKey, "B");
+    EXPECT_TRUE(capture.contains("damaged"));
+    EXPECT_TRUE(std::filesystem::exists(folder / (files[0] + ".damaged")));
+    EXPECT_EQ(datFiles(), std::vector<std::string>{files[1]});
+}
+
+TEST_F(ClientTest, SavedRequestsOfAnotherKeyAreSetAsideNotSent) {
+    {
+        auto first = makeClient(false);
+        first->send(Request::event("A").markDurable(), nullptr);
+    }
+    key = device::SecretKey::generate();
+    logging::Capture capture;
+    auto second = makeClient(true);
+    EXPECT_TRUE(transport->sent().empty());
+    EXPECT_TRUE(capture.contains("damaged"));
+    EXPECT_TRUE(datFiles().empty());
+}
+
+TEST_F(ClientTest, DeletingTheDatFilesAtLogoutStopsTheirReplay) {
+    auto client = makeClient(false);
+    std::optional<Response> viaClient;
+    std::optional<Response> viaFiles;
+    client->send(Request::event("A").markDurable(), keep(viaClient));
+    client->discardSavedRequests();
+    EXPECT_TRUE(datFiles().empty());
+    client->send(Request::event("B").markDurable(), keep(viaFiles));
+    EXPECT_EQ(backend::deleteSavedRequestFiles(folder.path()), 1);  // what the logout helper does
+
+    client->setOnline(true);
+    client->update();
+    EXPECT_TRUE(transport->sent().empty());
+    ASSERT_TRUE(viaClient);
+    ASSERT_TRUE(viaFiles);
+    EXPECT_FALSE(viaClient->wasSent());
+    EXPECT_FALSE(viaFiles->wasSent());
+}
+
+TEST_F(ClientTest, WithoutAKeyDurableRequestsStayInMemoryAndNothingIsWritten) {
+    ClientSettings settings;
+    settings.dataFolder = folder.path();
+    settings.online = false;
+    settings.pushListeners = &pushes;
+    logging::Capture capture;
+    Client client(settings, transport, std::nullopt);
+    EXPECT_TRUE(capture.contains("memory only", logging::Level::Warning));
+    client.send(Request::authentication("ann", "pw-in-memory").markDurable(), nullptr);
+    EXPECT_TRUE(folder.files().empty());
+    EXPECT_EQ(client.waitingDurableRequests().size(), 1u);
+    client.setOnline(true);
+    EXPECT_EQ(transport->sent().size(), 1u);
+}
+
+TEST_F(ClientTest, ApiStageIsASetting) {
+    auto client = makeClient();
+    EXPECT_EQ(client->apiStage(), "live");
+    client->setApiStage("preview");
+    EXPECT_EQ(client->apiStage(), "preview");
+}
