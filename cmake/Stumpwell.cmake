@@ -37,6 +37,8 @@ function(stumpwell_test name)
     endif()
   endforeach()
   add_executable(${name} ${ARG_SOURCES})
+  # Helpers shared by the tests of every area (temporary folders, fixtures).
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main stumpwell_warnings)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()

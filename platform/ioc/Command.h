@@ -11,6 +11,7 @@
 // with release() (success) or fail(); a failure stops the rest of a sequence.
 
 #include <functional>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -21,7 +22,7 @@ namespace ioc {
 
 class Injector;
 
-class CommandBase {
+class CommandBase : public std::enable_shared_from_this<CommandBase> {
 public:
     CommandBase() = default;
     CommandBase(const CommandBase&) = delete;

@@ -87,6 +87,7 @@ void View::unregister() {
     context->mediationBinder().removeView(*this);
 }
 
+ContextView::ContextView() = default;
 ContextView::~ContextView() = default;
 
 void ContextView::setContext(std::unique_ptr<Context> context) { context_ = std::move(context); }

@@ -12,7 +12,8 @@ class Mediator;
 class View {
 public:
     View() = default;
-    View(const View&) = delete;
+    // A copy (a view instantiated from a template) starts unregistered.
+    View(const View&) : View() {}
     View& operator=(const View&) = delete;
     virtual ~View();
 
@@ -34,7 +35,7 @@ private:
 // A scene component that owns a context: the root of a module's views.
 class ContextView {
 public:
-    ContextView() = default;
+    ContextView();
     ContextView(const ContextView&) = delete;
     ContextView& operator=(const ContextView&) = delete;
     virtual ~ContextView();

@@ -1,0 +1,64 @@
+#include "App.h"
+
+#include <cstdlib>
+
+#include "common/GameConstants.h"
+#include "engine/Application.h"
+#include "engine/Assets.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "log/Log.h"
+#include "main/MainBootStrap.h"
+
+namespace app {
+
+using com::tarnwickgames::common::GameConstants;
+
+AppSettings defaultSettings(const std::filesystem::path& executable) {
+    AppSettings settings;
+    if (const char* home = std::getenv("STUMPWELL_HOME"); home && *home) {
+        settings.dataFolder = std::filesystem::path(home) / "data";
+    } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        settings.dataFolder = std::filesystem::path(xdg) / "stumpwell" / "data";
+    } else if (const char* user = std::getenv("HOME"); user && *user) {
+        settings.dataFolder = std::filesystem::path(user) / ".local" / "share" / "stumpwell" / "data";
+    } else {
+        settings.dataFolder = std::filesystem::current_path() / "stumpwell-data";
+    }
+    settings.assetsFolder = executable.parent_path() / "assets";
+    return settings;
+}
+
+App::App(AppSettings settings) : settings_(std::move(settings)) {
+    std::error_code ec;
+    std::filesystem::create_directories(settings_.dataFolder, ec);
+    if (ec) logging::error("cannot create the data folder " + settings_.dataFolder.string() + ": " + ec.message());
+    runtime_.application().setPersistentDataPath(settings_.dataFolder);
+    runtime_.assets().setRoot(settings_.assetsFolder);
+    const std::filesystem::path base = settings_.dataFolder.parent_path();
+    host().start({.dataFolder = settings_.dataFolder, .keyFolder = base / "keys", .backendFolder = base / "server"});
+    registerScenes(runtime_);
+}
+
+App::~App() = default;
+
+void App::registerScenes(engine::Runtime& runtime) {
+    runtime.scenes().registerScene(std::string(GameConstants::LoginScene), [](engine::Scene&) {
+        com::tarnwickgames::main::buildMainModule();
+    });
+}
+
+int App::run() {
+    if (runtime_.scenes().loadScene(GameConstants::LoginScene) == nullptr) {
+        logging::error("the first scene could not be loaded");
+        return 1;
+    }
+    for (int frame = 0; settings_.frames == 0 || frame < settings_.frames; ++frame) {
+        runtime_.step(settings_.frameSeconds);
+        if (runtime_.application().quitRequested()) break;
+    }
+    return 0;
+}
+
+}  // namespace app

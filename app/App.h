@@ -1,0 +1,46 @@
+#pragma once
+// The client executable's set-up: the engine runtime, the platform host (device services,
+// backend client, embedded backend) and the scenes, composed from the modules.
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/Runtime.h"
+#include "hosting/Host.h"
+
+namespace app {
+
+struct AppSettings {
+    std::filesystem::path dataFolder;  // the persistent data folder; the key store and the embedded
+                                       // backend live in folders beside it
+    std::filesystem::path assetsFolder;
+    int frames = 600;          // headless: how many frames to run before quitting (0: until quit)
+    float frameSeconds = 1.f / 60.f;
+};
+
+// The default settings: data under $STUMPWELL_HOME, else $XDG_DATA_HOME/stumpwell, else
+// ~/.local/share/stumpwell; assets beside the executable.
+AppSettings defaultSettings(const std::filesystem::path& executable);
+
+class App {
+public:
+    explicit App(AppSettings settings);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Loads the first scene and runs the frame loop; returns the process exit code.
+    int run();
+
+    engine::Runtime& runtime() { return runtime_; }
+    hosting::Host& host() { return runtime_.service<hosting::Host>(); }
+
+    // Registers every scene builder with the runtime.
+    static void registerScenes(engine::Runtime& runtime);
+
+private:
+    AppSettings settings_;
+    engine::Runtime runtime_;
+};
+
+}  // namespace app

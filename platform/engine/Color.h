@@ -1,0 +1,26 @@
+#pragma once
+// A colour with float channels from 0 to 1.
+
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+struct Color {
+    float r = 1.f;
+    float g = 1.f;
+    float b = 1.f;
+    float a = 1.f;
+
+    constexpr bool operator==(const Color&) const = default;
+
+    static constexpr Color white() { return {1.f, 1.f, 1.f, 1.f}; }
+    static constexpr Color black() { return {0.f, 0.f, 0.f, 1.f}; }
+    static constexpr Color red() { return {1.f, 0.f, 0.f, 1.f}; }
+    static constexpr Color green() { return {0.f, 1.f, 0.f, 1.f}; }
+    static constexpr Color clear() { return {0.f, 0.f, 0.f, 0.f}; }
+    // Parses "#RRGGBB" or "#RRGGBBAA"; anything else gives nothing.
+    static std::optional<Color> fromHex(std::string_view text);
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "hosting/Host.h"
+
+#include "engine/Runtime.h"
+#include "log/Log.h"
+
+namespace hosting {
+
+Host::~Host() {
+    // The client detaches from its transport before the backend behind it goes.
+    client_.reset();
+    server_.reset();
+}
+
+void Host::start(const HostSettings& settings, std::shared_ptr<backend::Transport> transport) {
+    if (started()) {
+        logging::warn("the host is already started");
+        return;
+    }
+    device_ = std::make_shared<device::Device>(device::DeviceSettings{settings.dataFolder, settings.keyFolder});
+    if (!transport) {
+        server_ = std::make_unique<localbackend::LocalBackend>(localbackend::LocalBackendSettings{
+            .dataFolder = settings.backendFolder, .passwordHashing = settings.passwordHashing});
+        transport = server_->connect();
+    }
+    client_ = std::make_shared<backend::Client>(
+        backend::ClientSettings{.dataFolder = settings.dataFolder, .apiStage = settings.apiStage},
+        std::move(transport), device_->keyStore.key());
+}
+
+void Host::update() {
+    if (server_) server_->advance(runtime_.time().unscaledDeltaTime());
+    if (client_) client_->update();
+}
+
+}  // namespace hosting

@@ -1,0 +1,57 @@
+#pragma once
+// What the app plugs into the engine: the device services, the backend client and, by default,
+// the embedded backend it talks to. Installed as a runtime service, so every frame delivers the
+// backend's answers and pushes on the main thread.
+//
+//   auto& host = runtime.service<hosting::Host>();
+//   host.start({.dataFolder = data, .keyFolder = keys, .backendFolder = server});
+
+#include <filesystem>
+#include <memory>
+
+#include "backend/Client.h"
+#include "backend/Transport.h"
+#include "device/Device.h"
+#include "engine/RuntimeService.h"
+#include "localbackend/LocalBackend.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace hosting {
+
+struct HostSettings {
+    std::filesystem::path dataFolder;     // the application's persistent data folder
+    std::filesystem::path keyFolder;      // the protected key store, apart from the data folder
+    std::filesystem::path backendFolder;  // the embedded backend's own folder
+    std::string apiStage = "live";
+    localbackend::PasswordHasher::Strength passwordHashing = localbackend::PasswordHasher::Strength::Interactive;
+};
+
+class Host : public engine::RuntimeService {
+public:
+    explicit Host(engine::Runtime& runtime) : runtime_(runtime) {}
+    ~Host() override;
+
+    // Brings up the device services and the client. Without `transport` the client talks to a
+    // new embedded backend in settings.backendFolder.
+    void start(const HostSettings& settings, std::shared_ptr<backend::Transport> transport = nullptr);
+    bool started() const { return client_ != nullptr; }
+
+    std::shared_ptr<backend::Client> client() const { return client_; }
+    std::shared_ptr<device::Device> device() const { return device_; }
+    // The embedded backend, when the client talks to it.
+    localbackend::LocalBackend* localBackend() const { return server_.get(); }
+
+    // Each frame: the backend's clock moves on, then answers and pushes are delivered.
+    void update() override;
+
+private:
+    engine::Runtime& runtime_;
+    std::shared_ptr<device::Device> device_;
+    std::unique_ptr<localbackend::LocalBackend> server_;
+    std::shared_ptr<backend::Client> client_;
+};
+
+}  // namespace hosting
