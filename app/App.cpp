@@ -26,7 +26,13 @@ AppSettings defaultSettings(const std::filesystem::path& executable) {
     } else {
         settings.dataFolder = std::filesystem::current_path() / "stumpwell-data";
     }
-    settings.assetsFolder = executable.parent_path() / "assets";
+    if (const char* assets = std::getenv("STUMPWELL_ASSETS"); assets && *assets) {
+        settings.assetsFolder = assets;
+    } else if (std::filesystem::is_directory(executable.parent_path() / "assets")) {
+        settings.assetsFolder = executable.parent_path() / "assets";
+    } else {
+        settings.assetsFolder = STUMPWELL_ASSETS_DIR;
+    }
     return settings;
 }
 

@@ -19,7 +19,8 @@ struct AppSettings {
 };
 
 // The default settings: data under $STUMPWELL_HOME, else $XDG_DATA_HOME/stumpwell, else
-// ~/.local/share/stumpwell; assets beside the executable.
+// ~/.local/share/stumpwell; assets from $STUMPWELL_ASSETS, else beside the executable, else the
+// source tree's assets folder.
 AppSettings defaultSettings(const std::filesystem::path& executable);
 
 class App {

@@ -2,7 +2,9 @@
 
 add_library(stumpwell_warnings INTERFACE)
 target_compile_options(stumpwell_warnings INTERFACE
-  -Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Woverloaded-virtual)
+  -Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Woverloaded-virtual
+  # GCC 12 reports std::string concatenations as overlapping copies at -O2 and above (a known false positive).
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 if(STUMPWELL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -15,7 +17,11 @@ function(stumpwell_area name dir)
     return()
   endif()
   if(STUMPWELL_ONLY AND NOT name IN_LIST STUMPWELL_ONLY AND NOT name MATCHES "^(tests|bench|fuzz)$")
-    return()
+    # "platform" selects every platform layer; "src" every module.
+    if(NOT (dir MATCHES "^platform/" AND "platform" IN_LIST STUMPWELL_ONLY)
+       AND NOT (name STREQUAL "src" AND STUMPWELL_ONLY MATCHES "src"))
+      return()
+    endif()
   endif()
   add_subdirectory(${dir})
 endfunction()

@@ -1,0 +1,260 @@
+#include "gamemodels/Player.h"
+
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
+#include "data/FieldReader.h"
+#include "log/Log.h"
+
+namespace com::tarnwickgames::gamemodels {
+namespace {
+
+using data::FieldReader;
+
+// A deck as the record gives it: its name and card names.
+struct DeckEntry {
+    std::string name;
+    std::vector<std::string> cards;
+};
+
+// Everything the cache takes from one record, read before anything is changed.
+struct Record {
+    bool playerStyle = false;
+    std::string displayName;
+    bool matchesPlayed = false;
+    std::string referralCode;
+    bool maskPlayerPlayingType = false;
+    bool maskPlayerPlayingStyle = false;
+    std::vector<std::string> proTips;
+    CardList cards;
+    CardList allCards;
+    std::optional<std::string> activeDeck;
+    std::vector<DeckEntry> decks;
+    std::vector<std::string> lockedCards;
+    std::vector<std::string> chatMessages;
+};
+
+// The list member `key`, or nullptr when absent or null; a value that is not a list fails `r`.
+const nlohmann::json* listMember(FieldReader& r, std::string_view key) {
+    const nlohmann::json* v = r.present(key);
+    if (v != nullptr && !v->is_array()) {
+        r.fail(key, "expected a list");
+        return nullptr;
+    }
+    if (v == nullptr && r.ok()) logging::warn("player record has no \"" + std::string(key) + "\" list");
+    return v;
+}
+
+// Card documents that do not read as a card (JSON null included) are left out.
+CardList readCards(FieldReader& r, std::string_view key) {
+    CardList cards;
+    const nlohmann::json* list = listMember(r, key);
+    if (list == nullptr) return cards;
+    cards.reserve(list->size());
+    std::string why;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        if (auto card = Card::fromJson((*list)[i], &why)) {
+            cards.push_back(std::make_shared<Card>(std::move(*card)));
+        } else {
+            logging::warn("player record: " + FieldReader::joinPath(FieldReader::indexed(key, i), why) +
+                          "; left out");
+        }
+    }
+    return cards;
+}
+
+// Deck documents without a name are left out; a deck without a card list is empty.
+std::vector<DeckEntry> readDecks(FieldReader& r) {
+    std::vector<DeckEntry> decks;
+    const nlohmann::json* list = listMember(r, "decks");
+    if (list == nullptr) return decks;
+    decks.reserve(list->size());
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        DeckEntry deck;
+        FieldReader d((*list)[i]);
+        d.required("name", deck.name).optional("cards", deck.cards);
+        if (!d.ok()) {
+            logging::warn("player record: " + FieldReader::joinPath(FieldReader::indexed("decks", i), d.error()) +
+                          "; left out");
+            continue;
+        }
+        decks.push_back(std::move(deck));
+    }
+    return decks;
+}
+
+std::optional<Record> readRecord(const nlohmann::json& scriptData, std::string& why) {
+    Record rec;
+    FieldReader top(scriptData);
+    top.required("playerStyle", rec.playerStyle).optional("displayName", rec.displayName);
+    const nlohmann::json* doc = top.present("playerInfo");
+    if (top.ok() && (doc == nullptr || !doc->is_object())) top.fail("playerInfo", "expected an object");
+    if (!top.ok()) {
+        why = top.error();
+        return std::nullopt;
+    }
+
+    FieldReader r(*doc);
+    r.required("matchesPlayed", rec.matchesPlayed)
+        .optional("referralCode", rec.referralCode)
+        .required("maskPlayerPlayingType", rec.maskPlayerPlayingType)
+        .required("maskPlayerPlayingStyle", rec.maskPlayerPlayingStyle)
+        .optional("proTipList", rec.proTips)
+        .optional("lockedCards", rec.lockedCards)
+        .optional("chatMessages", rec.chatMessages);
+    std::string active;
+    if (r.present("activeDeck") != nullptr) {
+        r.optional("activeDeck", active);
+        rec.activeDeck = std::move(active);
+    }
+    if (r.ok()) rec.cards = readCards(r, "cards");
+    if (r.ok()) rec.allCards = readCards(r, "allCards");
+    if (r.ok()) rec.decks = readDecks(r);
+    if (!r.ok()) {
+        why = FieldReader::joinPath("playerInfo", r.error());
+        return std::nullopt;
+    }
+    return rec;
+}
+
+CardPtr firstNamed(const CardList& cards, const std::string& name) {
+    for (const CardPtr& card : cards) {
+        if (card->Name == name) return card;
+    }
+    return nullptr;
+}
+
+// The first card of each name, for resolving many names against one long list.
+class FirstByName {
+public:
+    explicit FirstByName(const CardList& cards) {
+        index_.reserve(cards.size());
+        for (const CardPtr& card : cards) index_.try_emplace(card->Name, card);
+    }
+
+    // The same as namedCards() over the indexed list.
+    CardList named(const std::vector<std::string>& names) const {
+        CardList found;
+        found.reserve(names.size());
+        for (const std::string& name : names) {
+            if (auto it = index_.find(name); it != index_.end()) found.push_back(it->second);
+        }
+        return found;
+    }
+
+private:
+    std::unordered_map<std::string_view, CardPtr> index_;  // views into the cards' own names
+};
+
+CardList namedCards(const CardList& cards, const std::vector<std::string>& names) {
+    CardList found;
+    found.reserve(names.size());
+    for (const std::string& name : names) {
+        if (CardPtr card = firstNamed(cards, name)) found.push_back(std::move(card));
+    }
+    return found;
+}
+
+}  // namespace
+
+void Player::SetPlayerInfo(const PlayerInfo& info, const PlayerMetaData& meta) {
+    this->info = info;
+    this->meta = meta;
+}
+
+void Player::InitializePlayer(const PlayerInfo& info, const PlayerMetaData& /*meta*/,
+                              const std::vector<PlayerDeck>& decks, const CardList& cards) {
+    this->info = info;
+    totalDecks.insert(totalDecks.end(), decks.begin(), decks.end());
+    totalCards.insert(totalCards.end(), cards.begin(), cards.end());
+}
+
+bool Player::InitializeDecks(const std::vector<PlayerDeck>& decks) {
+    activeDeckCards.clear();
+    totalDecks = decks;
+    for (const PlayerDeck& deck : totalDecks) {
+        if (deck.IsActive()) {
+            activeDeckCards = deck.DeckCards();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Player::PushRegistrationIdsList(const std::vector<std::string>& ids) {
+    pushRegistrationIds.insert(pushRegistrationIds.end(), ids.begin(), ids.end());
+}
+
+CardList Player::GetCardsFromNames(const std::vector<std::string>& names) const {
+    return namedCards(totalCards, names);
+}
+
+CardList Player::GetCardsFromAllCardsname(const std::vector<std::string>& names) const {
+    return namedCards(allcards, names);
+}
+
+CardPtr Player::GetCardFromName(const std::string& name) const { return firstNamed(totalCards, name); }
+
+bool Player::SetActiveAndUpdatedDeck(const std::string& deckName, const CardList& cards) {
+    for (PlayerDeck& deck : totalDecks) {
+        if (deck.DeckName() == deckName) {
+            deck.UpdateDeck(cards, true);
+            activeDeckCards = deck.DeckCards();
+            return true;
+        }
+    }
+    logging::warn("SetActiveAndUpdatedDeck: no deck named '" + deckName + "'; decks unchanged");
+    return false;
+}
+
+FillResult Player::fill(const nlohmann::json& scriptData) {
+    std::string why;
+    auto rec = readRecord(scriptData, why);
+    if (!rec) {
+        FillResult result{FillStatus::Malformed, why};
+        logging::error("player record not applied to the card cache: " + why);
+        return result;
+    }
+
+    playerStyle = rec->playerStyle;
+    displayName = std::move(rec->displayName);
+    matchesPlayed = rec->matchesPlayed;
+    referralCode = std::move(rec->referralCode);
+    maskPlayerPlayingType = rec->maskPlayerPlayingType;
+    maskPlayerPlayingStyle = rec->maskPlayerPlayingStyle;
+    InitializeProTips(rec->proTips);
+    InitializeCards(rec->cards);
+    InitializeAllCards(rec->allCards);
+
+    // Resolves names as GetCardsFromNames and GetCardsFromAllCardsname do, one look-up per name.
+    const FirstByName owned(totalCards);
+    std::vector<PlayerDeck> decks;
+    decks.reserve(rec->decks.size());
+    for (DeckEntry& entry : rec->decks) {
+        CardList cards = owned.named(entry.cards);
+        if (cards.size() != entry.cards.size()) {
+            logging::warn("player record: deck '" + entry.name + "' names " +
+                          std::to_string(entry.cards.size() - cards.size()) +
+                          " card(s) the player does not own; they are left out");
+        }
+        const bool active = rec->activeDeck && *rec->activeDeck == entry.name;
+        decks.emplace_back(cards, active, std::move(entry.name));
+    }
+    const bool hasActive = InitializeDecks(decks);
+
+    // Locked cards and chat messages are refreshed even without an active deck, so they never go stale.
+    LockedCardsList(FirstByName(allcards).named(rec->lockedCards));
+    ChatMessagesList(GetChatMessages(rec->chatMessages));
+
+    if (!hasActive) {
+        FillResult result{FillStatus::FilledWithoutActiveDeck,
+                          rec->activeDeck ? "no deck is named \"" + *rec->activeDeck + "\""
+                                          : std::string("the record has no \"activeDeck\"")};
+        logging::warn("player record: no active deck: " + result.reason);
+        return result;
+    }
+    return {};
+}
+
+}  // namespace com::tarnwickgames::gamemodels
