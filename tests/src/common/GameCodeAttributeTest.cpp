@@ -61,3 +61,29 @@ TEST(GameCodeAttribute, PrepareAddsTheGameCodeLastAndMakesRequestsDurable) {
 }
 
 }  // namespace
+
+#include "gamemodels/GameCode.h"
+
+namespace {
+
+std::vector<std::string> names(const backend::Attributes& data) {
+    std::vector<std::string> out;
+    for (const auto& a : data) out.push_back(a.name);
+    return out;
+}
+
+TEST(GameCode, ScriptDataOfTheTypedRequestsInOrder) {
+    using com::tarnwickgames::gamemodels::GameCode;
+    EXPECT_EQ(names(GameCode::GetDeviceData("Android", "Cricket", "t")),
+              (std::vector<std::string>{"deviceOS", "gamecode", "pushRegistrationId"}));
+    EXPECT_EQ(names(GameCode::GetDeviceDataT("Android", "Cricket", "t")),
+              (std::vector<std::string>{"deviceOS", "gameCode", "pushRegistrationId"}));
+    EXPECT_EQ(names(GameCode::GetRedeemCodeRequestData("", "Cricket", "d", "1.0", "STORES_FREE_PLAYER", "e", "p")),
+              (std::vector<std::string>{"gamecode", "redeemcode", "deviceId", "appVersion", "type", "emailId",
+                                        "phoneNumber"}));
+    auto version = GameCode::GetVersionRequestData("Cricket");
+    EXPECT_EQ(names(version), (std::vector<std::string>{"gamecode", "versionNumber"}));
+    EXPECT_EQ(version.getString("gamecode"), "Cricket");
+}
+
+}  // namespace
