@@ -9,7 +9,17 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "log/Log.h"
+#include "async/AsyncLoaderBootStrap.h"
+#include "common/ApplicationShell.h"
+#include "common/ShareSocial.h"
+#include "fallback/FallBackModule.h"
+#include "internethandler/InternetHandlerBootStrap.h"
+#include "login/LoginBootStrap.h"
 #include "main/MainBootStrap.h"
+#include "notification/NotificationBootStrap.h"
+#include "sessionExpire/SesssionExpiredBootStrap.h"
+#include "spalsh/SplashBootStrap.h"
+#include "uirootmanager/UIRootManagerBootStrap.h"
 
 namespace app {
 
@@ -44,15 +54,32 @@ App::App(AppSettings settings) : settings_(std::move(settings)) {
     runtime_.assets().setRoot(settings_.assetsFolder);
     const std::filesystem::path base = settings_.dataFolder.parent_path();
     host().start({.dataFolder = settings_.dataFolder, .keyFolder = base / "keys", .backendFolder = base / "server"});
+    com::tarnwickgames::common::ShareSocial::setStoreLink(settings_.storeLink);
     registerScenes(runtime_);
 }
 
 App::~App() = default;
 
 void App::registerScenes(engine::Runtime& runtime) {
+    namespace tw = com::tarnwickgames;
+    // The first scene: the root context first (every module resolves its shared bindings), then
+    // the modules whose shared signals later modules inject.
     runtime.scenes().registerScene(std::string(GameConstants::LoginScene), [](engine::Scene&) {
-        com::tarnwickgames::main::buildMainModule();
+        engine::GameObject& root = tw::main::buildMainModule();
+        tw::common::buildApplicationShell();
+        tw::fallback::buildFallBackView(&root);
+        tw::notification::buildFailureMessageView(&root);
+        tw::async::buildAsyncModule(nullptr, tw::async::SceneSettings{{std::string(GameConstants::MainMenuScene)}});
+        tw::spalsh::buildSplashModule();
+        tw::uirootmanager::buildUIRootManagerModule();
+        tw::login::buildLoginModule();
+        tw::notification::buildNotificationModule();  // hears the login module's shared banner signal
+        tw::sessionExpire::v2::buildSessionExpiredModule();
+        tw::internethandler::buildInternetHandlerModule();
+        tw::internethandler::buildNoInternetConnection();
     });
+    // The main-menu scene; its screens are composed here as their modules arrive.
+    runtime.scenes().registerScene(std::string(GameConstants::MainMenuScene), [](engine::Scene&) {});
 }
 
 int App::run() {

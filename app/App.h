@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "engine/Runtime.h"
 #include "hosting/Host.h"
@@ -16,6 +17,7 @@ struct AppSettings {
     std::filesystem::path assetsFolder;
     int frames = 600;          // headless: how many frames to run before quitting (0: until quit)
     float frameSeconds = 1.f / 60.f;
+    std::string storeLink = "https://store.example.com/apps/stumpwell";  // follows every shared text
 };
 
 // The default settings: data under $STUMPWELL_HOME, else $XDG_DATA_HOME/stumpwell, else

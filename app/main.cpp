@@ -1,6 +1,6 @@
 // The Stumpwell client: runs headless against the embedded backend.
 //
-//   stumpwell [--frames N] [--data FOLDER]
+//   stumpwell [--frames N] [--data FOLDER] [--verbose]
 
 #include <cstdlib>
 #include <iostream>
@@ -18,8 +18,10 @@ int main(int argc, char** argv) {
             settings.frames = std::atoi(argv[++i]);
         } else if (arg == "--data" && i + 1 < argc) {
             settings.dataFolder = argv[++i];
+        } else if (arg == "--verbose") {
+            logging::setConsoleLevel(logging::Level::Info);
         } else if (arg == "--help") {
-            std::cout << "usage: stumpwell [--frames N] [--data FOLDER]\n";
+            std::cout << "usage: stumpwell [--frames N] [--data FOLDER] [--verbose]\n";
             return 0;
         } else {
             std::cerr << "unknown argument: " << arg << "\n";

@@ -17,9 +17,9 @@ function(stumpwell_area name dir)
     return()
   endif()
   if(STUMPWELL_ONLY AND NOT name IN_LIST STUMPWELL_ONLY AND NOT name MATCHES "^(tests|bench|fuzz)$")
-    # "platform" selects every platform layer; "src" every module.
+    # "platform" selects every platform layer; src/ always comes, filtered per module there.
     if(NOT (dir MATCHES "^platform/" AND "platform" IN_LIST STUMPWELL_ONLY)
-       AND NOT (name STREQUAL "src" AND STUMPWELL_ONLY MATCHES "src"))
+       AND NOT name STREQUAL "src")
       return()
     endif()
   endif()

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
-targets=(fuzz_document fuzz_durable_record)
+targets=(fuzz_document fuzz_durable_record fuzz_credentials)
 
 # Only the layers the targets need: the rest of the tree is not built with clang here.
 cmake --preset fuzz -DSTUMPWELL_ONLY="log;device;backend" >/dev/null

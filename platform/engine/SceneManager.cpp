@@ -176,17 +176,18 @@ void SceneManager::unloadNow(Scene& scene) {
 
 void SceneManager::shutdown() {
     pending_.clear();
+    // Last made, first gone: what was set up first (the root context) outlives what stands on it.
     auto destroyAll = [](Scene& scene) {
         for (int round = 0; round < 8 && !scene.roots_.empty(); ++round) {
             std::vector<Ref<GameObject>> roots;
-            for (auto& r : scene.roots_) roots.emplace_back(r.get());
+            for (auto it = scene.roots_.rbegin(); it != scene.roots_.rend(); ++it) roots.emplace_back(it->get());
             for (auto& r : roots) {
                 if (r) r->destroyImmediate();
             }
         }
         scene.roots_.clear();
     };
-    for (auto& s : scenes_) destroyAll(*s);
+    for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) destroyAll(**it);
     if (kept_) destroyAll(*kept_);
     active_ = nullptr;
     scenes_.clear();

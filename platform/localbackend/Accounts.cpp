@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <array>
+#include <variant>
 
 #include "device/Sodium.h"
 #include "localbackend/LocalBackend.h"
@@ -14,6 +15,9 @@ namespace {
 
 constexpr const char* guestType = "STORE_GUEST_PLAYER";
 constexpr const char* registeredType = "STORES_FREE_PLAYER";
+constexpr std::size_t maxUserNameLength = 15;
+constexpr std::size_t minPasswordLength = 6;
+constexpr std::size_t maxPasswordLength = 128;
 
 std::string randomText(std::size_t length, std::string_view alphabet) {
     device::ensureSodium();
@@ -113,11 +117,43 @@ nlohmann::json authenticate(EventContext& context) {
               {"playerInfoExists", true}}}};
 }
 
+// The account's entry of the signed-in caller, or nullptr.
+nlohmann::json* callerAccount(EventContext& context) {
+    if (!context.playerId()) return nullptr;
+    for (auto& [name, account] : accounts(context.backend()).items()) {
+        if (account.is_object() && account.value("userId", std::string()) == *context.playerId()) return &account;
+    }
+    return nullptr;
+}
+
+bool hasControlCharacters(std::string_view text) {
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7f) return true;
+    }
+    return false;
+}
+
+// The checks the registration panel makes, repeated here: a client is never trusted with them.
+std::optional<nlohmann::json> registrationProblem(const backend::Request& request) {
+    auto refuse = [](const char* code, const char* message) {
+        return answer::error({{"USERNAME", code}, {"Message", message}});
+    };
+    if (request.userName.empty() || request.password.empty()) {
+        return refuse("INVALID", "Enter a user name and a password");
+    }
+    if (request.userName.size() > maxUserNameLength || hasControlCharacters(request.userName) ||
+        hasControlCharacters(request.displayName) || request.displayName.size() > maxUserNameLength) {
+        return refuse("INVALID", "Username should be less than 15 characters");
+    }
+    if (request.userName.rfind("guest-", 0) == 0) return refuse("TAKEN", "This user name is already taken");
+    if (request.password.size() < minPasswordLength) return refuse("INVALID", "Password must have 6 characters");
+    if (request.password.size() > maxPasswordLength) return refuse("INVALID", "Password is too long");
+    return std::nullopt;
+}
+
 nlohmann::json registerAccount(EventContext& context) {
     const auto& request = context.request();
-    if (request.userName.empty() || request.password.empty()) {
-        return answer::error({{"USERNAME", "INVALID"}, {"Message", "Enter a user name and a password"}});
-    }
+    if (auto problem = registrationProblem(request)) return *problem;
     const auto& deployment = context.backend().deployment();
     if (accounts(context.backend()).contains(request.userName) ||
         (deployment && sameSecret(request.userName, deployment->bootstrapUserName))) {
@@ -125,7 +161,7 @@ nlohmann::json registerAccount(EventContext& context) {
     }
     const std::string displayName = request.displayName.empty() ? request.userName : request.displayName;
     std::string type = text(request.attributes, "type");
-    if (type.empty()) type = registeredType;
+    if (type != guestType) type = registeredType;
     const NewPlayer player{newUserId(),
                            request.userName,
                            displayName,
@@ -156,6 +192,55 @@ nlohmann::json registerPush(EventContext& context) {
     return answer::script();
 }
 
+nlohmann::json changePassword(EventContext& context) {
+    nlohmann::json* account = callerAccount(context);
+    const auto& attributes = context.request().attributes;
+    const std::string oldPassword = text(attributes, "oldPassword");
+    const std::string newPassword = text(attributes, "newPassword");
+    const auto failure = [](const char* message) {
+        return answer::error({{"Response", "FAILURE"}, {"Message", message}});
+    };
+    if (account == nullptr) return failure("Unknown account");
+    const std::string hash = account->value("passwordHash", std::string());
+    if (hash.empty() || !context.backend().passwords().verify(hash, oldPassword)) return failure("Wrong password");
+    if (newPassword.size() < minPasswordLength || newPassword.size() > maxPasswordLength) {
+        return failure("Password must have 6 characters");
+    }
+    const auto fresh = context.backend().passwords().hash(newPassword);
+    if (!fresh) return failure("Password could not be changed, try again");
+    (*account)["passwordHash"] = *fresh;
+    return answer::script({{"Response", "SUCCESS"}});
+}
+
+nlohmann::json savePushRegistrationId(EventContext& context) {
+    nlohmann::json* account = callerAccount(context);
+    if (account == nullptr) return answer::error({{"Response", "failure"}});
+    (*account)["pushRegistrationId"] = text(context.request().attributes, "deviceID");
+    return answer::script({{"Response", "success"}});
+}
+
+// "UpdatePlayerInfo" and "SetPlayerInfo": profile fields kept with the account, as given.
+nlohmann::json updateProfile(EventContext& context) {
+    nlohmann::json* account = callerAccount(context);
+    if (account == nullptr) return answer::error({{"Response", "failure"}});
+    nlohmann::json& profile = (*account)["profile"];
+    if (!profile.is_object()) profile = nlohmann::json::object();
+    for (const auto& attribute : context.request().attributes) {
+        if (attribute.name == "gameCode") continue;
+        if (const auto* textValue = std::get_if<std::string>(&attribute.value)) {
+            if (textValue->size() <= 256) profile[attribute.name] = *textValue;
+        } else {
+            profile[attribute.name] = std::get<std::int64_t>(attribute.value);
+        }
+    }
+    return answer::script({{"Response", "success"}});
+}
+
+// This backend issues no one-time passwords, so every one is refused.
+nlohmann::json validateOtp(EventContext&) {
+    return answer::error({{"Response", "FAILURE"}, {"Message", "Invalid OTP"}});
+}
+
 nlohmann::json guestCredentials(EventContext& context) {
     auto guest = createGuestAccount(context.backend());
     if (!guest) return answer::error({{"DETAILS", "UNAVAILABLE"}}, nlohmann::json::object());
@@ -182,6 +267,11 @@ void registerAccountHandlers(LocalBackend& backend) {
     backend.registerRequest(backend::RequestKind::Registration, registerAccount, Access::Anyone);
     backend.registerRequest(backend::RequestKind::PushRegistration, registerPush, Access::SignedIn);
     backend.registerEvent("GetGuestUserCreds", guestCredentials, Access::Anyone);
+    backend.registerEvent("changePassword", changePassword, Access::SignedIn);
+    backend.registerEvent("SavePushRegistrationID", savePushRegistrationId, Access::SignedIn);
+    backend.registerEvent("UpdatePlayerInfo", updateProfile, Access::SignedIn);
+    backend.registerEvent("SetPlayerInfo", updateProfile, Access::SignedIn);
+    backend.registerEvent("ValidateQuorvOTP", validateOtp, Access::SignedIn);
 }
 
 }  // namespace localbackend

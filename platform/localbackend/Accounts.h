@@ -12,7 +12,10 @@ namespace localbackend {
 
 class LocalBackend;
 
-// Registers the authentication, registration and push-registration requests and "GetGuestUserCreds".
+// Registers the authentication, registration and push-registration requests, "GetGuestUserCreds" and the
+// account events "changePassword" (old/new password; "Response" "SUCCESS"), "SavePushRegistrationID"
+// ("deviceID"), "UpdatePlayerInfo" / "SetPlayerInfo" (profile fields kept with the account) and
+// "ValidateQuorvOTP" (no one-time passwords are issued here: always refused).
 void registerAccountHandlers(LocalBackend& backend);
 
 // Answers of the authentication request (all in the answer body):
@@ -22,7 +25,9 @@ void registerAccountHandlers(LocalBackend& backend);
 //                      "isGuestUser", "playTutorial", "userId"
 //   failure:           error {"DETAILS": "UNRECOGNISED"}, script data {"playerInfoExists": the name is known}
 // Registration: success "userId", "displayName", "newPlayer" true, script data {"Response": "success",
-// "Message"}; failure error {"USERNAME": "TAKEN" or "INVALID", "Message"}.
+// "Message"}; failure error {"USERNAME": "TAKEN" or "INVALID", "Message"}. The registration panel's checks
+// are repeated: a login name of 1 to 15 characters without control characters and not starting "guest-",
+// a password of 6 to 128 characters.
 
 // Creates a guest account with fresh credentials; returns {login name, password, user id}, or none
 // when hashing failed.

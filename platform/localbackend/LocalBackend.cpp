@@ -7,6 +7,7 @@
 #include "device/Redaction.h"
 #include "localbackend/Accounts.h"
 #include "localbackend/JsonFile.h"
+#include "localbackend/Matchmaking.h"
 #include "localbackend/PlayerRecords.h"
 #include "log/Log.h"
 
@@ -51,6 +52,7 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
     if (settings.registerStandardHandlers) {
         registerAccountHandlers(*this);
         registerPlayerHandlers(*this);
+        registerMatchmakingHandlers(*this);
     }
 }
 

@@ -7,7 +7,9 @@
 #include "deck/DeckCommands.h"
 #include "deck/DeckSignals.h"
 #include "deck/IDeckService.h"
+#include "fallback/FallBackMediator.h"
 #include "fallback/FallBackSignals.h"
+#include "fallback/FallBackView.h"
 #include "game/v2/IMatchInfo.h"
 #include "gamemodels/ChallengeInfo.h"
 #include "gamemodels/MatchCompletedInfo.h"
@@ -25,6 +27,8 @@
 #include "mainmenu/v2/UICanvasTypeSignal.h"
 #include "matchmaking/IChallenge.h"
 #include "matchmaking/MatchMakingRequestObject.h"
+#include "notification/FailureMessageMediator.h"
+#include "notification/FailureMessageView.h"
 #include "notification/SendFailureMessageSignal.h"
 #include "spalsh/EnableSplashSignal.h"
 
@@ -54,6 +58,8 @@ void MainContext::mapBindings() {
             in.bind<device::Device>().toValue(host.device()).crossContext();
         }
     }
+
+    mediationBinder().bind<fallback::FallBackView>().to<fallback::FallBackMediator>();
 
     bindShared<UpdateMatchDataSignal, fallback::FallBackSignal, fallback::DisableFallBackSignal,
                GetPlayerInfoRequestSignal, FallBackReadyToDispatchSignal, LoadSceneAsyncRequestSignal,
@@ -102,6 +108,8 @@ void MainContext::mapBindings() {
     commands.bind<deck::GetCardInfoSignalResponse>().to<deck::CardInfoCommand>();
     commands.bind<deck::GetCardUpgradeSignal>().to<deck::GetCardUpgradeCommand>();
     commands.bind<deck::UnlockedCardRequestSignal>().to<deck::UnlockCardCommand>();
+
+    mediationBinder().bind<notification::FailureMessageView>().to<notification::FailureMessageMediator>();
 
     in.bind<deck::IDeckService>().to<deck::DeckService>().toSingleton().crossContext();
 }

@@ -1,0 +1,393 @@
+#include "localbackend/Matchmaking.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "localbackend/LocalBackend.h"
+#include "log/Log.h"
+
+namespace localbackend {
+namespace {
+
+constexpr std::array matchTypes{"basic_match", "practice_match", "friends_match", "skill_match", "campaign_match"};
+constexpr std::array botNames{"Rusty Willow", "Ivy Bails", "Captain Crease", "Dusty Stumps", "Nell Yorker",
+                              "Sam Slips", "Bo Bouncer", "Kit Longstop"};
+
+nlohmann::json success(nlohmann::json fields = nlohmann::json::object()) {
+    fields["Response"] = "success";
+    return answer::script(std::move(fields));
+}
+
+nlohmann::json refused(const std::string& field, const std::string& reason) {
+    return answer::error({{field, reason}}, {{"Response", "failure"}});
+}
+
+// The backend's store of challenges, repaired when a hand-edited file holds the wrong type.
+nlohmann::json& challenges(nlohmann::json& state) {
+    auto& all = state["challenges"];
+    if (!all.is_object()) {
+        if (!all.is_null()) logging::error("embedded backend state \"challenges\" is damaged; starting it empty");
+        all = nlohmann::json::object();
+    }
+    return all;
+}
+
+std::string text(const nlohmann::json& record, const char* key) {
+    const auto it = record.find(key);
+    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::string opposite(const std::string& job) { return job == "batting" ? "bowling" : "batting"; }
+
+// One seat of a challenge.
+struct Seat {
+    std::string id;
+    std::string name;
+    std::string emailId;
+    std::string picture;  // "default": the built-in picture
+    bool bot = false;
+
+    nlohmann::json json() const {
+        return {{"id", id}, {"name", name}, {"emailId", emailId}, {"picture", picture}, {"bot", bot}};
+    }
+};
+
+struct Waiting {
+    std::string playerId;
+    std::string matchType;
+    std::string id;
+    bool tutorial = false;
+    LocalBackend::TimerId timer = 0;
+};
+
+class Matchmaker : public std::enable_shared_from_this<Matchmaker> {
+public:
+    Matchmaker(LocalBackend& backend, MatchmakingRules rules)
+        : backend_(backend), rules_(rules), random_(rules.seed) {}
+
+    nlohmann::json startMatch(EventContext& ctx);
+    nlohmann::json tossChoose(EventContext& ctx);
+    nlohmann::json selectJob(EventContext& ctx);
+    nlohmann::json getJob(EventContext& ctx);
+    nlohmann::json getHandCards(EventContext& ctx);
+    nlohmann::json setDeck(EventContext& ctx);
+    nlohmann::json selectOpponentToss(EventContext& ctx);
+    nlohmann::json finishMatch(EventContext& ctx);
+
+private:
+    // The caller's challenge named by attribute `attribute`, or none.
+    nlohmann::json* challengeOf(EventContext& ctx, const char* attribute);
+    Seat seatOf(const std::string& playerId);
+    Seat newBot();
+    void pair(const Waiting& first, std::optional<Waiting> second);
+    void notFound(const Waiting& waiting);
+    void drop(const std::string& playerId);
+    void decideJobs(nlohmann::json& challenge, const std::string& winnerJob);
+    nlohmann::json deal(nlohmann::json& challenge, const std::string& playerId, std::vector<std::string> names);
+    std::vector<std::string> deckOf(const std::string& playerId);
+    double between(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random_); }
+    bool coin() { return std::uniform_int_distribution<int>(0, 1)(random_) == 1; }
+
+    LocalBackend& backend_;
+    MatchmakingRules rules_;
+    std::mt19937 random_;
+    std::vector<Waiting> waiting_;
+};
+
+nlohmann::json Matchmaker::startMatch(EventContext& ctx) {
+    const auto& attributes = ctx.request().attributes;
+    const std::string matchType = attributes.getString("matchtype").value_or("");
+    const std::string id = attributes.getString("tournamentId").value_or("");
+    const bool tutorial = attributes.getInt("isTutorial").value_or(0) != 0;
+    if (std::find(matchTypes.begin(), matchTypes.end(), matchType) == matchTypes.end()) {
+        return answer::script({{"Response", "failure"}, {"Message", "Unknown match type"}});
+    }
+    if ((matchType == "skill_match" || matchType == "campaign_match") && id.empty()) {
+        return answer::script({{"Response", "failure"}, {"Message", "The match names no tournament or campaign"}});
+    }
+    const std::string playerId = *ctx.playerId();
+    drop(playerId);  // asking again replaces the earlier request
+    Waiting request{playerId, matchType, id, tutorial, 0};
+
+    auto self = shared_from_this();
+    if (!tutorial) {
+        const auto partner = std::find_if(waiting_.begin(), waiting_.end(), [&](const Waiting& w) {
+            return !w.tutorial && w.matchType == matchType && w.id == id;
+        });
+        if (partner != waiting_.end()) {
+            Waiting first = *partner;
+            backend_.cancel(first.timer);
+            waiting_.erase(partner);
+            // Timed, so the push follows the answer.
+            backend_.schedule(rules_.humanPairingDelay, [self, first, request] { self->pair(first, request); });
+            return success({{"matchType", matchType}});
+        }
+    }
+    if (matchType == "friends_match" && !tutorial) {
+        request.timer = backend_.schedule(rules_.friendWaitSeconds, [self, request] { self->notFound(request); });
+    } else {
+        const double delay = between(rules_.botDelayMin, rules_.botDelayMax);
+        request.timer = backend_.schedule(delay, [self, request] {
+            self->drop(request.playerId);
+            self->pair(request, std::nullopt);
+        });
+    }
+    waiting_.push_back(request);
+    return success({{"matchType", matchType}});
+}
+
+void Matchmaker::drop(const std::string& playerId) {
+    std::erase_if(waiting_, [&](const Waiting& w) {
+        if (w.playerId != playerId) return false;
+        backend_.cancel(w.timer);
+        return true;
+    });
+}
+
+void Matchmaker::notFound(const Waiting& waiting) {
+    std::erase_if(waiting_, [&](const Waiting& w) { return w.playerId == waiting.playerId; });
+    backend_.push(waiting.playerId, backend::PushKind::ScriptMessage,
+                  {{"extCode", "JobSelectionMessage"}, {"data", {{"MatchNotFound", true}}}});
+}
+
+Seat Matchmaker::seatOf(const std::string& playerId) {
+    Seat seat{playerId, "Player", "", "default", false};
+    const auto& players = backend_.state()["players"];
+    const auto it = players.is_object() ? players.find(playerId) : players.end();
+    if (it == players.end() || !it->is_object()) {
+        logging::warn("embedded backend: no player record for a paired player");
+        return seat;
+    }
+    if (auto name = text(*it, "displayName"); !name.empty()) seat.name = name;
+    seat.emailId = text(*it, "emailId");
+    if (auto icon = text(*it, "icon"); !icon.empty()) seat.picture = icon;
+    return seat;
+}
+
+Seat Matchmaker::newBot() {
+    auto& counters = backend_.state()["matchmaking"];
+    if (!counters.is_object()) counters = nlohmann::json::object();
+    const int number = counters.value("bots", 0) + 1;
+    counters["bots"] = number;
+    const auto name = botNames[std::uniform_int_distribution<std::size_t>(0, botNames.size() - 1)(random_)];
+    return {"bot-" + std::to_string(number), name, "", "default", true};
+}
+
+void Matchmaker::pair(const Waiting& first, std::optional<Waiting> second) {
+    auto& counters = backend_.state()["matchmaking"];
+    if (!counters.is_object()) counters = nlohmann::json::object();
+    const int number = counters.value("challenges", 0) + 1;
+    counters["challenges"] = number;
+    const std::string challengeId = "challenge-" + std::to_string(number);
+
+    const Seat one = seatOf(first.playerId);
+    const Seat two = second ? seatOf(second->playerId) : newBot();
+    const int target = first.matchType == "campaign_match" ? std::uniform_int_distribution<int>(18, 42)(random_) : 0;
+    challenges(backend_.state())[challengeId] = {
+        {"matchType", first.matchType}, {"tournamentId", first.id}, {"status", "toss"},
+        {"players", {one.json(), two.json()}}, {"target", target}, {"hands", nlohmann::json::object()}};
+    backend_.save();
+
+    const nlohmann::json accepted = {{{"id", one.id}, {"name", one.name}}, {{"id", two.id}, {"name", two.name}}};
+    for (const auto& [me, opponent] : {std::pair{one, two}, std::pair{two, one}}) {
+        if (me.bot) continue;
+        nlohmann::json body = {
+            {"challenge",
+             {{"challengeId", challengeId}, {"challengeName", first.matchType}, {"nextPlayer", one.id},
+              {"acceptedPlayers", accepted}}},
+            {"scriptData",
+             {{"target", target}, {"OpponentEmailId", opponent.emailId}, {"OpponentProfilePic", opponent.picture},
+              {"TimeInterval", rules_.turnSeconds}, {"autoDeployCount", rules_.autoDeployCount},
+              {"matchType", first.matchType}, {"tournamentId", first.id}}}};
+        if (backend_.push(me.id, backend::PushKind::ChallengeStarted, body) == 0) {
+            logging::warn("embedded backend: " + challengeId + " started with no connection to tell");
+        }
+    }
+}
+
+nlohmann::json* Matchmaker::challengeOf(EventContext& ctx, const char* attribute) {
+    const auto id = ctx.request().attributes.getString(attribute);
+    if (!id) return nullptr;
+    auto& all = challenges(ctx.state());
+    const auto it = all.find(*id);
+    if (it == all.end() || !it->is_object() || !(*it)["players"].is_array()) return nullptr;
+    for (const auto& seat : (*it)["players"]) {
+        if (seat.is_object() && text(seat, "id") == *ctx.playerId()) return &*it;
+    }
+    return nullptr;
+}
+
+// The entry of the seat of `challenge` that is not `playerId`'s.
+const nlohmann::json* otherSeat(const nlohmann::json& challenge, const std::string& playerId) {
+    for (const auto& seat : challenge.at("players")) {
+        if (seat.is_object() && text(seat, "id") != playerId) return &seat;
+    }
+    return nullptr;
+}
+
+std::string nameOf(const nlohmann::json& challenge, const std::string& playerId) {
+    for (const auto& seat : challenge.at("players")) {
+        if (seat.is_object() && text(seat, "id") == playerId) return text(seat, "name");
+    }
+    return "";
+}
+
+void Matchmaker::decideJobs(nlohmann::json& challenge, const std::string& winnerJob) {
+    const std::string winner = text(challenge, "tossWinner");
+    const auto* other = otherSeat(challenge, winner);
+    const std::string loser = other != nullptr ? text(*other, "id") : "";
+    challenge["winnerJob"] = winnerJob;
+    challenge["batter"] = winnerJob == "batting" ? winner : loser;
+    challenge["bowler"] = winnerJob == "batting" ? loser : winner;
+    challenge["status"] = "jobs";
+}
+
+nlohmann::json Matchmaker::tossChoose(EventContext& ctx) {
+    auto* challenge = challengeOf(ctx, "challengeid");
+    if (challenge == nullptr) return refused("challengeid", "UNKNOWN");
+    const std::string choice = ctx.request().attributes.getString("choice").value_or("");
+    if (choice != "heads" && choice != "tails") return refused("choice", "INVALID");
+    const std::string me = *ctx.playerId();
+    if (text(*challenge, "tossWinner").empty()) {
+        const std::string side = coin() ? "tails" : "heads";
+        const auto* other = otherSeat(*challenge, me);
+        const std::string winner = side == choice || other == nullptr ? me : text(*other, "id");
+        (*challenge)["coin"] = side;
+        (*challenge)["tossWinner"] = winner;
+        // A bot that wins the toss chooses at once.
+        if (other != nullptr && winner != me && other->value("bot", false)) {
+            decideJobs(*challenge, coin() ? "batting" : "bowling");
+        }
+    }
+    const std::string winner = text(*challenge, "tossWinner");
+    const std::string message = winner == me ? "You won the toss" : nameOf(*challenge, winner) + " won the toss";
+    return success({{"WON", winner}, {"TOSSOPTION", text(*challenge, "coin") == "tails"}, {"TossMessage", message}});
+}
+
+nlohmann::json Matchmaker::selectJob(EventContext& ctx) {
+    auto* challenge = challengeOf(ctx, "challengeid");
+    if (challenge == nullptr) return refused("challengeid", "UNKNOWN");
+    const std::string job = ctx.request().attributes.getString("job").value_or("");
+    if (job != "batting" && job != "bowling") return refused("job", "INVALID");
+    const std::string winner = text(*challenge, "tossWinner");
+    if (winner.empty()) return refused("toss", "NOT_DECIDED");
+    if (text(*challenge, "winnerJob").empty()) decideJobs(*challenge, winner == *ctx.playerId() ? job : opposite(job));
+    const std::string winnerJob = text(*challenge, "winnerJob");
+    return success({{"Bowler", text(*challenge, "bowler")},
+                    {"winnerJob", nameOf(*challenge, winner) + " selected to " + winnerJob + " first"}});
+}
+
+nlohmann::json Matchmaker::getJob(EventContext& ctx) {
+    auto* challenge = challengeOf(ctx, "challengeid");
+    if (challenge == nullptr) return refused("challengeid", "UNKNOWN");
+    if (text(*challenge, "winnerJob").empty()) return refused("job", "NOT_DECIDED");
+    return success({{"Selection", text(*challenge, "batter") == *ctx.playerId() ? "Batter" : "Bowler"}});
+}
+
+std::vector<std::string> Matchmaker::deckOf(const std::string& playerId) {
+    std::vector<std::string> names;
+    const auto& players = backend_.state()["players"];
+    const auto record = players.is_object() ? players.find(playerId) : players.end();
+    if (record == players.end() || !record->is_object()) return names;
+    const auto decks = record->find("decks");
+    if (decks == record->end() || !decks->is_array()) return names;
+    const std::string active = text(*record, "activeDeck");
+    for (const auto& deck : *decks) {
+        if (!deck.is_object() || (text(deck, "name") != active && !deck.value("active", false))) continue;
+        const auto cards = deck.find("cards");
+        if (cards == deck.end() || !cards->is_array()) break;
+        for (const auto& card : *cards) {
+            if (card.is_string()) names.push_back(card.get<std::string>());
+        }
+        break;
+    }
+    if (names.empty()) logging::warn("embedded backend: a paired player has no active deck to deal from");
+    return names;
+}
+
+nlohmann::json Matchmaker::deal(nlohmann::json& challenge, const std::string& playerId,
+                                std::vector<std::string> names) {
+    auto& hands = challenge["hands"];
+    if (!hands.is_object()) hands = nlohmann::json::object();
+    if (const auto it = hands.find(playerId); it != hands.end() && it->is_object()) return *it;
+    std::shuffle(names.begin(), names.end(), random_);
+    const auto take = [&](std::size_t from, int count) {
+        nlohmann::json cards = nlohmann::json::array();
+        for (std::size_t i = from; i < names.size() && i < from + static_cast<std::size_t>(std::max(0, count)); ++i) {
+            cards.push_back(names[i]);
+        }
+        return cards;
+    };
+    nlohmann::json hand = {{"handCards", take(0, rules_.handSize)},
+                           {"nextCard", take(static_cast<std::size_t>(std::max(0, rules_.handSize)), rules_.nextCardCount)}};
+    hands[playerId] = hand;
+    return hand;
+}
+
+nlohmann::json Matchmaker::getHandCards(EventContext& ctx) {
+    auto* challenge = challengeOf(ctx, "challengeid");
+    if (challenge == nullptr) return refused("challengeid", "UNKNOWN");
+    if (text(*challenge, "winnerJob").empty()) return refused("job", "NOT_DECIDED");
+    nlohmann::json hand = deal(*challenge, *ctx.playerId(), deckOf(*ctx.playerId()));
+    const std::string winner = text(*challenge, "tossWinner");
+    return success({{"handCards", hand["handCards"]}, {"nextCard", hand["nextCard"]},
+                    {"winnerJob", nameOf(*challenge, winner) + " selected to " + text(*challenge, "winnerJob") + " first"},
+                    {"batter", text(*challenge, "batter")}, {"bowler", text(*challenge, "bowler")}});
+}
+
+nlohmann::json Matchmaker::setDeck(EventContext& ctx) {
+    auto* challenge = challengeOf(ctx, "challengeid");
+    if (challenge == nullptr) return refused("challengeid", "UNKNOWN");
+    const auto parsed = nlohmann::json::parse(ctx.request().attributes.getString("cardnames").value_or(""), nullptr,
+                                              false);
+    constexpr std::size_t largestDeck = 64;
+    if (!parsed.is_array() || parsed.size() > largestDeck ||
+        !std::all_of(parsed.begin(), parsed.end(), [](const nlohmann::json& n) { return n.is_string(); })) {
+        logging::warn("embedded backend: a deck for a challenge is not a list of card names");
+        return refused("cardnames", "INVALID");
+    }
+    nlohmann::json hand = deal(*challenge, *ctx.playerId(), parsed.get<std::vector<std::string>>());
+    return success({{"handCards", hand["handCards"]}, {"nextCard", hand["nextCard"]}});
+}
+
+nlohmann::json Matchmaker::selectOpponentToss(EventContext& ctx) {
+    if (challengeOf(ctx, "challengeId") == nullptr) return refused("challengeId", "UNKNOWN");
+    return success();
+}
+
+nlohmann::json Matchmaker::finishMatch(EventContext& ctx) {
+    auto* challenge = challengeOf(ctx, "challengeId");
+    if (challenge == nullptr) return refused("challengeId", "UNKNOWN");
+    (*challenge)["status"] = "finished";
+    (*challenge)["turnCount"] = ctx.request().attributes.getInt("turnCount").value_or(0);
+    return success();
+}
+
+}  // namespace
+
+void registerMatchmakingHandlers(LocalBackend& backend, MatchmakingRules rules) {
+    auto matchmaker = std::make_shared<Matchmaker>(backend, rules);
+    using Operation = nlohmann::json (Matchmaker::*)(EventContext&);
+    const std::array<std::pair<const char*, Operation>, 8> events{{
+        {"StartMultiplayerMatch", &Matchmaker::startMatch},
+        {"TossChooseSide", &Matchmaker::tossChoose},
+        {"SelectJob", &Matchmaker::selectJob},
+        {"GetJob", &Matchmaker::getJob},
+        {"GetHandCards", &Matchmaker::getHandCards},
+        {"SetDeck", &Matchmaker::setDeck},
+        {"SelectOpponentToss", &Matchmaker::selectOpponentToss},
+        {"FinishMatch", &Matchmaker::finishMatch},
+    }};
+    for (const auto& [key, operation] : events) {
+        backend.registerEvent(key, [matchmaker, operation](EventContext& ctx) { return ((*matchmaker).*operation)(ctx); });
+    }
+}
+
+}  // namespace localbackend

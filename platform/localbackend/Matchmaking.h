@@ -1,0 +1,51 @@
+#pragma once
+// Matchmaking of the embedded backend: the match request, the toss, the batting-or-bowling choice and
+// the pre-match deal.
+//
+// Pairing: a match request ("StartMultiplayerMatch": matchtype, tournamentId, isTutorial) waits for
+// another signed-in player asking for the same match type and id; if none comes, a bot takes the
+// opponent's seat after a delay drawn from the seeded random source. A friendly match is never given a
+// bot (except the tutorial match, always against a bot): without a friend within `friendWaitSeconds` the
+// script push "JobSelectionMessage" {"MatchNotFound": true} ends the wait. A player asking again
+// replaces their earlier request. Once paired, each human player gets the challenge-started push:
+//   {"challenge": {"challengeId", "challengeName" (match type), "nextPlayer" (first accepted player),
+//                  "acceptedPlayers": [{"id", "name"}, ...] (the earlier request first)},
+//    "scriptData": {"target" (campaign target, 0 otherwise), "OpponentEmailId", "OpponentProfilePic"
+//                   ("default" for a bot), "TimeInterval" (seconds per turn), "autoDeployCount",
+//                   "matchType", "tournamentId"}}
+// Challenges are kept in state "challenges" by id.
+//
+// Answers (script data; a request naming no challenge of the caller's is refused with error data):
+//   "StartMultiplayerMatch": {"Response": "success", "matchType"} or {"Response": "failure", "Message"}
+//   "TossChooseSide":        {"Response", "WON" (toss winner's id), "TOSSOPTION" (true: tails), "TossMessage"};
+//                            the first call decides the toss, later calls hear the same result
+//   "SelectJob":             {"Response", "Bowler", "winnerJob"}; the winner's choice decides, or the loser's
+//                            automatic choice (the winner takes the other job) when the winner has not chosen
+//   "GetJob":                {"Response", "Selection": "Batter" or "Bowler"}
+//   "GetHandCards":          {"Response", "handCards", "nextCard", "winnerJob", "batter", "bowler"}
+//   "SetDeck":               {"Response", "handCards", "nextCard"} dealt from the names in "cardnames"
+//   "SelectOpponentToss":    {"Response"}
+//   "FinishMatch":           {"Response"}; the challenge is marked finished
+
+#include <cstdint>
+
+namespace localbackend {
+
+class LocalBackend;
+
+struct MatchmakingRules {
+    std::uint32_t seed = 0x5717;       // random source of delays, bots, coins and deals
+    double humanPairingDelay = 0.5;    // seconds from the second request to the push
+    double botDelayMin = 2.0;          // seconds from the request to a bot's pairing
+    double botDelayMax = 4.0;
+    double friendWaitSeconds = 30.0;   // a friendly request without a friend ends as not found
+    int turnSeconds = 15;              // "TimeInterval"
+    int autoDeployCount = 3;           // automatic card plays allowed in a row
+    int handSize = 4;
+    int nextCardCount = 2;
+};
+
+// Registers the matchmaking events (signed-in players); a later registration replaces the rules.
+void registerMatchmakingHandlers(LocalBackend& backend, MatchmakingRules rules = {});
+
+}  // namespace localbackend

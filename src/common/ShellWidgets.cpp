@@ -1,0 +1,82 @@
+#include "common/ShellWidgets.h"
+
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+
+namespace com::tarnwickgames::common::shellui {
+namespace {
+
+void stretch(engine::RectTransform& rect, engine::Vec2 anchorMin, engine::Vec2 anchorMax) {
+    rect.setAnchors(anchorMin, anchorMax);
+    rect.setPivot({0.5f, 0.5f});
+    rect.setAnchoredPosition({0.f, 0.f});
+    rect.setSizeDelta({0.f, 0.f});
+}
+
+void place(engine::RectTransform& rect, engine::Vec2 position, engine::Vec2 size) {
+    rect.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.setPivot({0.5f, 0.5f});
+    rect.setAnchoredPosition(position);
+    rect.setSizeDelta(size);
+}
+
+}  // namespace
+
+engine::GameObject& canvasRoot(const std::string& name, engine::GameObject* parent, int sortingOrder) {
+    engine::GameObject& object = engine::GameObject::createUi(name, parent);
+    auto& canvas = object.addComponent<engine::Canvas>();
+    canvas.setSortingOrder(sortingOrder);
+    return object;
+}
+
+engine::GameObject& panel(engine::GameObject& parent, const std::string& name, engine::Vec2 anchorMin,
+                          engine::Vec2 anchorMax, engine::Color colour) {
+    engine::GameObject& object = parent.addUiChild(name);
+    stretch(*object.rectTransform(), anchorMin, anchorMax);
+    object.addComponent<engine::Image>().setColor(colour);
+    return object;
+}
+
+engine::GameObject& box(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                        engine::Vec2 size, engine::Color colour) {
+    engine::GameObject& object = parent.addUiChild(name);
+    place(*object.rectTransform(), position, size);
+    object.addComponent<engine::Image>().setColor(colour);
+    return object;
+}
+
+engine::Text& label(engine::GameObject& parent, const std::string& name, const std::string& text, int fontSize,
+                    engine::Vec2 position, engine::Vec2 size) {
+    engine::GameObject& object = parent.addUiChild(name);
+    place(*object.rectTransform(), position, size);
+    auto& label = object.addComponent<engine::Text>();
+    label.setText(text);
+    label.setFontSize(fontSize);
+    label.setColor(kTextColour);
+    label.setRaycastTarget(false);
+    return label;
+}
+
+engine::Button& button(engine::GameObject& parent, const std::string& name, const std::string& caption,
+                       engine::Vec2 position, engine::Vec2 size) {
+    engine::GameObject& object = box(parent, name, position, size, kButton);
+    auto& pressable = object.addComponent<engine::Button>();
+    label(object, "Text", caption, 34, {0.f, 0.f}, size);
+    return pressable;
+}
+
+engine::Slider& slider(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                       engine::Vec2 size) {
+    engine::GameObject& object = box(parent, name, position, size, {0.2f, 0.2f, 0.2f, 1.f});
+    engine::GameObject& fill = panel(object, "Fill", {0.f, 0.f}, {1.f, 1.f}, kButton);
+    auto& bar = object.addComponent<engine::Slider>();
+    bar.setFillRect(fill.rectTransform());
+    return bar;
+}
+
+}  // namespace com::tarnwickgames::common::shellui

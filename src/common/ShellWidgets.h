@@ -1,0 +1,48 @@
+#pragma once
+// Small builders of the shell's widgets on the 720 x 1280 reference canvas, so that every module
+// lays out its overlays, popups and buttons the same way.
+//
+//   auto& canvas = shellui::canvasRoot("SplashCanvas", &bootstrap, 100);
+//   auto& body = shellui::panel("Body", canvas, {0.f, 0.f}, {1.f, 1.f}, shellui::kBackdrop);
+//   shellui::label(body, "Title", "Stumpwell", 56, {0.f, 300.f}, {600.f, 80.f});
+//   auto& retry = shellui::button(body, "RetryButton", "Retry", {0.f, -200.f}, {280.f, 90.f});
+
+#include <string>
+
+#include "engine/Color.h"
+#include "engine/Vec2.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace com::tarnwickgames::common::shellui {
+
+inline constexpr engine::Color kBackdrop{0.05f, 0.08f, 0.12f, 0.92f};
+inline constexpr engine::Color kPopup{0.14f, 0.18f, 0.24f, 1.f};
+inline constexpr engine::Color kButton{0.16f, 0.52f, 0.28f, 1.f};
+inline constexpr engine::Color kTextColour{1.f, 1.f, 1.f, 1.f};
+
+// A root canvas object covering the screen, under `parent` (or at the scene root).
+engine::GameObject& canvasRoot(const std::string& name, engine::GameObject* parent, int sortingOrder);
+// A UI child stretched between the anchors, with a background image of `colour`.
+engine::GameObject& panel(engine::GameObject& parent, const std::string& name, engine::Vec2 anchorMin,
+                          engine::Vec2 anchorMax, engine::Color colour);
+// A centred box of `size` at `position` from the parent's centre, with a background image.
+engine::GameObject& box(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                        engine::Vec2 size, engine::Color colour);
+// A text label centred at `position`.
+engine::Text& label(engine::GameObject& parent, const std::string& name, const std::string& text, int fontSize,
+                    engine::Vec2 position, engine::Vec2 size);
+// A button with a background image and a caption child named "Text".
+engine::Button& button(engine::GameObject& parent, const std::string& name, const std::string& caption,
+                       engine::Vec2 position, engine::Vec2 size);
+// A horizontal slider with a fill image child named "Fill".
+engine::Slider& slider(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                       engine::Vec2 size);
+
+}  // namespace com::tarnwickgames::common::shellui

@@ -1,0 +1,21 @@
+#include "game/v2/MatchSummaryData.h"
+
+#include "data/FieldReader.h"
+#include "game/v2/OptionalValue.h"
+
+namespace com::tarnwickgames::game::v2 {
+
+std::optional<MatchSummaryData> MatchSummaryData::fromJson(const nlohmann::json& j, std::string* error) {
+    MatchSummaryData v;
+    data::FieldReader r(j);
+    r.optional("gold", v.gold)
+        .optional("xp", v.xp)
+        .optionalList("keyMoment", v.keyMoments, KeyMoment::fromJson)
+        .optionalRecord("rewardData", v.reward, Reward::fromJson)
+        .optional("matchInterrupted", v.matchInterrupt, readOptionalValue<bool>, "expected a boolean")
+        .optionalRecord("HUD", v.hud, HudData::fromJson);
+    if (!r.ok()) return data::FieldReader::report("match-end data", r.error(), error);
+    return v;
+}
+
+}  // namespace com::tarnwickgames::game::v2

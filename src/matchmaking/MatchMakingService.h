@@ -1,0 +1,49 @@
+#pragma once
+// The matchmaking requests over the backend client (see IMatchMakingService).
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "backend/Client.h"
+#include "ioc/Injector.h"
+#include "matchmaking/IMatchMakingService.h"
+
+namespace com::tarnwickgames::matchmaking {
+
+class MatchMakingService : public IMatchMakingService {
+public:
+    // Text preference: "true" (any letter case) once the tutorial match is over.
+    static constexpr std::string_view PlayTutorialKey = "playTutorial";
+    // Integer preference: 1 on the toss winner's device, 0 on the loser's.
+    static constexpr std::string_view IsWinnerKey = "isWinner";
+
+    void inject(ioc::Injector& in) { client_ = in.get<backend::Client>(); }
+
+    common::LegacyServiceResponseSignal& serviceResponseSignal() override { return serviceResponse_; }
+    common::LegacyServiceResponseSignal& matchmakingResponseSignal() override { return matchmakingResponse_; }
+    common::LegacyServiceResponseSignal& getHandCardsServiceResponseSignal() override { return handCardsResponse_; }
+
+    common::LegacyPromise StartMatchMaking(const std::string& id, const std::string& matchType) override;
+    common::LegacyPromise TossChoose(const std::string& choice, const std::string& challengeId) override;
+    common::LegacyPromise SelectJob(const std::string& job, const std::string& challengeId) override;
+    common::LegacyPromise GetHandCards(const std::string& challengeId) override;
+    common::LegacyPromise SetDeck(const std::string& challengeId, const std::string& jsonDeck) override;
+    common::LegacyPromise GetJob(const std::string& challengeId) override;
+    common::LegacyPromise GetOpponentOption(const std::string& challengeID) override;
+    common::LegacyPromise FinishMatch(const std::string& challengeId, int turncount) override;
+
+    // 1 while the tutorial match is still to be played ("playTutorial" is not "true" in any letter
+    // case, or is absent), else 0.
+    static int tutorialFlag();
+
+private:
+    common::LegacyPromise send(backend::Request request, common::LegacyServiceResponseSignal* publishOn);
+
+    std::shared_ptr<backend::Client> client_;
+    common::LegacyServiceResponseSignal serviceResponse_;
+    common::LegacyServiceResponseSignal matchmakingResponse_;
+    common::LegacyServiceResponseSignal handCardsResponse_;
+};
+
+}  // namespace com::tarnwickgames::matchmaking
