@@ -7,6 +7,7 @@
 #include "device/Redaction.h"
 #include "localbackend/Accounts.h"
 #include "localbackend/JsonFile.h"
+#include "localbackend/Decks.h"
 #include "localbackend/Matchmaking.h"
 #include "localbackend/PlayerRecords.h"
 #include "log/Log.h"
@@ -53,6 +54,7 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
         registerAccountHandlers(*this);
         registerPlayerHandlers(*this);
         registerMatchmakingHandlers(*this);
+        registerDeckHandlers(*this);
     }
 }
 
