@@ -10,12 +10,16 @@
 #include "engine/SceneManager.h"
 #include "log/Log.h"
 #include "async/AsyncLoaderBootStrap.h"
+#include "asyncloader/AsyncLoaderBootStrap.h"
 #include "common/ApplicationShell.h"
 #include "common/ShareSocial.h"
 #include "fallback/FallBackModule.h"
+#include "game/v2/GamePlayBootStrap.h"
 #include "internethandler/InternetHandlerBootStrap.h"
 #include "login/LoginBootStrap.h"
 #include "main/MainBootStrap.h"
+#include "mainmenu/MainMenuBootStrap.h"
+#include "matchmaking/MatchMakingBootStrap.h"
 #include "notification/NotificationBootStrap.h"
 #include "sessionExpire/SesssionExpiredBootStrap.h"
 #include "spalsh/SplashBootStrap.h"
@@ -67,6 +71,7 @@ void App::registerScenes(engine::Runtime& runtime) {
     runtime.scenes().registerScene(std::string(GameConstants::LoginScene), [](engine::Scene&) {
         engine::GameObject& root = tw::main::buildMainModule();
         tw::common::buildApplicationShell();
+        tw::asyncloader::buildAsyncLoaderModule();  // the first-generation loader, mediated by the root
         tw::fallback::buildFallBackView(&root);
         tw::notification::buildFailureMessageView(&root);
         tw::async::buildAsyncModule(nullptr, tw::async::SceneSettings{{std::string(GameConstants::MainMenuScene)}});
@@ -78,8 +83,15 @@ void App::registerScenes(engine::Runtime& runtime) {
         tw::internethandler::buildInternetHandlerModule();
         tw::internethandler::buildNoInternetConnection();
     });
-    // The main-menu scene; its screens are composed here as their modules arrive.
-    runtime.scenes().registerScene(std::string(GameConstants::MainMenuScene), [](engine::Scene&) {});
+    // The main-menu scene: the hub (screens that are not built yet show a placeholder panel) and the
+    // matchmaking panels laid over it.
+    runtime.scenes().registerScene(std::string(GameConstants::MainMenuScene), [](engine::Scene&) {
+        tw::mainmenu::buildMainMenuScene();
+        tw::matchmaking::buildMatchMakingModule();
+    });
+    // The match scene, loaded additively over the main menu by the matchmaking hand-off.
+    runtime.scenes().registerScene(std::string(GameConstants::GamePlayScene),
+                                   [](engine::Scene&) { tw::game::v2::buildGamePlayModule(); });
 }
 
 int App::run() {

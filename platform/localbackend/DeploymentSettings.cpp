@@ -40,8 +40,10 @@ std::optional<DeploymentSettings> DeploymentSettings::loadOrCreate(const std::fi
         return std::nullopt;
     }
     DeploymentSettings defaults{"admin", randomDigits(6)};
+    // The older guest registration's shared password is a setting of the same file.
     if (!saveJsonFile(path, {{"bootstrapUserName", defaults.bootstrapUserName},
-                             {"bootstrapPassword", defaults.bootstrapPassword}})) {
+                             {"bootstrapPassword", defaults.bootstrapPassword},
+                             {"olderGuestPassword", randomDigits(8)}})) {
         logging::warn("embedded backend settings could not be saved; the bootstrap password changes every run");
     }
     return defaults;

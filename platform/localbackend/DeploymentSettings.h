@@ -1,7 +1,8 @@
 #pragma once
 // Deployment settings of the embedded backend, kept in "settings.json" of its data folder (mode 0600).
 // On first run the file is written with defaults: the bootstrap account "admin" with a fresh random
-// six-digit password. The app reads the same values to configure the client's bootstrap login.
+// six-digit password, and the older guest registration's password. The app reads the same values
+// to configure the client's bootstrap login.
 
 #include <filesystem>
 #include <optional>

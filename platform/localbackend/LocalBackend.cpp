@@ -9,6 +9,8 @@
 #include "localbackend/JsonFile.h"
 #include "localbackend/Decks.h"
 #include "localbackend/Matchmaking.h"
+#include "localbackend/Match.h"
+#include "localbackend/MainMenu.h"
 #include "localbackend/PlayerRecords.h"
 #include "log/Log.h"
 
@@ -54,7 +56,9 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
         registerAccountHandlers(*this);
         registerPlayerHandlers(*this);
         registerMatchmakingHandlers(*this);
+        registerMatchHandlers(*this);
         registerDeckHandlers(*this);
+        registerMainMenuHandlers(*this);
     }
 }
 

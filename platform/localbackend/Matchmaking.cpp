@@ -79,7 +79,6 @@ public:
     nlohmann::json getHandCards(EventContext& ctx);
     nlohmann::json setDeck(EventContext& ctx);
     nlohmann::json selectOpponentToss(EventContext& ctx);
-    nlohmann::json finishMatch(EventContext& ctx);
 
 private:
     // The caller's challenge named by attribute `attribute`, or none.
@@ -90,6 +89,15 @@ private:
     void notFound(const Waiting& waiting);
     void drop(const std::string& playerId);
     void decideJobs(nlohmann::json& challenge, const std::string& winnerJob);
+    // Decides the toss once and tells each human seat; a bot winner's choice follows.
+    void decideToss(const std::string& challengeId, nlohmann::json& challenge, const std::string& choice,
+                    const std::string& caller);
+    // The job push to each human seat, with their first hand.
+    void pushJobs(const std::string& challengeId);
+    void scheduleJobPush(const std::string& challengeId);
+    nlohmann::json* find(const std::string& challengeId);
+    std::string tossMessage(const nlohmann::json& challenge, const std::string& seat) const;
+    std::string winnerJobText(const nlohmann::json& challenge) const;
     nlohmann::json deal(nlohmann::json& challenge, const std::string& playerId, std::vector<std::string> names);
     std::vector<std::string> deckOf(const std::string& playerId);
     double between(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random_); }
@@ -210,6 +218,21 @@ void Matchmaker::pair(const Waiting& first, std::optional<Waiting> second) {
             logging::warn("embedded backend: " + challengeId + " started with no connection to tell");
         }
     }
+    auto self = shared_from_this();
+    backend_.schedule(rules_.tossDeadlineSeconds, [self, challengeId] {
+        auto* challenge = self->find(challengeId);
+        if (challenge == nullptr || !text(*challenge, "tossWinner").empty()) return;
+        logging::info("embedded backend: nobody called the toss of " + challengeId + "; tossing for them");
+        self->decideToss(challengeId, *challenge, self->coin() ? "tails" : "heads", "");
+        self->backend_.save();
+    });
+}
+
+nlohmann::json* Matchmaker::find(const std::string& challengeId) {
+    auto& all = challenges(backend_.state());
+    const auto it = all.find(challengeId);
+    if (it == all.end() || !it->is_object() || !(*it)["players"].is_array()) return nullptr;
+    return &*it;
 }
 
 nlohmann::json* Matchmaker::challengeOf(EventContext& ctx, const char* attribute) {
@@ -249,26 +272,100 @@ void Matchmaker::decideJobs(nlohmann::json& challenge, const std::string& winner
     challenge["status"] = "jobs";
 }
 
+std::string Matchmaker::tossMessage(const nlohmann::json& challenge, const std::string& seat) const {
+    const std::string winner = text(challenge, "tossWinner");
+    return winner == seat ? "You won the toss" : nameOf(challenge, winner) + " won the toss";
+}
+
+std::string Matchmaker::winnerJobText(const nlohmann::json& challenge) const {
+    return nameOf(challenge, text(challenge, "tossWinner")) + " selected to " + text(challenge, "winnerJob") + " first";
+}
+
+void Matchmaker::decideToss(const std::string& challengeId, nlohmann::json& challenge, const std::string& choice,
+                            const std::string& caller) {
+    const std::string side = coin() ? "tails" : "heads";
+    std::string winner = caller;
+    if (caller.empty()) {
+        const auto& seats = challenge.at("players");
+        winner = text(seats.at(coin() ? 1 : 0), "id");
+    } else if (side != choice) {
+        const auto* other = otherSeat(challenge, caller);
+        if (other != nullptr) winner = text(*other, "id");
+    }
+    challenge["coin"] = side;
+    challenge["tossWinner"] = winner;
+    challenge["status"] = "job";
+    for (const auto& seat : challenge.at("players")) {
+        if (!seat.is_object() || seat.value("bot", false)) continue;
+        const std::string id = text(seat, "id");
+        backend_.push(id, backend::PushKind::ScriptMessage,
+                      {{"extCode", "JobSelectionMessage"},
+                       {"data",
+                        {{"TossSelection", true}, {"tossWon", id == winner}, {"tossOption", side == "tails"},
+                         {"TossMessage", tossMessage(challenge, id)}}}});
+    }
+    auto self = shared_from_this();
+    const nlohmann::json* winnerSeat = nullptr;
+    for (const auto& seat : challenge.at("players")) {
+        if (seat.is_object() && text(seat, "id") == winner) winnerSeat = &seat;
+    }
+    if (winnerSeat != nullptr && winnerSeat->value("bot", false)) {
+        // A bot that wins the toss takes a moment to choose, well within the loser's wait.
+        backend_.schedule(rules_.botJobDelay, [self, challengeId] {
+            auto* c = self->find(challengeId);
+            if (c == nullptr || !text(*c, "winnerJob").empty()) return;
+            self->decideJobs(*c, self->coin() ? "batting" : "bowling");
+            self->scheduleJobPush(challengeId);
+            self->backend_.save();
+        });
+    }
+    backend_.schedule(rules_.jobDeadlineSeconds, [self, challengeId] {
+        auto* c = self->find(challengeId);
+        if (c == nullptr || !text(*c, "winnerJob").empty()) return;
+        logging::info("embedded backend: nobody chose a job in " + challengeId + "; choosing for them");
+        self->decideJobs(*c, self->coin() ? "batting" : "bowling");
+        self->scheduleJobPush(challengeId);
+        self->backend_.save();
+    });
+}
+
+void Matchmaker::scheduleJobPush(const std::string& challengeId) {
+    auto self = shared_from_this();
+    backend_.schedule(rules_.jobPushDelay, [self, challengeId] { self->pushJobs(challengeId); });
+}
+
+void Matchmaker::pushJobs(const std::string& challengeId) {
+    auto* challenge = find(challengeId);
+    if (challenge == nullptr || text(*challenge, "winnerJob").empty()) return;
+    for (const auto& seat : nlohmann::json((*challenge)["players"])) {
+        if (!seat.is_object() || seat.value("bot", false)) continue;
+        const std::string id = text(seat, "id");
+        nlohmann::json hand = deal(*challenge, id, deckOf(id));
+        const std::string hintCard = hand["handCards"].empty() ? "" : hand["handCards"][0].get<std::string>();
+        nlohmann::json data = {{"JobSelectionMessage", true},   {"winnerJob", winnerJobText(*challenge)},
+                               {"Batter", text(*challenge, "batter")}, {"Bowler", text(*challenge, "bowler")},
+                               {"handCards", hand["handCards"]}, {"nextCard", hand["nextCard"]}};
+        if (!hintCard.empty()) {
+            data["hintDetails"] = {{"hint", "Open with " + hintCard}, {"hintCard", hintCard}, {"hintCount", 1},
+                                   {"hintCost", 0}};
+        }
+        backend_.push(id, backend::PushKind::ScriptMessage, {{"extCode", "JobSelectionMessage"}, {"data", data}});
+    }
+    (*challenge)["status"] = "dealt";
+    backend_.save();
+}
+
 nlohmann::json Matchmaker::tossChoose(EventContext& ctx) {
     auto* challenge = challengeOf(ctx, "challengeid");
     if (challenge == nullptr) return refused("challengeid", "UNKNOWN");
     const std::string choice = ctx.request().attributes.getString("choice").value_or("");
     if (choice != "heads" && choice != "tails") return refused("choice", "INVALID");
     const std::string me = *ctx.playerId();
-    if (text(*challenge, "tossWinner").empty()) {
-        const std::string side = coin() ? "tails" : "heads";
-        const auto* other = otherSeat(*challenge, me);
-        const std::string winner = side == choice || other == nullptr ? me : text(*other, "id");
-        (*challenge)["coin"] = side;
-        (*challenge)["tossWinner"] = winner;
-        // A bot that wins the toss chooses at once.
-        if (other != nullptr && winner != me && other->value("bot", false)) {
-            decideJobs(*challenge, coin() ? "batting" : "bowling");
-        }
-    }
+    const std::string challengeId = *ctx.request().attributes.getString("challengeid");
+    if (text(*challenge, "tossWinner").empty()) decideToss(challengeId, *challenge, choice, me);
     const std::string winner = text(*challenge, "tossWinner");
-    const std::string message = winner == me ? "You won the toss" : nameOf(*challenge, winner) + " won the toss";
-    return success({{"WON", winner}, {"TOSSOPTION", text(*challenge, "coin") == "tails"}, {"TossMessage", message}});
+    return success({{"WON", winner}, {"TOSSOPTION", text(*challenge, "coin") == "tails"},
+                    {"TossMessage", tossMessage(*challenge, me)}});
 }
 
 nlohmann::json Matchmaker::selectJob(EventContext& ctx) {
@@ -278,10 +375,11 @@ nlohmann::json Matchmaker::selectJob(EventContext& ctx) {
     if (job != "batting" && job != "bowling") return refused("job", "INVALID");
     const std::string winner = text(*challenge, "tossWinner");
     if (winner.empty()) return refused("toss", "NOT_DECIDED");
-    if (text(*challenge, "winnerJob").empty()) decideJobs(*challenge, winner == *ctx.playerId() ? job : opposite(job));
-    const std::string winnerJob = text(*challenge, "winnerJob");
-    return success({{"Bowler", text(*challenge, "bowler")},
-                    {"winnerJob", nameOf(*challenge, winner) + " selected to " + winnerJob + " first"}});
+    if (text(*challenge, "winnerJob").empty()) {
+        decideJobs(*challenge, winner == *ctx.playerId() ? job : opposite(job));
+        scheduleJobPush(*ctx.request().attributes.getString("challengeid"));
+    }
+    return success({{"Bowler", text(*challenge, "bowler")}, {"winnerJob", winnerJobText(*challenge)}});
 }
 
 nlohmann::json Matchmaker::getJob(EventContext& ctx) {
@@ -338,7 +436,7 @@ nlohmann::json Matchmaker::getHandCards(EventContext& ctx) {
     nlohmann::json hand = deal(*challenge, *ctx.playerId(), deckOf(*ctx.playerId()));
     const std::string winner = text(*challenge, "tossWinner");
     return success({{"handCards", hand["handCards"]}, {"nextCard", hand["nextCard"]},
-                    {"winnerJob", nameOf(*challenge, winner) + " selected to " + text(*challenge, "winnerJob") + " first"},
+                    {"winnerJob", winnerJobText(*challenge)},
                     {"batter", text(*challenge, "batter")}, {"bowler", text(*challenge, "bowler")}});
 }
 
@@ -362,20 +460,12 @@ nlohmann::json Matchmaker::selectOpponentToss(EventContext& ctx) {
     return success();
 }
 
-nlohmann::json Matchmaker::finishMatch(EventContext& ctx) {
-    auto* challenge = challengeOf(ctx, "challengeId");
-    if (challenge == nullptr) return refused("challengeId", "UNKNOWN");
-    (*challenge)["status"] = "finished";
-    (*challenge)["turnCount"] = ctx.request().attributes.getInt("turnCount").value_or(0);
-    return success();
-}
-
 }  // namespace
 
 void registerMatchmakingHandlers(LocalBackend& backend, MatchmakingRules rules) {
     auto matchmaker = std::make_shared<Matchmaker>(backend, rules);
     using Operation = nlohmann::json (Matchmaker::*)(EventContext&);
-    const std::array<std::pair<const char*, Operation>, 8> events{{
+    const std::array<std::pair<const char*, Operation>, 7> events{{
         {"StartMultiplayerMatch", &Matchmaker::startMatch},
         {"TossChooseSide", &Matchmaker::tossChoose},
         {"SelectJob", &Matchmaker::selectJob},
@@ -383,7 +473,6 @@ void registerMatchmakingHandlers(LocalBackend& backend, MatchmakingRules rules) 
         {"GetHandCards", &Matchmaker::getHandCards},
         {"SetDeck", &Matchmaker::setDeck},
         {"SelectOpponentToss", &Matchmaker::selectOpponentToss},
-        {"FinishMatch", &Matchmaker::finishMatch},
     }};
     for (const auto& [key, operation] : events) {
         backend.registerEvent(key, [matchmaker, operation](EventContext& ctx) { return ((*matchmaker).*operation)(ctx); });

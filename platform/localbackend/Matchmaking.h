@@ -15,6 +15,16 @@
 //                   "matchType", "tournamentId"}}
 // Challenges are kept in state "challenges" by id.
 //
+// Toss and job pushes (script messages, extension code "JobSelectionMessage", to each human seat):
+//   once the toss is decided (the first call, or the backend's own coin `tossDeadlineSeconds` after
+//   the challenge started when nobody called):
+//     {"TossSelection": true, "tossWon" (this seat won), "tossOption" (true: tails), "TossMessage"}
+//   once the jobs are decided (the winner's choice, the loser's automatic choice, a bot winner after
+//   `botJobDelay`, or the backend's own pick `jobDeadlineSeconds` after the toss), `jobPushDelay` later,
+//   with this seat's first hand dealt from its active deck:
+//     {"JobSelectionMessage": true, "winnerJob" (text), "Batter", "Bowler", "handCards", "nextCard",
+//      "hintDetails": {"hint", "hintCard", "hintCount", "hintCost"}}
+//
 // Answers (script data; a request naming no challenge of the caller's is refused with error data):
 //   "StartMultiplayerMatch": {"Response": "success", "matchType"} or {"Response": "failure", "Message"}
 //   "TossChooseSide":        {"Response", "WON" (toss winner's id), "TOSSOPTION" (true: tails), "TossMessage"};
@@ -25,7 +35,7 @@
 //   "GetHandCards":          {"Response", "handCards", "nextCard", "winnerJob", "batter", "bowler"}
 //   "SetDeck":               {"Response", "handCards", "nextCard"} dealt from the names in "cardnames"
 //   "SelectOpponentToss":    {"Response"}
-//   "FinishMatch":           {"Response"}; the challenge is marked finished
+//   ("FinishMatch" belongs to the match: Match.h)
 
 #include <cstdint>
 
@@ -43,6 +53,10 @@ struct MatchmakingRules {
     int autoDeployCount = 3;           // automatic card plays allowed in a row
     int handSize = 4;
     int nextCardCount = 2;
+    double tossDeadlineSeconds = 9.0;  // no call by then: the backend tosses (the clients call at 7 s)
+    double jobDeadlineSeconds = 12.0;  // no choice by then: the backend picks (the loser picks at 10 s)
+    double botJobDelay = 2.0;          // a bot that won the toss chooses this long after the toss
+    double jobPushDelay = 0.2;         // from the decision to the job push
 };
 
 // Registers the matchmaking events (signed-in players); a later registration replaces the rules.

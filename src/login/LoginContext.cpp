@@ -12,7 +12,12 @@
 #include "login/LoginMediator.h"
 #include "login/LoginSignals.h"
 #include "login/LoginView.h"
+#include "login/OlderLoginMediator.h"
+#include "login/OlderLoginView.h"
 #include "login/OtpCommand.h"
+#include "login/PlayerProfileCommand.h"
+#include "login/PlayerProfileInfoMediator.h"
+#include "login/PlayerProfileInfoView.h"
 #include "login/RegisterCommand.h"
 #include "login/RegisterFormValidationCommand.h"
 #include "login/RegisterMediator.h"
@@ -62,12 +67,15 @@ void LoginContext::mapBindings() {
     commands.bind<OtpRequestSignal>().to<OtpCommand>();
     commands.bind<TutorialRegisterRequestSignal>().to<RegisterCommand>();
     commands.bind<DeviceIdRequestSignal>().to<DeviceIdCommand>();
+    commands.bind<PlayerProfileInfoRequestSignal>().to<PlayerProfileCommand>();
 
     in.unbind<IAuthenticationService>();
     in.bind<IAuthenticationService>().to<AuthenticationService>().toSingleton().crossContext();
 
     mediationBinder().bind<RegisterView>().to<RegisterMediator>();
     mediationBinder().bind<LoginView>().to<LoginMediator>();
+    mediationBinder().bind<PlayerProfileInfoView>().to<PlayerProfileInfoMediator>();
+    mediationBinder().bind<OlderLoginView>().to<OlderLoginMediator>();
 
     bindShared<ShowNotificationSignal, OnVerifyGuestUserSignal, OnEnableLoginPanelSignal,
                OnEnableRegisterPanelSignal>(in);

@@ -1,6 +1,8 @@
 #include "main/MainContext.h"
 
 #include "async/AsyncSignals.h"
+#include "asyncloader/AsyncLoaderMediator.h"
+#include "asyncloader/AsyncLoaderView.h"
 #include "async/IGameStateHandler.h"
 #include "customoffers/CustomOffersCommand.h"
 #include "data/Player.h"
@@ -19,6 +21,8 @@
 #include "engine/Runtime.h"
 #include "hosting/Host.h"
 #include "login/IAuthenticationInfo.h"
+#include "main/BackendMessageListenerMediator.h"
+#include "main/BackendMessageListenerView.h"
 #include "main/FallBackCommand.h"
 #include "main/GetPlayerInfoCommand.h"
 #include "main/IPlayerService.h"
@@ -59,6 +63,8 @@ void MainContext::mapBindings() {
         }
     }
 
+    mediationBinder().bind<asyncloader::AsyncLoaderView>().to<asyncloader::AsyncLoaderMediator>();
+    mediationBinder().bind<BackendMessageListenerView>().to<BackendMessageListenerMediator>();
     mediationBinder().bind<fallback::FallBackView>().to<fallback::FallBackMediator>();
 
     bindShared<UpdateMatchDataSignal, fallback::FallBackSignal, fallback::DisableFallBackSignal,

@@ -1,0 +1,307 @@
+#include "mainmenu/MainMenuBootStrap.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "common/ApplicationPanel.h"
+#include "common/ShellWidgets.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Runtime.h"
+#include "engine/ScrollRect.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+#include "ioc/Context.h"
+#include "ioc/SceneView.h"
+#include "log/Log.h"
+#include "mainmenu/MainMenuConext.h"
+#include "mainmenu/MainMenuView.h"
+#include "mainmenu/ScreenPlaceholderView.h"
+#include "mainmenu/TutorialItemView.h"
+
+namespace com::tarnwickgames::mainmenu {
+
+using common::ApplicationPanel;
+using v2::CanvasType;
+
+void MainMenuBootStrap::awake() {
+    if (ioc::Context::first() == nullptr) {
+        logging::error("MainMenuBootStrap woke before the root context; the menu cannot start");
+    }
+    setContext(ioc::makeContext<MainMenuConext>(this));
+    // Hidden screens register now so that they hear the screen signal.
+    for (auto* view : gameObject().getComponentsInChildren<ioc::SceneView>(true)) view->wake();
+}
+
+namespace {
+
+namespace ui = common::shellui;
+constexpr engine::Color kHeader{0.1f, 0.16f, 0.24f, 1.f};
+constexpr engine::Color kOverlay{0.f, 0.f, 0.f, 0.6f};
+constexpr engine::Color kBadge{0.8f, 0.2f, 0.2f, 1.f};
+
+engine::Image& image(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+                     engine::Color colour) {
+    return *ui::box(parent, name, position, size, colour).getComponent<engine::Image>();
+}
+
+struct ScreenEntry {
+    CanvasType type;
+    const char* title;
+    std::optional<ApplicationPanel::Role> role;
+};
+
+const std::array<ScreenEntry, 14>& screenEntries() {
+    static const std::array<ScreenEntry, 14> entries{{
+        {CanvasType::Leaderboard, "Leaderboards", ApplicationPanel::Role::LeaderBoard},
+        {CanvasType::Deck, "Deck", ApplicationPanel::Role::Deck},
+        {CanvasType::Achievements, "Achievements", ApplicationPanel::Role::Achievements},
+        {CanvasType::DailyBonus, "Daily bonus", ApplicationPanel::Role::DailyBonus},
+        {CanvasType::Settings, "Settings", ApplicationPanel::Role::Settings},
+        {CanvasType::Hints, "Hint packs", ApplicationPanel::Role::Hints},
+        {CanvasType::AchievementMissions, "Achievement missions", ApplicationPanel::Role::AchievementMission},
+        {CanvasType::FriendChallenge, "Friends", ApplicationPanel::Role::FriendChallenge},
+        {CanvasType::Tournment, "Tournaments", ApplicationPanel::Role::Tournaments},
+        {CanvasType::Campaign, "Campaign", ApplicationPanel::Role::Campaigns},
+        {CanvasType::GameWall, "Game wall", std::nullopt},
+        {CanvasType::Profile, "Player statistics", std::nullopt},
+        {CanvasType::DailyAchievements, "Daily missions", ApplicationPanel::Role::DailyMissions},
+        {CanvasType::SpecialEvents, "Special events", std::nullopt},
+    }};
+    return entries;
+}
+
+void buildPlaceholderScreen(engine::GameObject& root, const ScreenEntry& entry) {
+    const std::string name(v2::canvasTypeName(entry.type));
+    engine::GameObject& canvas = ui::canvasRoot(name + "Canvas", &root, 10);
+    engine::GameObject& object = ui::panel(canvas, name + "Screen", {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f, 0.f, 0.f});
+    engine::GameObject& body = ui::panel(object, "Body", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
+    ui::label(body, "Title", entry.title, 52, {0.f, 520.f}, {640.f, 80.f});
+    ui::label(body, "Message", "Coming soon", 34, {0.f, 0.f}, {600.f, 80.f});
+    engine::Button& home = ui::button(body, "HomeButton", "Back", {0.f, -520.f}, {300.f, 90.f});
+    if (entry.role) body.addComponent<ApplicationPanel>(*entry.role);
+    body.setActive(false);
+    auto& view = object.addComponent<ScreenPlaceholderView>(entry.type);
+    view.m_mainPanel = &body;
+    view.m_homeButton = &home;
+}
+
+// Sixteen menu buttons in a 4 x 4 grid.
+void buildMenuButtons(engine::GameObject& panel, MainMenuView& view) {
+    engine::GameObject& grid = ui::box(panel, "MenuButtons", {0.f, -40.f}, {700.f, 480.f}, {0.f, 0.f, 0.f, 0.f});
+    struct Entry {
+        engine::Ref<engine::Button> MainMenuView::*field;
+        const char* name;
+        const char* caption;
+    };
+    const std::array<Entry, 16> entries{{
+        {&MainMenuView::m_playBtn, "PlayButton", "Play"},
+        {&MainMenuView::m_netPracticeBtn, "NetPracticeButton", "Net practice"},
+        {&MainMenuView::m_deckBtn, "DeckButton", "Deck"},
+        {&MainMenuView::m_tournmentBtn, "TournamentButton", "Tournaments"},
+        {&MainMenuView::m_leaderBoardBtn, "LeaderboardButton", "Leaderboards"},
+        {&MainMenuView::m_dailybonusBtn, "DailyBonusButton", "Daily bonus"},
+        {&MainMenuView::m_achievementsBtn, "AchievementsButton", "Achievements"},
+        {&MainMenuView::m_dailyAchievementButton, "DailyAchievementsButton", "Daily missions"},
+        {&MainMenuView::m_achievementMissionBtn, "AchievementMissionsButton", "Missions"},
+        {&MainMenuView::m_hintsBtn, "HintsButton", "Hints"},
+        {&MainMenuView::m_friendChallengeBtn, "FriendsButton", "Friends"},
+        {&MainMenuView::m_settingsBtn, "SettingsButton", "Settings"},
+        {&MainMenuView::m_profileButton, "ProfileButton", "Statistics"},
+        {&MainMenuView::m_gamewallButton, "GameWallButton", "Game wall"},
+        {&MainMenuView::m_campaignButton, "CampaignButton", "Campaign"},
+        {&MainMenuView::m_specialEventsButton, "SpecialEventsButton", "Events"},
+    }};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const float x = -262.5f + 175.f * static_cast<float>(i % 4);
+        const float y = 180.f - 120.f * static_cast<float>(i / 4);
+        view.*entries[i].field = &ui::button(grid, entries[i].name, entries[i].caption, {x, y}, {165.f, 100.f});
+    }
+}
+
+void buildHeader(engine::GameObject& panel, MainMenuView& view) {
+    engine::GameObject& header = ui::box(panel, "Header", {0.f, 560.f}, {720.f, 160.f}, kHeader);
+    view.m_playerName = &ui::label(header, "PlayerName", "", 38, {-180.f, 40.f}, {340.f, 56.f});
+    view.m_playerLevel = &ui::label(header, "PlayerLevel", "", 28, {-180.f, -20.f}, {340.f, 44.f});
+    view.m_playerRank = &ui::label(header, "PlayerRank", "Rank: NA", 28, {-180.f, -60.f}, {340.f, 40.f});
+    ui::label(header, "CoinsLabel", "Coins", 24, {120.f, 50.f}, {160.f, 36.f});
+    view.m_coins = &ui::label(header, "Coins", "0", 34, {120.f, 10.f}, {160.f, 48.f});
+    ui::label(header, "CrickCoinsLabel", "Crick coins", 24, {280.f, 50.f}, {160.f, 36.f});
+    view.m_crickCoins = &ui::label(header, "CrickCoins", "0", 34, {280.f, 10.f}, {160.f, 48.f});
+}
+
+void buildChampion(engine::GameObject& panel, MainMenuView& view) {
+    engine::GameObject& champ = ui::box(panel, "Champion", {0.f, -420.f}, {720.f, 260.f}, {0.f, 0.f, 0.f, 0.f});
+    view.m_champButton = &ui::button(champ, "ChampButton", "Champion", {0.f, -60.f}, {200.f, 90.f});
+    auto drop = [&](const char* name, engine::Vec2 at, const char* buttonName, const char* caption,
+                    engine::Ref<engine::GameObject> MainMenuView::*object, engine::Ref<engine::Button> MainMenuView::*button,
+                    engine::Ref<engine::Image> MainMenuView::*indicator) {
+        engine::GameObject& d = ui::box(champ, name, at, {180.f, 80.f}, ui::kPopup);
+        view.*object = &d;
+        view.*button = &ui::button(d, buttonName, caption, {0.f, 0.f}, {170.f, 70.f});
+        view.*indicator = &image(d, "Indicator", {70.f, 0.f}, {24.f, 24.f}, ui::kTextColour);
+    };
+    drop("LeftDrop", {-125.f, -60.f}, "LeftDropButton", "Messages", &MainMenuView::m_leftDropObject,
+         &MainMenuView::m_leftDropButton, &MainMenuView::m_champMessages);
+    drop("RightDrop", {-75.f, -60.f}, "RightDropButton", "Bonus", &MainMenuView::m_rightDropObject,
+         &MainMenuView::m_rightDropButton, &MainMenuView::m_champDailyBonus);
+    drop("TopDrop", {0.f, 50.f}, "TopDropButton", "Wall", &MainMenuView::m_topDropObject,
+         &MainMenuView::m_topDropButton, &MainMenuView::m_champGamewall);
+    // The drop-downs sit at their closed positions (the x or y the tweens move).
+    view.m_messageBtn = &ui::button(champ, "MessageButton", "News", {290.f, -60.f}, {120.f, 70.f});
+    engine::GameObject& badge = ui::box(panel, "FriendsOnline", {300.f, 130.f}, {60.f, 60.f}, kBadge);
+    view.m_friendsOnlineCountObject = &badge;
+    view.m_friendsOnlineCountText = &ui::label(badge, "Count", "0", 28, {0.f, 0.f}, {56.f, 56.f});
+    badge.setActive(false);
+}
+
+void buildSliders(engine::GameObject& panel, MainMenuView& view) {
+    engine::GameObject& volumes = ui::box(panel, "Volumes", {0.f, 380.f}, {640.f, 120.f}, {0.f, 0.f, 0.f, 0.f});
+    ui::label(volumes, "SfxLabel", "Effects", 26, {-220.f, 30.f}, {180.f, 40.f});
+    view.volumeSlider_sfx = &ui::slider(volumes, "SfxSlider", {80.f, 30.f}, {400.f, 30.f});
+    ui::label(volumes, "MusicLabel", "Music", 26, {-220.f, -30.f}, {180.f, 40.f});
+    view.volumeSlider_music = &ui::slider(volumes, "MusicSlider", {80.f, -30.f}, {400.f, 30.f});
+}
+
+void buildTutorial(engine::GameObject& panel, MainMenuView& view) {
+    engine::GameObject& tutorial = ui::box(panel, "Tutorial", {0.f, 0.f}, {720.f, 1280.f}, {0.f, 0.f, 0.f, 0.f});
+    engine::Image& welcome = image(tutorial, "TutorialImage", {0.f, 100.f}, {600.f, 200.f}, ui::kPopup);
+    view.m_tutorialImage = &welcome;
+    view.m_tutorialDescriptionText =
+        &ui::label(welcome.gameObject(), "Description", "", 38, {0.f, 0.f}, {560.f, 120.f});
+    welcome.gameObject().setActive(false);
+
+    engine::GameObject& next = ui::box(tutorial, "NextPracticePanel", {0.f, 260.f}, {600.f, 120.f}, ui::kPopup);
+    ui::label(next, "Text", "Start with a net practice match", 30, {0.f, 20.f}, {560.f, 60.f});
+    view.m_skipButton = &ui::button(next, "SkipButton", "Skip", {200.f, -30.f}, {140.f, 56.f});
+    view.m_tutorialNextPracticePanel = &next;
+    next.setActive(false);
+    engine::Image& hand = image(tutorial, "HandImage", {-80.f, 140.f}, {60.f, 60.f}, ui::kTextColour);
+    view.m_tutorialHandImage = &hand;
+    hand.gameObject().setActive(false);
+
+    engine::GameObject& moduleHand = ui::box(tutorial, "ModuleHand", {0.f, 0.f}, {720.f, 1280.f}, {0.f, 0.f, 0.f, 0.f});
+    view.m_tutorialModuleHandImage = &image(moduleHand, "ModuleHandImage", {0.f, 0.f}, {60.f, 60.f}, ui::kTextColour);
+
+    engine::GameObject& deckPrompt = ui::box(tutorial, "DeckPrompt", {0.f, -200.f}, {600.f, 160.f}, ui::kPopup);
+    ui::label(deckPrompt, "Text", "Build your deck next", 30, {0.f, 40.f}, {560.f, 50.f});
+    view.m_tutorialDeckButton = &ui::button(deckPrompt, "TutorialDeckButton", "Deck", {-120.f, -30.f}, {200.f, 70.f});
+    view.m_tutorialSkipButton = &ui::button(deckPrompt, "TutorialSkipButton", "Skip", {120.f, -30.f}, {200.f, 70.f});
+    deckPrompt.setActive(false);
+    engine::GameObject& tournamentPrompt =
+        ui::box(tutorial, "TournamentPrompt", {0.f, -380.f}, {600.f, 120.f}, ui::kPopup);
+    view.m_tutorialTournamentButton =
+        &ui::button(tournamentPrompt, "TutorialTournamentButton", "Tournaments", {0.f, 0.f}, {300.f, 80.f});
+    tournamentPrompt.setActive(false);
+
+    engine::GameObject& list = ui::box(tutorial, "TutorialPopup", {0.f, 0.f}, {640.f, 600.f}, ui::kPopup);
+    view.m_tutorialHeaderName = &ui::label(list, "Header", "", 40, {0.f, 240.f}, {600.f, 60.f});
+    engine::GameObject& viewport = ui::box(list, "TutorialList", {0.f, -20.f}, {600.f, 420.f}, ui::kBackdrop);
+    auto& scroll = viewport.addComponent<engine::ScrollRect>();
+    engine::GameObject& items = ui::box(viewport, "Items", {0.f, 0.f}, {1400.f, 400.f}, {0.f, 0.f, 0.f, 0.f});
+    scroll.setViewport(viewport.rectTransform());
+    scroll.setContent(items.rectTransform());
+    scroll.setVertical(false);
+    engine::GameObject& item = ui::box(items, "ItemTemplate", {0.f, 0.f}, {130.f, 360.f}, ui::kButton);
+    auto& entry = item.addComponent<TutorialItemView>();
+    entry.ShowButton = &item.addComponent<engine::Button>();
+    entry.iconImage = &image(item, "Icon", {0.f, 40.f}, {110.f, 110.f}, ui::kTextColour);
+    item.setActive(false);
+    view.m_TutorialItemContainer = &items;
+    view.m_tutorialItemView = &entry;
+    view.m_tutorialScroll = &scroll;
+    view.m_tutorialPopup = &list;
+    list.setActive(false);
+}
+
+void buildPopups(engine::GameObject& viewObject, MainMenuView& view) {
+    engine::GameObject& offer = ui::panel(viewObject, "ConfirmationPopup", {0.f, 0.f}, {1.f, 1.f}, kOverlay);
+    engine::GameObject& offerBox = ui::box(offer, "Box", {0.f, 0.f}, {620.f, 420.f}, ui::kPopup);
+    view.m_confirmationText = &ui::label(offerBox, "Message", "", 34, {0.f, 90.f}, {580.f, 120.f});
+    view.m_hintBuyButton = &ui::button(offerBox, "BuyButton", "Buy", {-140.f, -110.f}, {240.f, 90.f});
+    view.m_hintskipButton = &ui::button(offerBox, "SkipButton", "Skip", {140.f, -110.f}, {240.f, 90.f});
+    view.m_confirmationPopup = &offer;
+    offer.setActive(false);
+
+    engine::GameObject& login = ui::box(viewObject, "LoginPopup", {0.f, 0.f}, {620.f, 420.f}, ui::kPopup);
+    ui::label(login, "Message", "Sign in or register to play matches and tournaments.", 30, {0.f, 100.f},
+              {580.f, 120.f});
+    view.m_loginButton = &ui::button(login, "LoginButton", "Login", {-140.f, -100.f}, {240.f, 90.f});
+    view.m_registerButton = &ui::button(login, "RegisterButton", "Register", {140.f, -100.f}, {240.f, 90.f});
+    view.m_loginPopUp = &login;
+    login.setActive(false);
+
+    engine::GameObject& message = ui::box(viewObject, "MessagePopup", {0.f, 0.f}, {600.f, 300.f}, ui::kPopup);
+    ui::label(message, "Message", "New cards and tournaments every week!", 32, {0.f, 0.f}, {560.f, 200.f});
+    view.m_messagePopup = &message;
+    message.setActive(false);
+
+    engine::GameObject& rate = ui::box(viewObject, "RateMePanel", {0.f, 0.f}, {620.f, 420.f}, ui::kPopup);
+    ui::label(rate, "Message", "Enjoying Stumpwell? Rate us!", 34, {0.f, 100.f}, {580.f, 100.f});
+    view.m_ReviewNowBtn = &ui::button(rate, "ReviewNowButton", "Review now", {-140.f, -100.f}, {240.f, 90.f});
+    view.m_neverBtn = &ui::button(rate, "NeverButton", "Never", {140.f, -100.f}, {240.f, 90.f});
+    view.m_rateMePanel = &rate;
+    rate.setActive(false);
+
+    // The shell's exit popup when the first scene holds one; the back key shows only one.
+    for (ApplicationPanel* marker : engine::GameObject::findObjectsOfType<ApplicationPanel>(true)) {
+        if (marker->role() == ApplicationPanel::Role::Exit) {
+            view.m_exitPanel = &marker->gameObject();
+            return;
+        }
+    }
+    engine::GameObject& exit = ui::box(viewObject, "ExitPanel", {0.f, 0.f}, {620.f, 360.f}, ui::kPopup);
+    ui::label(exit, "Message", "Leave the game?", 36, {0.f, 80.f}, {580.f, 80.f});
+    exit.addComponent<ApplicationPanel>(ApplicationPanel::Role::Exit);
+    view.m_exitPanel = &exit;
+    exit.setActive(false);
+}
+
+void buildHub(engine::GameObject& root) {
+    engine::GameObject& canvas = ui::canvasRoot("MainMenuCanvas", &root, 5);
+    engine::GameObject& object = ui::panel(canvas, "MainMenuView", {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f, 0.f, 0.f});
+    engine::GameObject& body = ui::panel(object, "MainPanel", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
+    body.addComponent<ApplicationPanel>(ApplicationPanel::Role::MainMenu);
+    auto& view = object.addComponent<MainMenuView>();
+    view.m_mainPanel = &body;
+    view.m_menuCanvas = &canvas;
+    buildHeader(body, view);
+    buildSliders(body, view);
+    buildMenuButtons(body, view);
+    buildChampion(body, view);
+    buildTutorial(body, view);
+    buildPopups(object, view);
+}
+
+}  // namespace
+
+const std::vector<CanvasType>& placeholderScreenTypes() {
+    static const std::vector<CanvasType> types = [] {
+        std::vector<CanvasType> all;
+        for (const auto& entry : screenEntries()) all.push_back(entry.type);
+        return all;
+    }();
+    return types;
+}
+
+engine::GameObject& buildMainMenuModule(engine::GameObject* parent, const std::vector<CanvasType>& builtElsewhere) {
+    // Views wake once their widgets are set; the bootstrap, made first, wakes first.
+    engine::DeferredWake wakeWhenBuilt(engine::Runtime::current());
+    engine::GameObject& root = engine::GameObject::create("MainMenuBootStrap", parent);
+    root.addComponent<MainMenuBootStrap>();
+    buildHub(root);
+    for (const auto& entry : screenEntries()) {
+        if (std::find(builtElsewhere.begin(), builtElsewhere.end(), entry.type) == builtElsewhere.end()) {
+            buildPlaceholderScreen(root, entry);
+        }
+    }
+    return root;
+}
+
+engine::GameObject& buildMainMenuScene(const std::vector<CanvasType>& builtElsewhere) {
+    return buildMainMenuModule(nullptr, builtElsewhere);
+}
+
+}  // namespace com::tarnwickgames::mainmenu

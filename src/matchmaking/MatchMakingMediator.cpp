@@ -1,0 +1,131 @@
+#include "matchmaking/MatchMakingMediator.h"
+#include "ioc/Injector.h"
+
+#include "log/Log.h"
+
+namespace com::tarnwickgames::matchmaking {
+
+using mainmenu::v2::CanvasType;
+
+void MatchMakingMediator::inject(ioc::Injector& in) {
+    client_ = in.get<backend::Client>();
+    session_ = in.get<MatchMakingSession>();
+    challenge_ = in.get<IChallenge>();
+    matchInfo_ = in.get<game::v2::IMatchInfo>();
+    showMatchMaking_ = in.get<OnShowMatchMakingSignal>();
+    startRequest_ = in.get<StartMultiplayerMatchMakingRequestSignal>();
+    enableLookingFor_ = in.get<EnableLookingForViewSignal>();
+    enableToss_ = in.get<EnableTossSelectionViewSignal>();
+    challengeStarted_ = in.get<ChallengeStartedSignal>();
+    logout_ = in.get<LogoutSeccessSignal>();
+    canvas_ = in.get<mainmenu::v2::UICanvasTypeSignal>();
+}
+
+void MatchMakingMediator::onRegister() {
+    auto& pushes = client_->pushes();
+    challengeStartedPush_ =
+        pushes.challengeStarted.join([this](const backend::PushMessage& m) { onChallengeStartedMessage(m); });
+    scriptPush_ = pushes.scriptMessage.join([this](const backend::PushMessage& m) { onScriptMessage(m); });
+    homeListener_ = view().onHome.addListener([this] { onHomeClicked(); });
+    retryListener_ = view().onRetry.addListener([this] { onRetryClicked(); });
+    listenTo<OnShowMatchMakingSignal>(&MatchMakingMediator::onStartMatchMaking);
+    listenTo<StartMultiplayerMatchRespsoneSignal>(&MatchMakingMediator::onStartMatchMakingResponse);
+    listenTo<GetHandCardsResponseSignal>(&MatchMakingMediator::onDoneMatchMaking);
+    listenTo<ShowMatchNotFoundSignal>(&MatchMakingMediator::onShowMatchNotFound);
+}
+
+void MatchMakingMediator::onRemove() {
+    challengeStartedPush_.leave();
+    scriptPush_.leave();
+    view().onHome.removeListener(homeListener_);
+    view().onRetry.removeListener(retryListener_);
+    session_->pending.reset();
+    logout_->dispatch(true);
+}
+
+void MatchMakingMediator::onStartMatchMaking(const MatchMakingRequestObject& request) {
+    session_->pending = request;
+    session_->last = request;
+    view().ShowLooking();
+    enableLookingFor_->dispatch(true);
+    startRequest_->dispatch(request);
+}
+
+void MatchMakingMediator::onStartMatchMakingResponse(const backend::Document& answer) {
+    if (answer.getString("Response") == "success") return;
+    // Without this the player would wait on a panel whose only exits belong to the not-found panel.
+    logging::warn("the match request was refused; offering retry and home");
+    onShowMatchNotFound();
+}
+
+void MatchMakingMediator::onShowMatchNotFound() {
+    session_->pending.reset();
+    view().ShowMatchNotFoundPopup();
+}
+
+void MatchMakingMediator::onDoneMatchMaking() {
+    view().OnShow(false);
+    canvas_->dispatch(CanvasType::MainMenu, false);
+}
+
+void MatchMakingMediator::onRetryClicked() {
+    if (auto* panel = view().MatchnotfoundPanel.get()) panel->setActive(false);
+    // The request that failed is sent again as it was (a practice retry stays a practice match).
+    showMatchMaking_->dispatch(session_->last.value_or(MatchMakingRequestObject{}));
+}
+
+void MatchMakingMediator::onHomeClicked() {
+    view().HideAll();
+    session_->pending.reset();
+    matchInfo_->setIsPlaying(false);
+    if (matchInfo_->IsTournamentClicked()) {
+        canvas_->dispatch(CanvasType::Tournment, true);
+        matchInfo_->setIsTournamentClicked(false);
+    }
+}
+
+void MatchMakingMediator::onChallengeStartedMessage(const backend::PushMessage& message) {
+    if (!session_->pending) {
+        // The player went home (or the challenge already started): do not pull them into a match.
+        logging::warn("a challenge-started push came while no match request waits; ignored");
+        return;
+    }
+    const auto challengeId = message.challengeId();
+    if (!challengeId || challengeId->empty()) {
+        logging::error("a challenge-started push names no challenge; matchmaking cannot go on");
+        onShowMatchNotFound();
+        return;
+    }
+    session_->pending.reset();
+    const backend::Document data = message.scriptData();
+    if (const auto target = data.getInt("target")) {
+        // Each value is kept as it was when missing: one absent field must not strand the player.
+        if (auto v = data.getString("OpponentEmailId")) challenge_->opponentEmailId = *v;
+        if (auto v = data.getString("OpponentProfilePic")) challenge_->opponentProfilePic = *v;
+        if (auto v = data.getFloat("TimeInterval")) {
+            challenge_->timeInterval = static_cast<float>(*v);
+        } else {
+            logging::warn("challenge-started push without \"TimeInterval\"; keeping the previous turn time");
+        }
+        if (auto v = data.getInt("autoDeployCount")) {
+            matchInfo_->setAutoCardDeployLimit(*v);
+        } else {
+            logging::warn("challenge-started push without \"autoDeployCount\"; keeping the previous limit");
+        }
+        matchInfo_->setCampaignTarget(*target);
+    }
+    challenge_->challengeId = *challengeId;
+    // A new challenge starts with the opponent present, whatever the last match ended with.
+    challenge_->opponentDisconnected = false;
+    challengeStarted_->dispatch(message);
+    enableToss_->dispatch(true);
+}
+
+void MatchMakingMediator::onScriptMessage(const backend::PushMessage& message) {
+    if (message.extCode() != "JobSelectionMessage") return;
+    const auto notFound = message.data().getBool("MatchNotFound");
+    if (!notFound || !*notFound || !view().isLookingForOpponent()) return;
+    onShowMatchNotFound();
+}
+
+}  // namespace com::tarnwickgames::matchmaking
