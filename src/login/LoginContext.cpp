@@ -14,6 +14,8 @@
 #include "login/LoginView.h"
 #include "login/OlderLoginMediator.h"
 #include "login/OlderLoginView.h"
+#include "login/OlderRegisterMediator.h"
+#include "login/OlderRegisterView.h"
 #include "login/OtpCommand.h"
 #include "login/PlayerProfileCommand.h"
 #include "login/PlayerProfileInfoMediator.h"
@@ -76,6 +78,7 @@ void LoginContext::mapBindings() {
     mediationBinder().bind<LoginView>().to<LoginMediator>();
     mediationBinder().bind<PlayerProfileInfoView>().to<PlayerProfileInfoMediator>();
     mediationBinder().bind<OlderLoginView>().to<OlderLoginMediator>();
+    mediationBinder().bind<OlderRegisterView>().to<OlderRegisterMediator>();
 
     bindShared<ShowNotificationSignal, OnVerifyGuestUserSignal, OnEnableLoginPanelSignal,
                OnEnableRegisterPanelSignal>(in);

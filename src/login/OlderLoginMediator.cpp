@@ -9,6 +9,7 @@
 #include "engine/Runtime.h"
 #include "ioc/Injector.h"
 #include "log/Log.h"
+#include "common/GameConstants.h"
 #include "login/OlderGuestPassword.h"
 
 namespace com::tarnwickgames::login {
@@ -34,6 +35,41 @@ void OlderLoginMediator::inject(ioc::Injector& in) {
     tutorialRegisterRequestSignal_ = in.get<TutorialRegisterRequestSignal>();
     auto file = in.tryGet<DeploymentSettingsFile>();
     settings_ = file ? *file : DeploymentSettingsFile::standard();
+    player_ = in.tryGet<gamemodels::IPlayer>();
+    loadSceneAsyncRequestSignal_ = in.tryGet<main::LoadSceneAsyncRequestSignal>();
+    getPlayerInfoRequestSignal_ = in.tryGet<main::GetPlayerInfoRequestSignal>();
+}
+
+void OlderLoginMediator::OnLoginResponse(const common::ServiceResponse& response) {
+    if (response.serviceResponse != common::EnumServiceResponse::SUCCESS) {
+        logging::warn("OlderLoginMediator: sign-in answer was not a success; form kept");
+        return;
+    }
+    show(view().loginPanel, false);
+    show(view().registerPanel, false);
+    if (!player_) {
+        logging::error("OlderLoginMediator: no player model bound; cannot choose the next screen");
+        return;
+    }
+    if (!player_->PlayerStyle()) {
+        show(view().profilePanel, true);
+    } else if (loadSceneAsyncRequestSignal_) {
+        loadSceneAsyncRequestSignal_->dispatch(std::string(common::GameConstants::MainMenuScene), false);
+    } else {
+        logging::error("OlderLoginMediator: no scene loader signal bound; main menu not loaded");
+    }
+}
+
+void OlderLoginMediator::OnGetLoginResponse(bool success) {
+    if (!success) {
+        view().ShowResponse("Invalid Username or Password", 1.f);
+        return;
+    }
+    if (getPlayerInfoRequestSignal_) {
+        getPlayerInfoRequestSignal_->dispatch();
+    } else {
+        logging::error("OlderLoginMediator: no player-info request signal bound");
+    }
 }
 
 void OlderLoginMediator::onRegister() {
