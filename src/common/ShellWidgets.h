@@ -3,7 +3,7 @@
 // lays out its overlays, popups and buttons the same way.
 //
 //   auto& canvas = shellui::canvasRoot("SplashCanvas", &bootstrap, 100);
-//   auto& body = shellui::panel("Body", canvas, {0.f, 0.f}, {1.f, 1.f}, shellui::kBackdrop);
+//   auto& body = shellui::panel(canvas, "Body", {0.f, 0.f}, {1.f, 1.f}, shellui::kBackdrop);
 //   shellui::label(body, "Title", "Stumpwell", 56, {0.f, 300.f}, {600.f, 80.f});
 //   auto& retry = shellui::button(body, "RetryButton", "Retry", {0.f, -200.f}, {280.f, 90.f});
 
