@@ -26,10 +26,18 @@ function(stumpwell_area name dir)
   add_subdirectory(${dir})
 endfunction()
 
-# stumpwell_library(name SOURCES ... DEPS ...): a static library of one layer or module.
+# Sanitizer builds link the layers as shared libraries: dozens of test programs would otherwise
+# each carry their own instrumented copy of everything, gigabytes of disk in all.
+option(STUMPWELL_SHARED "Build the layers and modules as shared libraries" OFF)
+
+# stumpwell_library(name SOURCES ... DEPS ...): the library of one layer or module.
 function(stumpwell_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  if(STUMPWELL_SHARED)
+    add_library(${name} SHARED ${ARG_SOURCES})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE stumpwell_warnings)
 endfunction()

@@ -8,6 +8,7 @@ jobs=$(nproc)
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
+du -sh build/asan || true
 if [ -d fuzz ] && [ -f fuzz/CMakeLists.txt ]; then
   scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
 fi
