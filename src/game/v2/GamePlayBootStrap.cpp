@@ -5,6 +5,7 @@
 #include "engine/Runtime.h"
 #include "game/v2/GamePlayContext.h"
 #include "game/v2/GamePlayView.h"
+#include "game/v2/MatchEndModule.h"
 #include "ioc/Context.h"
 
 namespace com::tarnwickgames::game::v2 {
@@ -17,6 +18,7 @@ engine::GameObject& buildGamePlayModule(engine::GameObject* parent) {
     root.addComponent<GamePlayBootStrap>();
     engine::GameObject& canvas = common::shellui::canvasRoot("GamePlayCanvas", &root, 200);
     buildGamePlayView(canvas);
+    buildMatchEndWidgets(canvas);
     return root;
 }
 

@@ -6,6 +6,7 @@
 #include "game/v2/GamePlaySignals.h"
 #include "game/v2/GamePlayView.h"
 #include "game/v2/GetLostTurnDataCommand.h"
+#include "game/v2/MatchEndModule.h"
 #include "game/v2/ReadyForGameCommand.h"
 #include "ioc/CommandBinder.h"
 #include "ioc/MediationBinder.h"
@@ -36,6 +37,7 @@ void GamePlayContext::mapBindings() {
     commandBinder().bind<main::FallBackReadyToDispatchSignal>().to<FallBackCommand>();
 
     in.bind<IGamePlayService>().to<GamePlayService>().toSingleton();
+    mapMatchEndBindings(*this);
 }
 
 }  // namespace com::tarnwickgames::game::v2
