@@ -1,5 +1,7 @@
 #include "login/LoginContext.h"
 
+#include "asyncloader/AsyncLoaderMediator.h"
+#include "asyncloader/AsyncLoaderView.h"
 #include "ioc/CommandBinder.h"
 #include "ioc/MediationBinder.h"
 #include "login/AdminLoginCommand.h"
@@ -79,6 +81,8 @@ void LoginContext::mapBindings() {
     mediationBinder().bind<PlayerProfileInfoView>().to<PlayerProfileInfoMediator>();
     mediationBinder().bind<OlderLoginView>().to<OlderLoginMediator>();
     mediationBinder().bind<OlderRegisterView>().to<OlderRegisterMediator>();
+    // The older loader may sit under the login module too; it is mediated the same way as under the root.
+    mediationBinder().bind<asyncloader::AsyncLoaderView>().to<asyncloader::AsyncLoaderMediator>();
 
     bindShared<ShowNotificationSignal, OnVerifyGuestUserSignal, OnEnableLoginPanelSignal,
                OnEnableRegisterPanelSignal>(in);

@@ -5,6 +5,7 @@
 
 #include "backend/Document.h"
 #include "common/ServiceResponse.h"
+#include "engine/SceneManager.h"
 #include "ioc/Signal.h"
 #include "login/AccountRecords.h"
 #include "login/FormData.h"
@@ -54,7 +55,8 @@ struct OtpRequestSignal : ioc::Signal<common::Otp> {};
 struct OtpResponseSignal : ioc::Signal<bool> {};
 struct PlayerProfileInfoRequestSignal : ioc::Signal<common::PlayerProfileInfo> {};
 struct PlayerProfileInfoResponseSignal : ioc::Signal<bool> {};
-struct LoadSceneRequestSignal : ioc::Signal<std::string> {};
+// A scene by name and the engine's load mode.
+struct LoadSceneRequestSignal : ioc::Signal<std::string, engine::LoadSceneMode> {};
 struct DeviceIdRequestSignal : ioc::Signal<std::string> {};
 
 }  // namespace com::tarnwickgames::login

@@ -14,6 +14,6 @@ void SceneLoaderMediator::onRemove() {
     loadSceneSignal_->removeListener(this, &SceneLoaderMediator::OnSceneLoadRequest);
 }
 
-void SceneLoaderMediator::OnSceneLoadRequest(const std::string& /*sceneName*/) { view().StartLoadingAll(); }
+void SceneLoaderMediator::OnSceneLoadRequest(const std::string& /*sceneName*/, const engine::LoadSceneMode& /*mode*/) { view().StartLoadingAll(); }
 
 }  // namespace com::tarnwickgames::sceneloader

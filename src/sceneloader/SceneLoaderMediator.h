@@ -17,7 +17,8 @@ public:
     void onRemove() override;
 
     // Loads the whole list whatever scene the request names.
-    void OnSceneLoadRequest(const std::string& sceneName);
+    // The older list loader loads its whole list whatever the request names.
+    void OnSceneLoadRequest(const std::string& sceneName, const engine::LoadSceneMode& mode);
 
 private:
     std::shared_ptr<login::LoadSceneRequestSignal> loadSceneSignal_;

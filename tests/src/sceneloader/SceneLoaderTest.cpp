@@ -96,7 +96,7 @@ TEST_F(SceneLoaderTest, ARequestOnTheSignalLoadsTheWholeListWhateverSceneItNames
     build({{"One", true}, {"Two", false}});
     ioc::Context* context = ioc::Context::first();
     ASSERT_NE(context, nullptr);
-    context->injectionBinder().get<login::LoadSceneRequestSignal>()->dispatch("Elsewhere");
+    context->injectionBinder().get<login::LoadSceneRequestSignal>()->dispatch("Elsewhere", engine::LoadSceneMode::Single);
     frames(30);
     EXPECT_EQ(loaded, (std::vector<std::string>{"One", "Two"}));
     EXPECT_EQ(runtime.scenes().activeScene().name(), "One");
