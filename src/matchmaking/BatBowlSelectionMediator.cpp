@@ -5,6 +5,7 @@
 #include "engine/Preferences.h"
 #include "engine/Runtime.h"
 #include "log/Log.h"
+#include "mainmenu/HintObject.h"
 #include "matchmaking/MatchMakingService.h"
 #include "matchmaking/NetworkStatus.h"
 
@@ -25,7 +26,8 @@ void BatBowlSelectionMediator::inject(ioc::Injector& in) {
 void BatBowlSelectionMediator::onRegister() {
     view().Initialize();
     view().ShowPlayerName(authentication_->displayName);
-    clickListener_ = view().onTossSelection.addListener([this](const std::string& s) { onTossSelectionClicked(s); });
+    view().player = player_;
+    clickListener_ = view().onTossSelectionSignal.addListener([this](const std::string& s) { onTossSelectionClicked(s); });
     scriptPush_ = client_->pushes().scriptMessage.join([this](const backend::PushMessage& m) { onScriptMessageArrived(m); });
     listenTo<EnableBatBowlSelectionViewSignal>(&BatBowlSelectionMediator::onTossSelectionEnable);
     listenTo<TossSelectionResponseSignal>(&BatBowlSelectionMediator::onTossSelectionResponse);
@@ -44,7 +46,7 @@ void BatBowlSelectionMediator::OnLogout(bool removed) {
 void BatBowlSelectionMediator::leave() {
     stopCountdown();
     scriptPush_.leave();
-    view().onTossSelection.removeListener(clickListener_);
+    view().onTossSelectionSignal.removeListener(clickListener_);
     clickListener_ = {};
 }
 
@@ -113,13 +115,16 @@ void BatBowlSelectionMediator::onScriptMessageArrived(const backend::PushMessage
         return;
     }
     if (message.extCode() != "JobSelectionMessage") return;
+    logging::info("JJobSelectionMessage: " + data.json());
     if (data.getBool("TossSelection") == true) {
+        logging::info("TosSelectionMessage: " + data.getString("TossMessage").value_or(""));
         isOpponenetSelect_ = true;
         player_->setOpponentSelectedmesg(data.getString("TossMessage").value_or(""));
         view().ShowToosResult(player_->opponentSelectedmesg());
         return;
     }
     if (data.getBool("JobSelectionMessage") != true) return;
+    logging::info("JobSelectionMessage: " + data.getString("winnerJob").value_or(""));
     common::AnalyticsFunctions::TriggerAnalyticsEvent("click_select_job", "username", authentication_->displayName);
     stopCountdown();
     view().setTimerText("");
@@ -130,9 +135,10 @@ void BatBowlSelectionMediator::afterJobShown(const backend::Document& data) {
     setMatchData_->dispatch(data);
     common::AnalyticsFunctions::TriggerAnalyticsEvent("response_select_job_success", "username",
                                                       authentication_->displayName);
-    if (const auto hint = data.getDocument("hintDetails")) {
-        if (auto text = hint->getString("hint")) matchInfo_->setInitialHint(*text);
-        if (auto card = hint->getString("hintCard")) matchInfo_->setInitialHintCard(*card);
+    if (const auto details = data.getDocument("hintDetails")) {
+        const auto hint = mainmenu::HintObject::fromDocument(*details);
+        matchInfo_->setInitialHint(hint.hint);
+        matchInfo_->setInitialHintCard(hint.hintCard);
     }
 }
 

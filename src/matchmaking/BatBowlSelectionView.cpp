@@ -9,14 +9,26 @@ namespace com::tarnwickgames::matchmaking {
 
 void BatBowlSelectionView::awake() {
     UIView::awake();
-    auto click = [this](const char* job) {
-        return [this, job] {
-            common::AudioManager::PlaySound("ButtonClick");
-            onTossSelection.invoke(job);
-        };
-    };
-    if (auto* bat = m_batBtn.get()) batListener_ = bat->onClick.addListener(click("batting"));
-    if (auto* bowl = m_bowlBtn.get()) bowlListener_ = bowl->onClick.addListener(click("bowling"));
+    if (auto* bat = m_batBtn.get()) batListener_ = bat->onClick.addListener([this] { onBatClick(); });
+    if (auto* bowl = m_bowlBtn.get()) bowlListener_ = bowl->onClick.addListener([this] { onBowlClick(); });
+}
+
+void BatBowlSelectionView::onBatClick() {
+    common::AudioManager::PlaySound("ButtonClick");
+    onTossSelectionSignal.invoke("batting");
+}
+
+void BatBowlSelectionView::onBowlClick() {
+    common::AudioManager::PlaySound("ButtonClick");
+    onTossSelectionSignal.invoke("bowling");
+}
+
+void BatBowlSelectionView::update() {
+    // An empty result text means no message was shown yet: the opponent's pushed one fills it.
+    auto* text = m_tossResultText.get();
+    if (text != nullptr && player != nullptr && text->text().empty() && !player->opponentSelectedmesg().empty()) {
+        text->setText(player->opponentSelectedmesg());
+    }
 }
 
 void BatBowlSelectionView::onEnable() {

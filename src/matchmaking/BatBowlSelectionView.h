@@ -1,12 +1,14 @@
 #pragma once
 // The batting-or-bowling choice: the winner's two buttons, the loser's waiting panel, the countdown,
-// the toss message and the winner's job, shown for 2 seconds. Clicks are raised on onTossSelection
-// with "batting" or "bowling".
+// the toss message and the winner's job, shown for 2 seconds. Clicks are raised on
+// onTossSelectionSignal with "batting" or "bowling".
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "common/UIView.h"
+#include "data/IPlayer.h"
 #include "engine/Button.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
@@ -29,9 +31,16 @@ public:
     engine::Ref<engine::GameObject> m_jobPanelPopup;
     engine::Ref<engine::GameObject> m_animationpanel;
     std::string userName;
+    // The live player model, set by the mediator: the opponent's toss message fills an empty
+    // toss-result text.
+    std::shared_ptr<data::IPlayer> player;
 
     // "batting" or "bowling", after "ButtonClick".
-    engine::Event<std::string> onTossSelection;
+    engine::Event<std::string> onTossSelectionSignal;
+
+    // The two buttons: "ButtonClick", then onTossSelectionSignal with "batting" / "bowling".
+    void onBatClick();
+    void onBowlClick();
 
     // The loser's panel (true) or the winner's two buttons (false).
     void LostToss(bool show);
@@ -48,6 +57,7 @@ public:
 protected:
     void awake() override;
     void onEnable() override;
+    void update() override;
     void onDestroy() override;
 
 private:

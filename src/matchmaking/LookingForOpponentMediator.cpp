@@ -12,27 +12,30 @@ void LookingForOpponentMediator::inject(ioc::Injector& in) {
     challenge_ = in.get<IChallenge>();
     matchInfo_ = in.get<game::v2::IMatchInfo>();
     challengeInfo_ = in.get<gamemodels::IChallengeInfo>();
+    challengeStarted_ = in.get<ChallengeStartedSignal>();
 }
 
 void LookingForOpponentMediator::onRegister() {
+    view().challengeInfo = challengeInfo_;
+    view().matchInfo = matchInfo_;
+    challengeStartedListener_ =
+        challengeStarted_->scoped([this](const backend::PushMessage& m) { OnChallengeStartedMessage(m); });
     listenTo<EnableLookingForViewSignal>(&LookingForOpponentMediator::onShow);
     listenTo<StartMultiplayerMatchRespsoneSignal>(&LookingForOpponentMediator::onStartMatchMakingResponse);
-    listenTo<ChallengeStartedSignal>(&LookingForOpponentMediator::OnChallengeStartedMessage);
+    listenTo<LogoutSeccessSignal>(&LookingForOpponentMediator::OnLogout);
 }
 
-void LookingForOpponentMediator::onShow(bool show) {
-    matchInfo_->setIsPlaying(true);
-    matchInfo_->setIsMatchSummary(false);
-    view().OnShow(show);
-    if (show && !challengeInfo_->OpponentName().empty()) {
-        view().ShowTeams(challengeInfo_->PlayerName(), challengeInfo_->OpponentName());
-    }
+void LookingForOpponentMediator::onRemove() { challengeStartedListener_.reset(); }
+
+void LookingForOpponentMediator::OnLogout(bool removed) {
+    if (removed) challengeStartedListener_.reset();
 }
+
+void LookingForOpponentMediator::onShow(bool show) { view().OnShow(show); }
 
 void LookingForOpponentMediator::onStartMatchMakingResponse(const backend::Document& answer) {
     if (answer.getString("Response") == "success") {
-        const auto meta = player_->meta();
-        view().ShowWaiting(meta.displayName, meta.icon);
+        view().ShowMatchInfo(true, player_->meta(), std::string());
         return;
     }
     common::AnalyticsFunctions::TriggerAnalyticsEvent("response_play_tournament_match_failure", "username",
@@ -56,8 +59,7 @@ void LookingForOpponentMediator::OnChallengeStartedMessage(const backend::PushMe
             challenge_->opponentName = name;
         }
     }
-    const bool teams = !challengeInfo_->OpponentName().empty();
-    view().ShowOpponent(teams ? challengeInfo_->OpponentName() : challenge_->opponentName, teams);
+    view().ShowMatchInfo(false, player_->meta(), challenge_->opponentName);
 }
 
 }  // namespace com::tarnwickgames::matchmaking

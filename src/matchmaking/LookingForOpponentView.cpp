@@ -1,5 +1,6 @@
 #include "matchmaking/LookingForOpponentView.h"
 
+#include "common/ResourceProvide.h"
 #include "engine/ReferenceMap.h"
 
 namespace com::tarnwickgames::matchmaking {
@@ -8,12 +9,24 @@ namespace {
 void setText(engine::Text* text, const std::string& value) {
     if (text != nullptr) text->setText(value);
 }
-// A named sprite; the sprite sheet fills in the pixels when the picture is drawn.
+// The sheet's sprite when the sheet is loaded, else a named sprite that the sheet fills in later.
+// Only a cached sheet is read: looking a sprite up must not load a sheet the view has released.
 void showPicture(engine::Image* image, std::string name) {
-    if (image != nullptr) image->setSprite(engine::Sprite{std::move(name), nullptr, {}});
+    if (image == nullptr) return;
+    const auto& sheets = common::ResourceProvide::collection();
+    if (auto sheet = sheets.find(LookingForOpponentView::SpriteSheet); sheet != sheets.end()) {
+        if (auto sprite = sheet->second.find(name); sprite != sheet->second.end()) {
+            image->setSprite(sprite->second);
+            return;
+        }
+    }
+    image->setSprite(engine::Sprite{std::move(name), nullptr, {}});
 }
 void setShown(engine::Text* text, bool shown) {
     if (text != nullptr) text->gameObject().setActive(shown);
+}
+void hide(engine::GameObject* object) {
+    if (object != nullptr) object->setActive(false);
 }
 }  // namespace
 
@@ -21,8 +34,43 @@ std::string LookingForOpponentView::spriteFor(const std::string& picture, const 
     return picture.empty() || picture == "default" ? std::string(builtIn) : "ProfilePics-" + picture;
 }
 
+std::string LookingForOpponentView::teamOpponent() const {
+    return challengeInfo ? challengeInfo->OpponentName() : std::string();
+}
+
+void LookingForOpponentView::OnShow(bool show) {
+    hide(NearestAchievementsObj.get());
+    if (matchInfo) {
+        matchInfo->setIsPlaying(true);
+        matchInfo->setIsMatchSummary(false);
+    }
+    UIView::OnShow(show);
+    if (!show) {
+        common::ResourceProvide::RemoveSpriteSheet(SpriteSheet);
+        return;
+    }
+    if (!teamOpponent().empty()) ShowTeams(challengeInfo->PlayerName(), challengeInfo->OpponentName());
+    hide(notification.get());
+    common::ResourceProvide::AddSpriteSheet(SpriteSheet, SpriteSheetFolder);
+}
+
+void LookingForOpponentView::ShowMatchInfo(bool show, const data::PlayerMetaData& meta,
+                                           const std::optional<std::string>& opponentName) {
+    if (show) {
+        ShowWaiting(meta.displayName, meta.icon);
+        return;
+    }
+    if (const std::string team = teamOpponent(); !team.empty()) {
+        ShowOpponent(team, true);
+        return;
+    }
+    if (opponentName) ShowOpponent(*opponentName, false);
+}
+
 void LookingForOpponentView::ShowWaiting(const std::string& displayName, const std::string& picture) {
     showPicture(playerIcon.get(), spriteFor(picture, PlayerDefaultIcon));
+    isVsPanel = true;
+    isopponentNotfound = 0;
     setShown(lookingForText.get(), true);
     setText(playerNameText.get(), displayName);
     setShown(opponentNameText.get(), false);
@@ -42,8 +90,9 @@ void LookingForOpponentView::ShowOpponent(const std::string& opponentName, bool 
         return;
     }
     gameObject().setActive(true);
-    OnShow(true);
+    UIView::OnShow(true);
     setShown(lookingForText.get(), false);
+    isopponentNotfound = 1;
     setText(opponentNameText.get(), opponentName);
     setShown(opponentNameText.get(), true);
     startRoutine(versusTimeout());
@@ -56,8 +105,8 @@ void LookingForOpponentView::ShowOpponentPicture(const std::string& picture) {
 engine::Routine LookingForOpponentView::versusTimeout() {
     co_await engine::seconds(VersusSeconds);
     setText(opponentNameText.get(), " ");
-    if (auto* popup = lookingForOpponentPopUp.get()) popup->setActive(false);
-    if (auto* panel = MatchnotfoundPanel.get()) panel->setActive(false);
+    hide(lookingForOpponentPopUp.get());
+    hide(MatchnotfoundPanel.get());
 }
 
 void LookingForOpponentView::remapReferences(const engine::ReferenceMap& map) {
@@ -69,6 +118,8 @@ void LookingForOpponentView::remapReferences(const engine::ReferenceMap& map) {
     opponentIcon = map(opponentIcon);
     lookingForOpponentPopUp = map(lookingForOpponentPopUp);
     MatchnotfoundPanel = map(MatchnotfoundPanel);
+    NearestAchievementsObj = map(NearestAchievementsObj);
+    notification = map(notification);
 }
 
 void LookingForOpponentView::onDisable() {

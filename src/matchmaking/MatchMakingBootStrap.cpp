@@ -68,12 +68,29 @@ engine::GameObject& buildMatchMakingPanel(engine::GameObject& root) {
     looking.setActive(false);
     body.setActive(false);
 
+    // Over the other popups; opened only by connectionStatus. The close button shows once the
+    // countdown ran out.
+    engine::GameObject& network =
+        shellui::box(canvas, "NetworkStatusPopup", {0.f, 0.f}, {620.f, 440.f}, shellui::kPopup);
+    engine::Text& networkText =
+        shellui::label(network, "NetworkStatusText", "", 30, {0.f, 100.f}, {560.f, 120.f});
+    engine::Text& networkTimer = shellui::label(network, "NetworkTimerText", "", 56, {0.f, -20.f}, {200.f, 80.f});
+    engine::Button& close =
+        shellui::button(network, "MatchCancelledCloseButton", "Close", {0.f, -150.f}, {240.f, 90.f});
+    close.gameObject().setActive(false);
+    network.setActive(false);
+
     auto& view = canvas.addComponent<MatchMakingView>();
     view.m_mainPanel = &body;
     view.lookingForOpponentPopUp = &looking;
     view.MatchnotfoundPanel = &notFound;
     view.onHomeBtn = &home;
     view.onReplyBtn = &retry;
+    view.m_networkStatusPopup = &network;
+    view.m_matchmakingPopup = &body;
+    view.m_matchCancelledPoupCloseButton = &close;
+    view.m_networkStatusText = &networkText;
+    view.m_timerText = &networkTimer;
 
     auto& lookingView = lookingHolder.addComponent<LookingForOpponentView>();
     lookingView.m_mainPanel = &looking;

@@ -19,15 +19,32 @@ void MatchMakingMediator::inject(ioc::Injector& in) {
     challengeStarted_ = in.get<ChallengeStartedSignal>();
     logout_ = in.get<LogoutSeccessSignal>();
     canvas_ = in.get<mainmenu::v2::UICanvasTypeSignal>();
+    fallBackReadyToDispatch_ = in.get<FallBackReadyToDispatchSignal>();
+    authentication_ = in.get<login::IAuthenticationInfo>();
+    getHandCardsRequest_ = in.get<GetHandCardsRequestSignal>();
+    setMatchDataRequest_ = in.get<SetMatchDataRequestSignal>();
+    getHandCardsResponse_ = in.get<GetHandCardsResponseSignal>();
+    tossSelectionResponse_ = in.get<TossSelectionResponseSignal>();
 }
 
 void MatchMakingMediator::onRegister() {
+    MatchMakingView& panel = view();
+    panel.challenge = challenge_;
+    panel.matchInfo = matchInfo_;
+    panel.onShowMatchMaking = showMatchMaking_;
+    panel.fallBackReadyToDispatch = fallBackReadyToDispatch_;
+    panel.uiCanvasTypeSignal = canvas_;
+    panel.session = session_;
+
     auto& pushes = client_->pushes();
+    matchFoundPush_ = pushes.matchFound.join([this](const backend::PushMessage& m) { onMatchFoundMessage(m); });
+    matchNotFoundPush_ =
+        pushes.matchNotFound.join([this](const backend::PushMessage& m) { onMatchNotFoundMessage(m); });
     challengeStartedPush_ =
         pushes.challengeStarted.join([this](const backend::PushMessage& m) { onChallengeStartedMessage(m); });
+    challengeIssuedPush_ =
+        pushes.challengeIssued.join([this](const backend::PushMessage& m) { onChallengeIssuedMessage(m); });
     scriptPush_ = pushes.scriptMessage.join([this](const backend::PushMessage& m) { onScriptMessage(m); });
-    homeListener_ = view().onHome.addListener([this] { onHomeClicked(); });
-    retryListener_ = view().onRetry.addListener([this] { onRetryClicked(); });
     listenTo<OnShowMatchMakingSignal>(&MatchMakingMediator::onStartMatchMaking);
     listenTo<StartMultiplayerMatchRespsoneSignal>(&MatchMakingMediator::onStartMatchMakingResponse);
     listenTo<GetHandCardsResponseSignal>(&MatchMakingMediator::onDoneMatchMaking);
@@ -35,10 +52,11 @@ void MatchMakingMediator::onRegister() {
 }
 
 void MatchMakingMediator::onRemove() {
+    matchFoundPush_.leave();
+    matchNotFoundPush_.leave();
     challengeStartedPush_.leave();
+    challengeIssuedPush_.leave();
     scriptPush_.leave();
-    view().onHome.removeListener(homeListener_);
-    view().onRetry.removeListener(retryListener_);
     session_->pending.reset();
     logout_->dispatch(true);
 }
@@ -68,21 +86,11 @@ void MatchMakingMediator::onDoneMatchMaking() {
     canvas_->dispatch(CanvasType::MainMenu, false);
 }
 
-void MatchMakingMediator::onRetryClicked() {
-    if (auto* panel = view().MatchnotfoundPanel.get()) panel->setActive(false);
-    // The request that failed is sent again as it was (a practice retry stays a practice match).
-    showMatchMaking_->dispatch(session_->last.value_or(MatchMakingRequestObject{}));
-}
+void MatchMakingMediator::onMatchFoundMessage(const backend::PushMessage&) {}
 
-void MatchMakingMediator::onHomeClicked() {
-    view().HideAll();
-    session_->pending.reset();
-    matchInfo_->setIsPlaying(false);
-    if (matchInfo_->IsTournamentClicked()) {
-        canvas_->dispatch(CanvasType::Tournment, true);
-        matchInfo_->setIsTournamentClicked(false);
-    }
-}
+void MatchMakingMediator::onMatchNotFoundMessage(const backend::PushMessage&) {}
+
+void MatchMakingMediator::onChallengeIssuedMessage(const backend::PushMessage&) {}
 
 void MatchMakingMediator::onChallengeStartedMessage(const backend::PushMessage& message) {
     if (!session_->pending) {

@@ -1,8 +1,9 @@
 #pragma once
 // Starts matchmaking and hears the backend's pushes for it: the challenge-started push opens the
-// toss, the "MatchNotFound" script push (or a refused request) shows the match-not-found panel, whose
-// retry sends the last request again and whose home button closes the panels. The push listeners
-// are joined on registration and left on removal.
+// toss, the "MatchNotFound" script push (or a refused request) shows the match-not-found panel (its
+// retry and home buttons are the view's). It joins five push lists on registration (match found,
+// match not found, challenge started, challenge issued, script message) and leaves them on removal,
+// then tells the other mediators to leave theirs (LogoutSeccessSignal(true)).
 
 #include <memory>
 
@@ -10,11 +11,13 @@
 #include "backend/PushListeners.h"
 #include "game/v2/IMatchInfo.h"
 #include "ioc/Mediator.h"
+#include "login/IAuthenticationInfo.h"
 #include "mainmenu/v2/UICanvasTypeSignal.h"
 #include "matchmaking/IChallenge.h"
 #include "matchmaking/MatchMakingSession.h"
 #include "matchmaking/MatchMakingSignals.h"
 #include "matchmaking/MatchMakingView.h"
+#include "matchmaking/OlderPreMatchSignals.h"
 
 namespace com::tarnwickgames::matchmaking {
 
@@ -32,11 +35,13 @@ public:
     void onDoneMatchMaking();
     // ShowMatchNotFoundSignal.
     void onShowMatchNotFound();
-    // The two buttons of the match-not-found panel.
-    void onRetryClicked();
-    void onHomeClicked();
 
+    // Push handlers. Match found, match not found and challenge issued carry nothing this flow
+    // needs (the "MatchNotFound" script push decides); they are heard so the lists match the others.
+    void onMatchFoundMessage(const backend::PushMessage& message);
+    void onMatchNotFoundMessage(const backend::PushMessage& message);
     void onChallengeStartedMessage(const backend::PushMessage& message);
+    void onChallengeIssuedMessage(const backend::PushMessage& message);
     void onScriptMessage(const backend::PushMessage& message);
 
 private:
@@ -51,10 +56,18 @@ private:
     std::shared_ptr<ChallengeStartedSignal> challengeStarted_;
     std::shared_ptr<LogoutSeccessSignal> logout_;
     std::shared_ptr<mainmenu::v2::UICanvasTypeSignal> canvas_;
+    std::shared_ptr<FallBackReadyToDispatchSignal> fallBackReadyToDispatch_;
+    // Received like the other mediators' inputs; the flow does not use them here.
+    std::shared_ptr<login::IAuthenticationInfo> authentication_;
+    std::shared_ptr<GetHandCardsRequestSignal> getHandCardsRequest_;
+    std::shared_ptr<SetMatchDataRequestSignal> setMatchDataRequest_;
+    std::shared_ptr<GetHandCardsResponseSignal> getHandCardsResponse_;
+    std::shared_ptr<TossSelectionResponseSignal> tossSelectionResponse_;
+    backend::PushListeners::List::Membership matchFoundPush_;
+    backend::PushListeners::List::Membership matchNotFoundPush_;
     backend::PushListeners::List::Membership challengeStartedPush_;
+    backend::PushListeners::List::Membership challengeIssuedPush_;
     backend::PushListeners::List::Membership scriptPush_;
-    engine::ListenerId homeListener_{};
-    engine::ListenerId retryListener_{};
 };
 
 }  // namespace com::tarnwickgames::matchmaking

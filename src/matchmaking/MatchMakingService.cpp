@@ -28,6 +28,22 @@ engine::Preferences* preferences() {
 
 }  // namespace
 
+void MatchMakingService::inject(ioc::Injector& in) {
+    client_ = in.get<backend::Client>();
+    matchData_ = in.tryGet<gamemodels::IMatchData>();
+}
+
+void MatchMakingService::Initialize() {
+    created(serviceResponse_);
+    created(matchmakingResponse_);
+    created(handCardsResponse_);
+}
+
+common::LegacyServiceResponseSignal& MatchMakingService::created(SignalSlot& slot) {
+    if (!slot) slot = std::make_unique<common::LegacyServiceResponseSignal>();
+    return *slot;
+}
+
 int MatchMakingService::tutorialFlag() {
     auto* prefs = preferences();
     return prefs != nullptr && isTrueText(prefs->getString(PlayTutorialKey)) ? 0 : 1;
@@ -44,7 +60,7 @@ common::LegacyPromise MatchMakingService::StartMatchMaking(const std::string& id
                        .with("gamecode", GameConstants::GameCode)
                        .with("tournamentId", id)
                        .with("isTutorial", std::int64_t{tutorialFlag()});
-    return send(std::move(request), &serviceResponse_);
+    return send(std::move(request), &serviceResponseSignal());
 }
 
 common::LegacyPromise MatchMakingService::TossChoose(const std::string& choice, const std::string& challengeId) {
@@ -52,7 +68,7 @@ common::LegacyPromise MatchMakingService::TossChoose(const std::string& choice, 
                        .with("choice", choice)
                        .with("challengeid", challengeId)
                        .with("gamecode", GameConstants::GameCode);
-    return send(std::move(request), &serviceResponse_);
+    return send(std::move(request), &serviceResponseSignal());
 }
 
 common::LegacyPromise MatchMakingService::SelectJob(const std::string& job, const std::string& challengeId) {
@@ -63,11 +79,12 @@ common::LegacyPromise MatchMakingService::SelectJob(const std::string& job, cons
                        .with("challengeid", challengeId)
                        .with("gamecode", GameConstants::GameCode)
                        .with("isWinner", isWinner);
-    return send(std::move(request), &serviceResponse_);
+    return send(std::move(request), &serviceResponseSignal());
 }
 
 common::LegacyPromise MatchMakingService::GetHandCards(const std::string& challengeId) {
-    return send(backend::Request::event("GetHandCards").with("challengeid", challengeId), &handCardsResponse_);
+    return send(backend::Request::event("GetHandCards").with("challengeid", challengeId),
+                &getHandCardsServiceResponseSignal());
 }
 
 common::LegacyPromise MatchMakingService::SetDeck(const std::string& challengeId, const std::string& jsonDeck) {
@@ -75,17 +92,18 @@ common::LegacyPromise MatchMakingService::SetDeck(const std::string& challengeId
                        .with("challengeid", challengeId)
                        .with("cardnames", jsonDeck)
                        .with("gamecode", GameConstants::GameCode);
-    return send(std::move(request), &serviceResponse_);
+    return send(std::move(request), &serviceResponseSignal());
 }
 
 common::LegacyPromise MatchMakingService::GetJob(const std::string& challengeId) {
     auto request =
         backend::Request::event("GetJob").with("challengeid", challengeId).with("gamecode", GameConstants::GameCode);
-    return send(std::move(request), &serviceResponse_);
+    return send(std::move(request), &serviceResponseSignal());
 }
 
 common::LegacyPromise MatchMakingService::GetOpponentOption(const std::string& challengeID) {
-    return send(backend::Request::event("SelectOpponentToss").with("challengeId", challengeID), &serviceResponse_);
+    return send(backend::Request::event("SelectOpponentToss").with("challengeId", challengeID),
+                &serviceResponseSignal());
 }
 
 common::LegacyPromise MatchMakingService::FinishMatch(const std::string& challengeId, int turncount) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "backend/Client.h"
+#include "gamemodels/IMatchData.h"
 #include "ioc/Injector.h"
 #include "matchmaking/IMatchMakingService.h"
 
@@ -18,11 +19,17 @@ public:
     // Integer preference: 1 on the toss winner's device, 0 on the loser's.
     static constexpr std::string_view IsWinnerKey = "isWinner";
 
-    void inject(ioc::Injector& in) { client_ = in.get<backend::Client>(); }
+    void inject(ioc::Injector& in);
+    // Runs Initialize once the injector has filled the service.
+    void postConstruct() { Initialize(); }
+    // Creates the three response signals (those not created yet).
+    void Initialize();
 
-    common::LegacyServiceResponseSignal& serviceResponseSignal() override { return serviceResponse_; }
-    common::LegacyServiceResponseSignal& matchmakingResponseSignal() override { return matchmakingResponse_; }
-    common::LegacyServiceResponseSignal& getHandCardsServiceResponseSignal() override { return handCardsResponse_; }
+    common::LegacyServiceResponseSignal& serviceResponseSignal() override { return created(serviceResponse_); }
+    common::LegacyServiceResponseSignal& matchmakingResponseSignal() override { return created(matchmakingResponse_); }
+    common::LegacyServiceResponseSignal& getHandCardsServiceResponseSignal() override {
+        return created(handCardsResponse_);
+    }
 
     common::LegacyPromise StartMatchMaking(const std::string& id, const std::string& matchType) override;
     common::LegacyPromise TossChoose(const std::string& choice, const std::string& challengeId) override;
@@ -38,12 +45,17 @@ public:
     static int tutorialFlag();
 
 private:
+    using SignalSlot = std::unique_ptr<common::LegacyServiceResponseSignal>;
+    // The signal in `slot`, made on first use when Initialize has not run (a service built by hand).
+    static common::LegacyServiceResponseSignal& created(SignalSlot& slot);
     common::LegacyPromise send(backend::Request request, common::LegacyServiceResponseSignal* publishOn);
 
     std::shared_ptr<backend::Client> client_;
-    common::LegacyServiceResponseSignal serviceResponse_;
-    common::LegacyServiceResponseSignal matchmakingResponse_;
-    common::LegacyServiceResponseSignal handCardsResponse_;
+    // The older match record, received with the other shared models; matchmaking does not use it.
+    std::shared_ptr<gamemodels::IMatchData> matchData_;
+    SignalSlot serviceResponse_;
+    SignalSlot matchmakingResponse_;
+    SignalSlot handCardsResponse_;
 };
 
 }  // namespace com::tarnwickgames::matchmaking

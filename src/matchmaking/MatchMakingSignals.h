@@ -25,6 +25,10 @@ struct EnableLookingForViewSignal : ioc::Signal<bool> {};
 struct EnableTossSelectionViewSignal : ioc::Signal<bool> {};
 // Shows or hides the batting-or-bowling view; nothing in the flow raises it.
 struct EnableBatBowlSelectionViewSignal : ioc::Signal<bool> {};
+// An older way to show the toss view; declared for the older screens, neither bound nor raised.
+struct EnableTossViewSignal : ioc::Signal<bool> {};
+// An older notice that matchmaking was triggered, with the answer document; neither bound nor raised.
+struct TriggeredMatchMakingSignal : ioc::Signal<backend::Document> {};
 
 // The player's toss call, "heads" or "tails"; bound to TossSelectionCommand.
 struct TossSelectionSignal : ioc::Signal<std::string> {};

@@ -18,7 +18,7 @@ void TossSelectionMediator::inject(ioc::Injector& in) {
 void TossSelectionMediator::onRegister() {
     view().Initialize();
     view().ShowPlayerName(authentication_->displayName);
-    clickListener_ = view().onTossSelection.addListener([this](const std::string& s) { onTossSelectionClicked(s); });
+    clickListener_ = view().onTossSelectionSignal.addListener([this](const std::string& s) { onTossSelectionClicked(s); });
     scriptPush_ = client_->pushes().scriptMessage.join([this](const backend::PushMessage& m) { onScriptMessageArrived(m); });
     listenTo<EnableTossSelectionViewSignal>(&TossSelectionMediator::onTossSelectionEnable);
     listenTo<TossSelectionResponseSignal>(&TossSelectionMediator::onTossSelectionResponse);
@@ -34,7 +34,7 @@ void TossSelectionMediator::OnLogout(bool removed) {
 void TossSelectionMediator::leave() {
     common::FunctionTimer::Stop(timer_);
     scriptPush_.leave();
-    view().onTossSelection.removeListener(clickListener_);
+    view().onTossSelectionSignal.removeListener(clickListener_);
     clickListener_ = {};
 }
 

@@ -8,15 +8,19 @@ namespace com::tarnwickgames::matchmaking {
 
 void TossSelectionView::awake() {
     UIView::awake();
-    auto click = [this](const char* side) {
-        return [this, side] {
-            common::AudioManager::PlaySound("ButtonClick");
-            onTossSelection.invoke(side);
-        };
-    };
-    if (auto* heads = m_headsBtn.get()) headsListener_ = heads->onClick.addListener(click("heads"));
-    if (auto* tails = m_tailsBtn.get()) tailsListener_ = tails->onClick.addListener(click("tails"));
+    if (auto* heads = m_headsBtn.get()) headsListener_ = heads->onClick.addListener([this] { onHeadsClick(); });
+    if (auto* tails = m_tailsBtn.get()) tailsListener_ = tails->onClick.addListener([this] { onTailsClick(); });
     if (auto* panel = m_matchNotFoundPanel.get()) panel->setActive(false);
+}
+
+void TossSelectionView::onHeadsClick() {
+    common::AudioManager::PlaySound("ButtonClick");
+    onTossSelectionSignal.invoke("heads");
+}
+
+void TossSelectionView::onTailsClick() {
+    common::AudioManager::PlaySound("ButtonClick");
+    onTossSelectionSignal.invoke("tails");
 }
 
 void TossSelectionView::onEnable() {

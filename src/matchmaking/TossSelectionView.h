@@ -1,6 +1,6 @@
 #pragma once
 // The coin toss: heads and tails buttons, the countdown, the side called, the result and the coins.
-// Clicks are raised on onTossSelection with "heads" or "tails".
+// Clicks are raised on onTossSelectionSignal with "heads" or "tails".
 
 #include <functional>
 #include <string>
@@ -33,7 +33,11 @@ public:
     std::string userName;
 
     // "heads" or "tails", after "ButtonClick".
-    engine::Event<std::string> onTossSelection;
+    engine::Event<std::string> onTossSelectionSignal;
+
+    // The two buttons: "ButtonClick", then onTossSelectionSignal with "heads" / "tails".
+    void onHeadsClick();
+    void onTailsClick();
 
     // The coin push's result: "HEADS" or "TAILS" and the matching coin.
     void UpdateTossResult(bool isHeads);

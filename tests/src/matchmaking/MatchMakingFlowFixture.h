@@ -42,6 +42,9 @@ protected:
     void openMainMenu() {
         scriptListenersBefore = client().pushes().scriptMessage.size();
         startedListenersBefore = client().pushes().challengeStarted.size();
+        matchFoundListenersBefore = client().pushes().matchFound.size();
+        matchNotFoundListenersBefore = client().pushes().matchNotFound.size();
+        issuedListenersBefore = client().pushes().challengeIssued.size();
         runtime.scenes().loadScene("_MainMenu", engine::LoadSceneMode::Additive);
         frames(1);
         random()->seed(Seed);
@@ -65,6 +68,9 @@ protected:
 
     std::size_t scriptListenersBefore = 0;
     std::size_t startedListenersBefore = 0;
+    std::size_t matchFoundListenersBefore = 0;
+    std::size_t matchNotFoundListenersBefore = 0;
+    std::size_t issuedListenersBefore = 0;
 
     void advance(double seconds) {
         const int count = static_cast<int>(std::ceil(seconds * 60.0 - 1e-6));

@@ -3,84 +3,27 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
-#include "MatchMakingFlowFixture.h"
+#include "ScriptedMatchMakingFixture.h"
 #include "RequestBuilder.h"
 #include "backend/PushMessage.h"
 #include "engine/Preferences.h"
 #include "log/Log.h"
+#include "data/IPlayer.h"
 #include "mainmenu/v2/CanvasType.h"
+#include "matchmaking/MatchMakingSignals.h"
 
 namespace {
 
 using namespace com::tarnwickgames;
 using testsupport::Req;
 
-const char* const Me = "player-me";
-const char* const Opponent = "player-opp";
+using testsupport::Me;
+using testsupport::Opponent;
 
-class MatchMakingFlowTest : public testsupport::MatchMakingFlowFixture {
-protected:
-    MatchMakingFlowTest() : MatchMakingFlowFixture(true) {
-        signInAs(Me, "Ada");
-        openMainMenu();
-    }
-
-    // Requests with `request`, takes the request and answers it.
-    void startLooking(const matchmaking::MatchMakingRequestObject& request = {}) {
-        requestMatch(request);
-        const auto& sent = transport->last();
-        ASSERT_EQ(sent.eventKey, "StartMultiplayerMatch");
-        transport->answerScript(sent.id, {{"Response", "success"}});
-        frames(1);
-    }
-    void pushChallenge(const nlohmann::json& scriptData = {{"target", 0},
-                                                           {"OpponentEmailId", "bob@example.com"},
-                                                           {"OpponentProfilePic", "default"},
-                                                           {"TimeInterval", 15},
-                                                           {"autoDeployCount", 3}}) {
-        transport->push(backend::PushKind::ChallengeStarted,
-                        {{"challenge",
-                          {{"challengeId", "ch-1"},
-                           {"acceptedPlayers", {{{"id", Me}, {"name", "Ada"}}, {{"id", Opponent}, {"name", "Bob"}}}}}},
-                         {"scriptData", scriptData}});
-        frames(1);
-    }
-    void pushScript(const nlohmann::json& data) {
-        transport->push(backend::PushKind::ScriptMessage, {{"extCode", "JobSelectionMessage"}, {"data", data}});
-        frames(1);
-    }
-    // How many requests with `key` were sent.
-    int sentCount(const std::string& key) {
-        int n = 0;
-        for (const auto& r : transport->sent()) n += r.eventKey == key ? 1 : 0;
-        return n;
-    }
-    const backend::Request* lastOf(const std::string& key) {
-        const backend::Request* found = nullptr;
-        for (const auto& r : transport->sent()) {
-            if (r.eventKey == key) found = &r;
-        }
-        return found;
-    }
-    void answerToss(const std::string& winner) {
-        const auto* toss = lastOf("TossChooseSide");
-        ASSERT_NE(toss, nullptr);
-        transport->answerScript(toss->id, {{"Response", "success"}, {"WON", winner}, {"TOSSOPTION", false},
-                                           {"TossMessage", winner == Me ? "You won the toss" : "Bob won the toss"}});
-        frames(1);
-    }
-    static nlohmann::json jobPush() {
-        return {{"JobSelectionMessage", true},
-                {"winnerJob", "Ada selected to batting first"},
-                {"Batter", Me},
-                {"Bowler", Opponent},
-                {"handCards", {"Slog", "Drive", "Cut", "Pull"}},
-                {"nextCard", {"Sweep"}},
-                {"hintDetails", {{"hint", "Open with Drive"}, {"hintCard", "Drive"}, {"hintCount", 1}, {"hintCost", 0}}}};
-    }
-};
+class MatchMakingFlowTest : public testsupport::ScriptedMatchMakingFixture {};
 
 TEST_F(MatchMakingFlowTest, ScriptedRunFromRequestToTheLoadedGameScene) {
     startLooking();
@@ -290,14 +233,88 @@ TEST_F(MatchMakingFlowTest, ARefusedRequestOrAJobPushWithoutAHandOffersRetryAndH
     EXPECT_FALSE(gamePlayLoaded());
 }
 
+TEST_F(MatchMakingFlowTest, ANewChallengeForgetsTheLastMatchsDisconnectionAndOpponentMessage) {
+    // The last match ended with the opponent gone and an opponent toss message stored.
+    startLooking();
+    pushChallenge();
+    logging::Capture log;
+    pushScript({{"TossSelection", true}, {"TossMessage", "Carl won the toss"}});
+    EXPECT_TRUE(log.mentions("JJobSelectionMessage: "));
+    EXPECT_TRUE(log.mentions("TosSelectionMessage: Carl won the toss"));
+    auto player = get<data::IPlayer>();
+    ASSERT_EQ(player->opponentSelectedmesg(), "Carl won the toss");
+    challenge()->opponentDisconnected = true;
+
+    startLooking();
+    pushChallenge();
+    EXPECT_FALSE(challenge()->opponentDisconnected);
+    EXPECT_EQ(player->opponentSelectedmesg(), "");
+    advance(7.1);  // the automatic toss call
+    answerToss(Me);
+    ASSERT_TRUE(active(batBowlView().m_mainPanel.get())) << "a stale disconnection would open nothing";
+    advance(0.1);
+    EXPECT_EQ(batBowlView().m_tossResultText->text(), "You won the toss")
+        << "this toss's message, not the earlier opponent's";
+}
+
+TEST_F(MatchMakingFlowTest, ASecondTossAnswerReplacesTheJobCountdown) {
+    // The loser's 10 s countdown runs when a second answer makes this player the winner (5 s).
+    struct Case {
+        const char* name;
+        bool click;
+    };
+    for (const Case c : {Case{"automatic", false}, Case{"clicked", true}}) {
+        SCOPED_TRACE(c.name);
+        startLooking();
+        pushChallenge();
+        advance(7.1);
+        answerToss(Opponent);
+        const int before = sentCount("SelectJob");
+        advance(4);
+        module().injectionBinder().get<matchmaking::TossSelectionResponseSignal>()->dispatch(
+            Me, std::optional<bool>(false), "You won the toss");
+        frames(1);
+        EXPECT_EQ(batBowlView().m_timerText->text(), "5");
+        if (c.click) {
+            press("BowlButton");
+        } else {
+            advance(5.1);
+        }
+        ASSERT_EQ(sentCount("SelectJob"), before + 1);
+        EXPECT_EQ(lastOf("SelectJob")->attributes.getInt("isWinner"), 1);
+        advance(8);  // past the end of the replaced loser's countdown
+        EXPECT_EQ(sentCount("SelectJob"), before + 1) << "the replaced countdown sends nothing";
+        transport->answerScript(lastOf("SelectJob")->id, {{"Response", "success"}, {"Bowler", Me}, {"winnerJob", "x"}});
+        frames(1);
+    }
+}
+
 TEST_F(MatchMakingFlowTest, EveryPushListenerLeavesWhenTheMainMenuUnloads) {
     auto& pushes = client().pushes();
     EXPECT_EQ(pushes.scriptMessage.size(), scriptListenersBefore + 3) << "matchmaking, toss and job choice";
     EXPECT_EQ(pushes.challengeStarted.size(), startedListenersBefore + 1);
+    EXPECT_EQ(pushes.matchFound.size(), matchFoundListenersBefore + 1);
+    EXPECT_EQ(pushes.matchNotFound.size(), matchNotFoundListenersBefore + 1);
+    EXPECT_EQ(pushes.challengeIssued.size(), issuedListenersBefore + 1);
+
+    // Match found, match not found and challenge issued are heard and change nothing.
+    startLooking();
+    for (const auto kind : {backend::PushKind::MatchFound, backend::PushKind::MatchNotFound,
+                            backend::PushKind::ChallengeIssued}) {
+        transport->push(kind, {{"challenge", {{"challengeId", "other"}}}});
+        frames(1);
+    }
+    EXPECT_TRUE(active(matchMakingView().lookingForOpponentPopUp.get()));
+    EXPECT_FALSE(active(matchMakingView().MatchnotfoundPanel.get()));
+    EXPECT_FALSE(active(tossView().m_mainPanel.get()));
+
     runtime.scenes().unloadSceneAsync("_MainMenu");
     frames(3);
     EXPECT_EQ(pushes.scriptMessage.size(), scriptListenersBefore);
     EXPECT_EQ(pushes.challengeStarted.size(), startedListenersBefore);
+    EXPECT_EQ(pushes.matchFound.size(), matchFoundListenersBefore);
+    EXPECT_EQ(pushes.matchNotFound.size(), matchNotFoundListenersBefore);
+    EXPECT_EQ(pushes.challengeIssued.size(), issuedListenersBefore);
     transport->push(backend::PushKind::ChallengeStarted, {{"challenge", {{"challengeId", "late"}}}});
     frames(1);
     EXPECT_TRUE(challenge()->challengeId.empty());
