@@ -57,7 +57,8 @@ App::App(AppSettings settings) : settings_(std::move(settings)) {
     runtime_.application().setPersistentDataPath(settings_.dataFolder);
     runtime_.assets().setRoot(settings_.assetsFolder);
     const std::filesystem::path base = settings_.dataFolder.parent_path();
-    host().start({.dataFolder = settings_.dataFolder, .keyFolder = base / "keys", .backendFolder = base / "server"});
+    host().start({.dataFolder = settings_.dataFolder, .keyFolder = base / "keys", .backendFolder = base / "server",
+                   .passwordHashing = settings_.passwordHashing});
     com::tarnwickgames::common::ShareSocial::setStoreLink(settings_.storeLink);
     registerScenes(runtime_);
 }
@@ -94,14 +95,22 @@ void App::registerScenes(engine::Runtime& runtime) {
                                    [](engine::Scene&) { tw::game::v2::buildGamePlayModule(); });
 }
 
-int App::run() {
+bool App::start() {
     if (runtime_.scenes().loadScene(GameConstants::LoginScene) == nullptr) {
         logging::error("the first scene could not be loaded");
-        return 1;
+        return false;
     }
+    return true;
+}
+
+int App::run() { return run({}); }
+
+int App::run(const std::function<bool()>& afterFrame) {
+    if (!start()) return 1;
     for (int frame = 0; settings_.frames == 0 || frame < settings_.frames; ++frame) {
         runtime_.step(settings_.frameSeconds);
         if (runtime_.application().quitRequested()) break;
+        if (afterFrame && !afterFrame()) break;
     }
     return 0;
 }

@@ -3,11 +3,13 @@
 // backend client, embedded backend) and the scenes, composed from the modules.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/Runtime.h"
 #include "hosting/Host.h"
+#include "localbackend/PasswordHasher.h"
 
 namespace app {
 
@@ -18,6 +20,8 @@ struct AppSettings {
     int frames = 600;          // headless: how many frames to run before quitting (0: until quit)
     float frameSeconds = 1.f / 60.f;
     std::string storeLink = "https://store.example.com/apps/stumpwell";  // follows every shared text
+    // How hard the embedded backend hashes passwords (tests and benchmarks use the minimal cost).
+    localbackend::PasswordHasher::Strength passwordHashing = localbackend::PasswordHasher::Strength::Interactive;
 };
 
 // The default settings: data under $STUMPWELL_HOME, else $XDG_DATA_HOME/stumpwell, else
@@ -34,6 +38,10 @@ public:
 
     // Loads the first scene and runs the frame loop; returns the process exit code.
     int run();
+    // The same, calling `afterFrame` after every frame; the loop ends when it returns false.
+    int run(const std::function<bool()>& afterFrame);
+    // Loads the first scene without running frames (for drivers that step the runtime themselves).
+    bool start();
 
     engine::Runtime& runtime() { return runtime_; }
     hosting::Host& host() { return runtime_.service<hosting::Host>(); }

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the client and runs it against the embedded backend.
+# Installs what is missing, builds the client and runs it against the embedded backend: a fresh guest on a
+# temporary data folder plays one practice match against the bot and returns to the main menu. Arguments are
+# passed on to the client (a later --data or --matches wins over the defaults here).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset release
 cmake --build --preset release -j "$(nproc)" --target stumpwell
-exec build/release/app/stumpwell "$@"
+data="$(mktemp -d "${TMPDIR:-/tmp}/stumpwell-run.XXXXXX")"
+trap 'rm -rf "$data"' EXIT
+build/release/app/stumpwell --autoplay --data "$data/data" "$@"

@@ -6,8 +6,10 @@
 #include "backend/Document.h"
 #include "device/Redaction.h"
 #include "localbackend/Accounts.h"
+#include "localbackend/Achievements.h"
 #include "localbackend/JsonFile.h"
 #include "localbackend/Decks.h"
+#include "localbackend/Friends.h"
 #include "localbackend/Matchmaking.h"
 #include "localbackend/Match.h"
 #include "localbackend/MainMenu.h"
@@ -59,6 +61,8 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
         registerMatchHandlers(*this);
         registerDeckHandlers(*this);
         registerMainMenuHandlers(*this);
+        registerFriendHandlers(*this);
+        registerAchievementHandlers(*this);
     }
 }
 

@@ -388,7 +388,10 @@ std::optional<std::string> Referee::play(const std::string& challengeId, const s
     if (matchCompleted) {
         finish(challenge, challengeId, std::nullopt, ctx);
     } else if (const std::string bot = botOf(challenge); !bot.empty() && bot == next) {
-        scheduleBot(challengeId, std::uniform_real_distribution<double>(rules_.botDelayMin, rules_.botDelayMax)(random_));
+        const double delay = std::uniform_real_distribution<double>(rules_.botDelayMin, rules_.botDelayMax)(random_);
+        // A bot that opens the second innings first lets the human side run its innings break.
+        const bool newInnings = number(match, "inning", 1) != inning;
+        scheduleBot(challengeId, newInnings ? rules_.inningsBreakSeconds + delay : delay);
     }
     return std::nullopt;
 }
@@ -518,6 +521,29 @@ json Referee::finishMatch(EventContext& ctx) {
     return success();
 }
 
+namespace {
+
+// Seconds from the player's emoji to the bot's answer.
+constexpr double botChatReplySeconds = 1.5;
+
+// The bot's answer to an emoji: a fixed, friendly reply (no draw, so the match's random source is untouched).
+std::string botChatReply(const std::string& emoji) {
+    static const std::array<std::pair<const char*, const char*>, 8> replies{{{"Happy", "Laugh"},
+                                                                             {"Laugh", "Happy"},
+                                                                             {"Clap", "WellPlayed"},
+                                                                             {"WellPlayed", "Clap"},
+                                                                             {"Wow", "Oops"},
+                                                                             {"Oops", "Laugh"},
+                                                                             {"Sad", "Happy"},
+                                                                             {"Angry", "Oops"}}};
+    for (const auto& [heard, answer] : replies) {
+        if (emoji == heard) return answer;
+    }
+    return "Clap";
+}
+
+}  // namespace
+
 json Referee::sendChatMessage(EventContext& ctx) {
     const std::string id = ctx.request().attributes.getString("challengeId").value_or("");
     auto* challenge = challengeOf(ctx, id);
@@ -526,7 +552,23 @@ json Referee::sendChatMessage(EventContext& ctx) {
     constexpr std::size_t longestName = 64;
     if (emoji.empty() || emoji.size() > longestName) return refused("textName", "INVALID");
     for (const auto& [seat, bot] : seats(*challenge)) {
-        if (bot || seat == *ctx.playerId()) continue;
+        if (seat == *ctx.playerId()) continue;
+        if (bot) {
+            // The bot answers with an emoji of its own a moment later, while it is still at the table.
+            const std::string sender = *ctx.playerId();
+            auto self = shared_from_this();
+            backend_.schedule(botChatReplySeconds, [self, id, sender, emoji] {
+                auto* table = self->challengeById(id);
+                if (table == nullptr || flag(objectAt(*table, "match"), "finished") ||
+                    text(objectAt(*table, "match"), "bot") == "dropped") {
+                    return;
+                }
+                self->deliver(nullptr, sender, backend::PushKind::ScriptMessage,
+                              {{"extCode", "JobSelectionMessage"},
+                               {"data", {{"chatMessage", true}, {"textName", botChatReply(emoji)}, {"challengeId", id}}}});
+            });
+            continue;
+        }
         deliver(&ctx, seat, backend::PushKind::ScriptMessage,
                 {{"extCode", "JobSelectionMessage"},
                  {"data", {{"chatMessage", true}, {"textName", emoji}, {"challengeId", id}}}});

@@ -42,6 +42,7 @@ struct MatchRules {
     double botDelayMin = 1.0;      // seconds from the bot's turn to its play
     double botDelayMax = 2.5;
     double botPollSeconds = 1.0;   // a bot that is not playing looks again after this
+    double inningsBreakSeconds = 10.0;  // a bot opening the second innings waits for the client's break
     int hintCost = 10;
     int winCoins = 50, winXp = 30;
     int drawCoins = 25, drawXp = 20;

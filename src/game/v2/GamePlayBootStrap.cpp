@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "game/v2/GamePlayContext.h"
+#include "game/v2/GamePlayUIView.h"
 #include "game/v2/GamePlayView.h"
 #include "game/v2/MatchEndModule.h"
 #include "ioc/Context.h"
@@ -18,6 +19,7 @@ engine::GameObject& buildGamePlayModule(engine::GameObject* parent) {
     root.addComponent<GamePlayBootStrap>();
     engine::GameObject& canvas = common::shellui::canvasRoot("GamePlayCanvas", &root, 200);
     buildGamePlayView(canvas);
+    buildGamePlayUIView(canvas);
     buildMatchEndWidgets(canvas);
     return root;
 }

@@ -1,9 +1,12 @@
 #include "game/v2/GamePlayContext.h"
 
 #include "game/GamePlayService.h"
+#include "game/v2/CardDeploymentBindings.h"
 #include "game/v2/FallBackCommand.h"
 #include "game/v2/GamePlayMediator.h"
 #include "game/v2/GamePlaySignals.h"
+#include "game/v2/GamePlayUIMediator.h"
+#include "game/v2/GamePlayUIView.h"
 #include "game/v2/GamePlayView.h"
 #include "game/v2/GetLostTurnDataCommand.h"
 #include "game/v2/MatchEndModule.h"
@@ -17,6 +20,7 @@ namespace com::tarnwickgames::game::v2 {
 void GamePlayContext::mapBindings() {
     ioc::Injector& in = injectionBinder();
     mediationBinder().bind<GamePlayView>().to<GamePlayMediator>();
+    mediationBinder().bind<GamePlayUIView>().to<GamePlayUIMediator>();
 
     in.bind<DeployCurrentTurnSignal>().toSingleton();
     in.bind<SetTurnSignal>().toSingleton();
@@ -37,6 +41,7 @@ void GamePlayContext::mapBindings() {
     commandBinder().bind<main::FallBackReadyToDispatchSignal>().to<FallBackCommand>();
 
     in.bind<IGamePlayService>().to<GamePlayService>().toSingleton();
+    mapCardDeploymentBindings(*this);
     mapMatchEndBindings(*this);
 }
 

@@ -1,0 +1,112 @@
+#pragma once
+// The headless player: after every frame it looks at the scene tree, decides which screen is up and
+// acts on it only through the widgets a person would use (buttons pressed by a tap of the pointer,
+// text typed into input fields, hand cards dragged onto the drop slot). It prints one line for every
+// screen it sees, every ball and every result.
+//
+//   app::Autoplay player(runtime, {.matches = 1, .print = [](const std::string& l) { std::cout << l << '\n'; }});
+//   while (!player.finished()) { runtime.step(dt); player.afterFrame(); }
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Runtime.h"
+
+namespace com::tarnwickgames::game::v2 {
+class IMatchInfo;
+class InningsInfo;
+}  // namespace com::tarnwickgames::game::v2
+
+namespace app {
+
+// What the player types into the register and login forms.
+struct Credentials {
+    std::string userName;
+    std::string password;
+};
+
+struct AutoplayOptions {
+    int matches = 1;                        // practice matches to play before stopping on the hub
+    std::optional<Credentials> registerAs;  // register through the hub's register form before playing
+    std::optional<Credentials> signInAs;    // what to type when the login form shows
+    std::function<void(const std::string&)> print;  // receives every line (also kept in lines())
+};
+
+// The screens the player tells apart.
+enum class Screen {
+    None, Login, Register, SessionExpired, Hub, Searching, MatchNotFound, Toss, BatBowl, Match, Summary
+};
+const char* screenName(Screen screen);
+
+// The end of one match as the player saw it.
+struct MatchOutcome {
+    std::string winner;  // "you", "opponent" or "draw"
+    int myScore = 0;
+    int opponentScore = 0;
+    int balls = 0;       // balls seen in both innings
+    bool operator==(const MatchOutcome&) const = default;
+};
+
+class Autoplay {
+public:
+    Autoplay(engine::Runtime& runtime, AutoplayOptions options);
+    ~Autoplay();
+    Autoplay(const Autoplay&) = delete;
+    Autoplay& operator=(const Autoplay&) = delete;
+
+    // Looks at the screen and acts; call once after every frame.
+    void afterFrame();
+
+    // The wanted matches are played and the hub is showing again.
+    bool finished() const { return finished_; }
+    Screen screen() const { return screen_; }
+    // Every screen entered so far, in order (repeats when a screen is left and entered again).
+    const std::vector<Screen>& screensSeen() const { return screensSeen_; }
+    const std::vector<MatchOutcome>& outcomes() const { return outcomes_; }
+    const std::vector<std::string>& lines() const { return lines_; }
+    // Keeps the lines from growing in a long run (the printer still gets them).
+    void setKeepLines(bool keep) { keepLines_ = keep; }
+    // Raised once when a new match screen is entered, and after every card this player drops.
+    std::function<void()> onMatchStarted;
+    std::function<void(const std::string& card)> onCardPlayed;
+
+private:
+    Screen detect() const;
+    void act();
+    void actOnMatch();
+    void observeMatch();
+    void reportFormError();
+    void say(const std::string& line);
+    bool tap(const std::string& path);
+    bool type(const std::string& path, const std::string& text);
+
+    engine::Runtime& runtime_;
+    AutoplayOptions options_;
+    Screen screen_ = Screen::None;
+    std::vector<Screen> screensSeen_;
+    std::vector<MatchOutcome> outcomes_;
+    std::vector<std::string> lines_;
+    bool keepLines_ = true;
+    bool finished_ = false;
+    bool registered_ = false;
+    bool registerPressed_ = false;
+    int cooldown_ = 0;        // frames to wait before the next action
+    int screenActions_ = 0;   // actions taken on the current screen
+    int framesOnScreen_ = 0;  // frames since the current screen showed
+    int coveredFrames_ = 0;   // frames the button to press has been covered
+    int matchFrames_ = 0;     // frames spent on the match screen
+    bool waitingLogged_ = false;
+    bool coverLogged_ = false;
+    std::string formError_;   // the error line last reported
+    int playedFrame_ = 0;     // match frame of this player's last drop
+    void printBalls();
+    std::shared_ptr<com::tarnwickgames::game::v2::InningsInfo> innings_;  // the innings whose balls are printed
+    int ballsPrinted_ = 0;
+    int matchBalls_ = 0;
+    bool resultPrinted_ = true;
+};
+
+}  // namespace app

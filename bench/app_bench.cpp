@@ -1,0 +1,213 @@
+// The whole headless client driven by the autoplay player against the embedded backend: start to
+// the hub, one whole match, one frame of the match screen during a turn, peak memory, and resident
+// memory after many matches in one run.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "App.h"
+#include "Autoplay.h"
+#include "game/v2/IMatchInfo.h"
+#include "ioc/Context.h"
+#include "localbackend/LocalBackend.h"
+#include "log/Log.h"
+
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+constexpr int kHubFrames = 5'000;
+constexpr int kMatchFrames = 60'000;
+
+// A fresh data folder, removed afterwards.
+class Scratch {
+public:
+    Scratch() {
+        std::random_device random;
+        path_ = std::filesystem::temp_directory_path() / ("stumpwell-bench-" + std::to_string(random()));
+        std::filesystem::create_directories(path_);
+    }
+    ~Scratch() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The client and its player on a scratch folder; the log stays quiet.
+struct Client {
+    Scratch folder;
+    std::unique_ptr<app::App> app;
+    std::unique_ptr<app::Autoplay> player;
+
+    explicit Client(int matches) {
+        app::AppSettings settings = app::defaultSettings("stumpwell");
+        settings.dataFolder = folder.path() / "data";
+        settings.passwordHashing = localbackend::PasswordHasher::Strength::Minimal;
+        app = std::make_unique<app::App>(settings);
+        app::AutoplayOptions options;
+        options.matches = matches;
+        player = std::make_unique<app::Autoplay>(app->runtime(), std::move(options));
+        player->setKeepLines(false);
+        app->start();
+    }
+    void frame() {
+        app->runtime().step(kFrame);
+        player->afterFrame();
+    }
+    template <class Done>
+    bool runUntil(Done done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i) frame();
+        return done();
+    }
+};
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// Resident memory now (not the peak), from the kernel's page counts.
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The size of the embedded backend's state as JSON text: what of the growth the in-process server holds.
+double backendStateMegabytes(app::App& client) {
+    auto* server = client.host().localBackend();
+    return server != nullptr ? static_cast<double>(server->state().dump().size()) / (1024.0 * 1024.0) : 0.0;
+}
+
+void StartToHub(benchmark::State& state) {
+    logging::setConsoleLevel(logging::Level::Error);
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto client = std::make_unique<Client>(0);
+        state.ResumeTiming();
+        frames = 0;
+        while (client->player->screen() != app::Screen::Hub && frames < kHubFrames) {
+            client->frame();
+            ++frames;
+        }
+        state.PauseTiming();
+        const bool onHub = client->player->screen() == app::Screen::Hub;
+        client.reset();
+        if (!onHub) {
+            state.SkipWithError("the hub never showed");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(StartToHub)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void WholeMatch(benchmark::State& state) {
+    logging::setConsoleLevel(logging::Level::Error);
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto client = std::make_unique<Client>(1);
+        client->runUntil([&] { return client->player->screen() == app::Screen::Hub; }, kHubFrames);
+        state.ResumeTiming();
+        frames = 0;
+        while (!client->player->finished() && frames < kMatchFrames) {
+            client->frame();
+            ++frames;
+        }
+        state.PauseTiming();
+        const bool finished = client->player->finished();
+        const std::string where = app::screenName(client->player->screen());
+        client.reset();
+        if (!finished) {
+            state.SkipWithError(("the match did not end back on the hub; stopped on the " + where + " screen").c_str());
+            break;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(WholeMatch)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Frames of the match screen while the player's turn runs (the timer counts, the cards wait for a drop).
+void MatchFrameDuringTurn(benchmark::State& state) {
+    logging::setConsoleLevel(logging::Level::Error);
+    Client client(1);
+    namespace v2 = com::tarnwickgames::game::v2;
+    const auto match = [] { return ioc::Context::first()->injectionBinder().tryGet<v2::IMatchInfo>(); };
+    const bool ready = client.runUntil(
+        [&] {
+            const auto info = client.player->screen() == app::Screen::Match ? match() : nullptr;
+            return info && info->isThisMyTurn() && !info->isInningsDone() && info->GetCurrentInning() &&
+                   !info->GetCurrentInning()->HandCards.empty();
+        },
+        kMatchFrames);
+    if (!ready) {
+        state.SkipWithError("no turn of the player's came");
+        return;
+    }
+    // Settle the hand's slide-in, then time frames without the player acting (the turn timer allows 30 s).
+    for (int i = 0; i < 60; ++i) client.app->runtime().step(kFrame);
+    int timed = 0;
+    for (auto _ : state) {
+        client.app->runtime().step(kFrame);
+        ++timed;
+    }
+    state.counters["still_my_turn"] = match()->isThisMyTurn() ? 1 : 0;
+    state.counters["frames"] = timed;
+}
+BENCHMARK(MatchFrameDuringTurn)->Unit(benchmark::kMicrosecond)->Iterations(1'200);
+
+// One run of many matches: resident memory after the first 10 and after all of them.
+void ManyMatchesMemory(benchmark::State& state) {
+    logging::setConsoleLevel(logging::Level::Error);
+    const int matches = static_cast<int>(state.range(0));
+    double after10 = 0.0, afterAll = 0.0;
+    double state10 = 0.0, stateAll = 0.0;  // the embedded backend's saved state, which keeps every match
+    for (auto _ : state) {
+        Client client(matches);
+        std::size_t counted = 0;
+        const long long limit = static_cast<long long>(matches + 1) * kMatchFrames;
+        for (long long frame = 0; frame < limit && !client.player->finished(); ++frame) {
+            client.frame();
+            if (client.player->outcomes().size() != counted) {
+                counted = client.player->outcomes().size();
+                if (counted == 10) {
+                    after10 = residentMegabytes();
+                    state10 = backendStateMegabytes(*client.app);
+                }
+            }
+        }
+        afterAll = residentMegabytes();
+        stateAll = backendStateMegabytes(*client.app);
+        if (!client.player->finished()) state.SkipWithError("the run did not finish its matches");
+        state.counters["matches"] = static_cast<double>(client.player->outcomes().size());
+    }
+    state.counters["rss_after_10_MB"] = after10;
+    state.counters["rss_after_all_MB"] = afterAll;
+    state.counters["growth_MB"] = afterAll - after10;
+    state.counters["backend_state_after_10_MB"] = state10;
+    state.counters["backend_state_after_all_MB"] = stateAll;
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(ManyMatchesMemory)->Arg(100)->Arg(1'000)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// One entry of the friends record: a friend (or a pending request) of the signed-in player.
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace com::tarnwickgames::game::v2 {
+
+struct FriendsListData {
+    std::string userName;     // "userName": the friend's e-mail id
+    std::string displayName;  // "displayName"
+    bool isOnline = false;    // "isOnline"
+    int index = 0;            // "index"
+
+    // Reads one entry by its wire names; nothing (logged, or written to `error`) on a member of the wrong type.
+    static std::optional<FriendsListData> fromJson(const nlohmann::json& j, std::string* error = nullptr);
+
+    bool operator==(const FriendsListData&) const = default;
+};
+
+}  // namespace com::tarnwickgames::game::v2
