@@ -199,9 +199,11 @@ void GamePlayUIMediator::waitForScoreBoard(int inning, MatchSummaryData sData) {
     tween::delayedCall(kScoreBoardDelay, [self, inning, sData = std::move(sData)] {
         GamePlayUIMediator* m = mediatorOf(self);
         if (m == nullptr) return;
+        const int starts = self->inningsStarts();
         m->inningsDoneSignal->dispatch(inning, sData);
-        tween::delayedCall(kHideDelay, [self] {
-            if (GamePlayUIView* v = self.get()) v->EnableUI(false);
+        tween::delayedCall(kHideDelay, [self, starts] {
+            // A next innings that began meanwhile keeps its HUD.
+            if (GamePlayUIView* v = self.get(); v != nullptr && v->inningsStarts() == starts) v->EnableUI(false);
         }, &self->gameObject());
     }, &view().gameObject());
 }

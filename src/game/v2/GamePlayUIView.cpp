@@ -206,6 +206,7 @@ void GamePlayUIView::paintTimerFaces(bool playerBats) {
 void GamePlayUIView::Initialize(const std::vector<data::CardPtr>& cards, const std::string& playerName,
                                 const std::string& opponentName, const std::string& playerId, int innings) {
     auto& match = *models_.matchInfo;
+    ++inningsStarts_;
     match.setIsOpponentLeft(false);
     common::ResourceProvide::AddSpriteSheet(kGameplaySheet, "TP_Atlas/");
     EnableUI(true);
@@ -260,8 +261,9 @@ void GamePlayUIView::Initialize(const std::vector<data::CardPtr>& cards, const s
         logging::warn("the match HUD has no innings banner; dealing at once");
         deal();
     }
-    const bool warnAtStart = (match.autoCardDeployLimit() <= 0 && innings == 1) ||
-                             (match.IsCampaignMatch() && innings == 2);
+    // With no automatic play allowed, the first expiry loses: say so when the innings starts.
+    const bool warnAtStart =
+        match.autoCardDeployLimit() <= 0 && (innings == 1 || (match.IsCampaignMatch() && innings == 2));
     if (warnAtStart) {
         tween::delayedCall(1.5f, [self] {
             if (GamePlayUIView* v = self.get()) v->showAutoDeployAlert();

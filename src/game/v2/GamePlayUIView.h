@@ -175,6 +175,8 @@ public:
     const std::string& nextPlayer() const { return nextPlayer_; }
     // The player's drop slot took a card in the current own turn.
     bool droppedThisTurn() const { return droppedThisTurn_; }
+    // Innings set up so far on this screen.
+    int inningsStarts() const { return inningsStarts_; }
     // The innings banner or the deal is running: the deal itself starts the first turn.
     bool dealing() const { return dealing_; }
 
@@ -213,6 +215,7 @@ private:
     bool opponentTurnTimeExceeded_ = false;
     bool droppedThisTurn_ = false;
     bool dealing_ = false;
+    int inningsStarts_ = 0;
     float ownTurnSeconds_ = 0.f;
     unsigned turnSerial_ = 0;   // every SetTurn moves it on: a grace wait acts only for its own turn
     unsigned alertSerial_ = 0;  // the latest warning hides itself

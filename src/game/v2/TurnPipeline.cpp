@@ -21,6 +21,11 @@ bool TurnPipeline::OnChallengeTurnTakenMessage(const backend::PushMessage& push)
     if (match.isChallengeDone()) return false;
     if (record->turnCount) {
         const int local = match.turnCount();
+        if (*record->turnCount < local && match.isInningsDone()) {
+            // Counts only rise within an innings: a lower one during the break opens the next innings.
+            heldForNextInnings_.push_back(std::move(*record));
+            return false;
+        }
         if (*record->turnCount < local || (*record->turnCount == local && appliedAtCurrentCount_)) return false;
     }
     updateTurn(*record);
@@ -107,6 +112,17 @@ void TurnPipeline::onNextInningsStart() {
     match.setIsInningsDone(false);
     match.setAutoCardDeployCount(0);
     appliedAtCurrentCount_ = false;
+
+    auto held = std::move(heldForNextInnings_);
+    heldForNextInnings_.clear();
+    for (const auto& record : held) {
+        if (match.isChallengeDone()) break;
+        const int local = match.turnCount();
+        if (record.turnCount && (*record.turnCount < local || (*record.turnCount == local && appliedAtCurrentCount_))) {
+            continue;
+        }
+        updateTurn(record);
+    }
 }
 
 }  // namespace com::tarnwickgames::game::v2

@@ -5,11 +5,13 @@
 //
 // A record is applied only once: a push whose turn count equals the local one is taken only when no
 // record with that count was applied yet, so a catch-up followed by the late push of the same turn does
-// not count the ball twice.
+// not count the ball twice. Turn counts start again with each innings, so a record of the next innings
+// that comes during the innings break is held and applied once the break is over.
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backend/Document.h"
 #include "backend/PushMessage.h"
@@ -32,7 +34,8 @@ public:
 
     TurnPipeline(Parties parties, std::string challengeId, std::string ownPlayerId);
 
-    // The turn-taken push; returns whether the record was applied.
+    // The turn-taken push; returns whether the record was applied now (a record held for the next innings
+    // returns false).
     bool OnChallengeTurnTakenMessage(const backend::PushMessage& push);
     // The successful "GetScoreCard" answer of the catch-up; returns whether the record was applied.
     bool onMissingTurnTakenResponse(const backend::Document& answer);
@@ -52,6 +55,7 @@ private:
     std::string challengeId_;
     std::string ownPlayerId_;
     bool appliedAtCurrentCount_ = false;
+    std::vector<ChallengeTurnTakenData> heldForNextInnings_;
 };
 
 }  // namespace com::tarnwickgames::game::v2

@@ -504,6 +504,33 @@ TEST_F(GamePlayUITest, BallResultTextsSoundsAndScoreCells) {
     }
 }
 
+// The last ball of the first innings: no next turn, the innings banner, the hand emptied, and 2 seconds
+// after the banner the scorecard gets the innings with an empty summary; the HUD hides 1 second later.
+TEST_F(GamePlayUITest, TheLastBallOfTheFirstInningsRunsTheInningsBreak) {
+    start(0.f);
+    auto match = get<IMatchInfo>();
+    std::vector<std::pair<int, game::v2::MatchSummaryData>> handOvers;
+    auto breaks = in->get<game::v2::InningsDoneSignal>()->scoped(
+        [&](const int& inning, const game::v2::MatchSummaryData& data) { handOvers.emplace_back(inning, data); });
+    auto ready = [&] { return myTurn() && DropBehaviour::isAvailable() && firstHandCard() != nullptr; };
+    while (!match->isInningsDone()) {
+        ASSERT_TRUE(runUntil([&] { return match->isInningsDone() || ready(); }, 20.f));
+        if (!match->isInningsDone()) {
+            ASSERT_FALSE(playOwnCard().empty());
+        }
+    }
+    ASSERT_TRUE(runUntil([&] { return status() == "Innings Completed"; }, 5.f));
+    ASSERT_TRUE(runUntil([&] { return firstHandCard() == nullptr; }, 2.f)) << "the hand is emptied after the banner";
+    EXPECT_TRUE(handOvers.empty());
+    ASSERT_TRUE(runUntil([&] { return !handOvers.empty(); }, 3.f));
+    EXPECT_EQ(handOvers.front().first, 1);
+    EXPECT_EQ(handOvers.front().second, game::v2::MatchSummaryData{});
+    EXPECT_NE(status(), "Your Turn");
+    EXPECT_FALSE(DropBehaviour::isAvailable());
+    seconds(1.1f);
+    EXPECT_FALSE(shown("GamePlayUI"));
+}
+
 // ---- the result banner ----
 
 struct ResultCase {

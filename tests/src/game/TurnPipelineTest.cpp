@@ -116,6 +116,31 @@ TEST_F(TurnPipelineTest, ScriptedMatchGivesModelStateAndSignalTrace) {
     EXPECT_EQ(trace.size(), expected.size()) << "the innings break after the match does nothing";
 }
 
+TEST_F(TurnPipelineTest, ARecordOfTheNextInningsDuringTheBreakIsAppliedWhenTheBreakEnds) {
+    // Here "bo" bats first, so it bowls first in innings 2 and may do so while ada's break still runs.
+    auto own = std::make_shared<MatchInfo>();
+    own->InitMatchInfo("bo", "ada", hand, next, 1);
+    TurnPipeline bowlerFirst{{own, deploy, complete, initHands, [] {}}, "challenge-1", "ada"};
+    ASSERT_TRUE(bowlerFirst.OnChallengeTurnTakenMessage(push(record("Bowl_1", "bo", 1))));
+    ASSERT_TRUE(bowlerFirst.OnChallengeTurnTakenMessage(push(ball(record("Bat_1", "ada", 2), 1, 1, -1, true))));
+    ASSERT_TRUE(own->isInningsDone());
+    const auto beforeBreak = trace.size();
+
+    // bo opens innings 2; a late copy of the last ball of innings 1 also comes.
+    EXPECT_FALSE(bowlerFirst.OnChallengeTurnTakenMessage(push(record("Bowl_2", "ada", 1))));
+    EXPECT_FALSE(bowlerFirst.OnChallengeTurnTakenMessage(push(ball(record("Bat_1", "ada", 2), 1, 1, -1, true))));
+    EXPECT_EQ(trace.size(), beforeBreak) << "nothing is shown during the break";
+
+    bowlerFirst.onNextInningsStart();
+    EXPECT_EQ(own->turnCount(), 1);
+    EXPECT_EQ(own->currentInningId(), 2);
+    EXPECT_FALSE(own->isInningsDone());
+    EXPECT_TRUE(own->isThisMyTurn());
+    const std::vector<std::string> after{trace.begin() + static_cast<long>(beforeBreak), trace.end()};
+    EXPECT_EQ(after, (std::vector<std::string>{"init hands", "deploy Bowl_2 theirs"}));
+    EXPECT_EQ(own->turnCompletedCount(), 3) << "the late copy of the last ball is not counted again";
+}
+
 TEST_F(TurnPipelineTest, ForeignStaleDuplicateAndDamagedRecordsChangeNothing) {
     logging::Capture log;
     EXPECT_FALSE(pipeline.OnChallengeTurnTakenMessage(push(record("Bowl_1", "ada", 1), "challenge-2")));
