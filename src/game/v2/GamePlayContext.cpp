@@ -11,6 +11,8 @@
 #include "game/v2/GetLostTurnDataCommand.h"
 #include "game/v2/MatchEndModule.h"
 #include "game/v2/ReadyForGameCommand.h"
+#include "game/v2/UpdateMatchCardsCommand.h"
+#include "game/v2/UpdateMatchDataCommand.h"
 #include "ioc/CommandBinder.h"
 #include "ioc/MediationBinder.h"
 #include "main/MainSignals.h"
@@ -24,6 +26,11 @@ void GamePlayContext::mapBindings() {
 
     in.bind<DeployCurrentTurnSignal>().toSingleton();
     in.bind<SetTurnSignal>().toSingleton();
+    in.bind<UpdateMatchDataSignal>().toSingleton();
+    in.bind<UpdateMatchCardsSignal>().toSingleton();
+    in.bind<PlayRandomCardSignal>().toSingleton();
+    in.bind<SendEmojiSignal>().toSingleton();
+    in.bind<ChallengeCompletedSignal>().toSingleton();
     in.bind<InitHandCardsSignal>().toSingleton();
     in.bind<InningsDoneSignal>().toSingleton();
     in.bind<NextInningStartSignal>().toSingleton();
@@ -39,6 +46,8 @@ void GamePlayContext::mapBindings() {
     commandBinder().bind<GetLostTurnDataRequestSignal>().to<GetLostTurnDataCommand>();
     commandBinder().bind<GetReadyForGameSignal>().to<ReadyForGameCommand>();
     commandBinder().bind<main::FallBackReadyToDispatchSignal>().to<FallBackCommand>();
+    commandBinder().bind<UpdateMatchDataSignal>().to<UpdateMatchDataCommand>().pooled();
+    commandBinder().bind<UpdateMatchCardsSignal>().to<UpdateMatchCardsCommand>().pooled();
 
     in.bind<IGamePlayService>().to<GamePlayService>().toSingleton();
     mapCardDeploymentBindings(*this);

@@ -33,5 +33,12 @@ struct GetLostTurnDataRequestSignal : ioc::Signal<> {};
 struct GetLostTurnDataResponseSignal : ioc::Signal<backend::Document> {};
 // Whose turn it is (the HUD listens; nothing dispatches it).
 struct SetTurnSignal : ioc::Signal<bool> {};
+// Single steps of the turn pipeline, kept as commands; nothing dispatches them.
+struct UpdateMatchDataSignal : ioc::Signal<ChallengeTurnTakenData> {};
+struct UpdateMatchCardsSignal : ioc::Signal<ChallengeTurnTakenData> {};
+// Declared by the match context for older callers; nothing dispatches or hears them.
+struct PlayRandomCardSignal : ioc::Signal<> {};
+struct SendEmojiSignal : ioc::Signal<std::string> {};
+struct ChallengeCompletedSignal : ioc::Signal<std::string, bool, bool> {};
 
 }  // namespace com::tarnwickgames::game::v2
