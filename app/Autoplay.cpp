@@ -110,7 +110,7 @@ Autoplay::~Autoplay() = default;
 
 void Autoplay::say(const std::string& line) {
     if (options_.print) options_.print(line);
-    if (keepLines_) lines_.push_back(line);
+    if (keepHistory_) lines_.push_back(line);
 }
 
 Screen Autoplay::detect() const {
@@ -133,8 +133,7 @@ bool Autoplay::tap(const std::string& path) {
     if (object == nullptr) return false;
     auto* button = object->getComponent<engine::Button>();
     if (button == nullptr || !button->isInteractable()) return false;
-    // A tap where the player would put a finger; if something lies over the button, it is pressed as
-    // the desktop window's keyboard focus would press it, and the cover is reported.
+    // A tap where the player would put a finger.
     if (const auto centre = onScreenCentre(*object, runtime_.screen())) {
         engine::GameObject* hit = runtime_.eventSystem().raycast(*centre);
         if (hit != nullptr && (hit == object || hit->isChildOf(*object))) {
@@ -168,7 +167,6 @@ void Autoplay::afterFrame() {
             matchFrames_ = 0;
             waitingLogged_ = false;
             playedFrame_ = 0;
-            if (onMatchStarted) onMatchStarted();
         }
         if (now == Screen::Searching || now == Screen::Toss) resultPrinted_ = false;
         screen_ = now;
@@ -177,7 +175,7 @@ void Autoplay::afterFrame() {
         coveredFrames_ = 0;
         cooldown_ = kActionPause;
         if (now != Screen::None) {
-            screensSeen_.push_back(now);
+            if (keepHistory_) screensSeen_.push_back(now);
             say(std::string("screen: ") + screenName(now));
         }
     }
@@ -250,8 +248,8 @@ void Autoplay::act() {
                 acted(shown("LoginPopup") ? tap("LoginPopup/RegisterButton") : tap("PlayButton"));
                 break;
             }
-            if (static_cast<int>(outcomes_.size()) >= options_.matches) {
-                if (!finished_) say("autoplay: done after " + std::to_string(outcomes_.size()) + " match(es)");
+            if (matchesPlayed_ >= options_.matches) {
+                if (!finished_) say("autoplay: done after " + std::to_string(matchesPlayed_) + " match(es)");
                 finished_ = true;
                 break;
             }
@@ -375,6 +373,8 @@ void Autoplay::observeMatch() {
         outcome.myScore = match->GetMyScore(challenge->playerId);
         outcome.opponentScore = match->GetMyScore(challenge->opponentId);
     }
+    ++matchesPlayed_;
+    if (!keepHistory_) outcomes_.clear();
     outcomes_.push_back(outcome);
     say("result: " + outcome.winner + (outcome.winner == "draw" ? "" : " won") + ", " +
         std::to_string(outcome.myScore) + " to " + std::to_string(outcome.opponentScore) + " in " +

@@ -65,12 +65,14 @@ public:
     Screen screen() const { return screen_; }
     // Every screen entered so far, in order (repeats when a screen is left and entered again).
     const std::vector<Screen>& screensSeen() const { return screensSeen_; }
+    // The outcome of every match so far (only the last one without the history).
     const std::vector<MatchOutcome>& outcomes() const { return outcomes_; }
+    int matchesPlayed() const { return matchesPlayed_; }
     const std::vector<std::string>& lines() const { return lines_; }
-    // Keeps the lines from growing in a long run (the printer still gets them).
-    void setKeepLines(bool keep) { keepLines_ = keep; }
-    // Raised once when a new match screen is entered, and after every card this player drops.
-    std::function<void()> onMatchStarted;
+    // Without the history (lines, screens, outcomes) a long run does not grow (the printer still gets
+    // every line).
+    void setKeepHistory(bool keep) { keepHistory_ = keep; }
+    // Raised after every card this player drops (tests use it to disturb the match at a known point).
     std::function<void(const std::string& card)> onCardPlayed;
 
 private:
@@ -89,7 +91,8 @@ private:
     std::vector<Screen> screensSeen_;
     std::vector<MatchOutcome> outcomes_;
     std::vector<std::string> lines_;
-    bool keepLines_ = true;
+    bool keepHistory_ = true;
+    int matchesPlayed_ = 0;
     bool finished_ = false;
     bool registered_ = false;
     bool registerPressed_ = false;
@@ -103,6 +106,7 @@ private:
     std::string formError_;   // the error line last reported
     int playedFrame_ = 0;     // match frame of this player's last drop
     void printBalls();
+
     std::shared_ptr<com::tarnwickgames::game::v2::InningsInfo> innings_;  // the innings whose balls are printed
     int ballsPrinted_ = 0;
     int matchBalls_ = 0;

@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
             std::cout << stamp << line << std::endl;
         };
         app::Autoplay player(client.runtime(), std::move(options));
-        player.setKeepLines(false);
+        player.setKeepHistory(false);
         code = client.run([&player] {
             player.afterFrame();
             return !player.finished();

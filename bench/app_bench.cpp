@@ -3,6 +3,7 @@
 // memory after many matches in one run.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -15,6 +16,8 @@
 #include "App.h"
 #include "Autoplay.h"
 #include "game/v2/IMatchInfo.h"
+#include "device/Device.h"
+#include "engine/AudioDevice.h"
 #include "ioc/Context.h"
 #include "localbackend/LocalBackend.h"
 #include "log/Log.h"
@@ -59,7 +62,7 @@ struct Client {
         app::AutoplayOptions options;
         options.matches = matches;
         player = std::make_unique<app::Autoplay>(app->runtime(), std::move(options));
-        player->setKeepLines(false);
+        player->setKeepHistory(false);
         app->start();
     }
     void frame() {
@@ -87,6 +90,9 @@ double residentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// Bytes the allocator has handed out and not got back: the live heap, unlike resident pages.
+double heapInUseMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+
 // The size of the embedded backend's state as JSON text: what of the growth the in-process server holds.
 double backendStateMegabytes(app::App& client) {
     auto* server = client.host().localBackend();
@@ -97,9 +103,9 @@ void StartToHub(benchmark::State& state) {
     logging::setConsoleLevel(logging::Level::Error);
     int frames = 0;
     for (auto _ : state) {
-        state.PauseTiming();
+        // From the process's point of view: the app's construction (host, key store, embedded backend,
+        // first scene) and the frames until the hub's buttons show.
         auto client = std::make_unique<Client>(0);
-        state.ResumeTiming();
         frames = 0;
         while (client->player->screen() != app::Screen::Hub && frames < kHubFrames) {
             client->frame();
@@ -181,29 +187,61 @@ void ManyMatchesMemory(benchmark::State& state) {
     logging::setConsoleLevel(logging::Level::Error);
     const int matches = static_cast<int>(state.range(0));
     double after10 = 0.0, afterAll = 0.0;
-    double state10 = 0.0, stateAll = 0.0;  // the embedded backend's saved state, which keeps every match
+    double state10 = 0.0, stateAll = 0.0;
+    double withoutHistory = 0.0;  // resident memory at the end once the server's match history is dropped
+    double heap10 = 0.0, heapAll = 0.0, heapWithoutServer = 0.0, heapWithoutRecords = 0.0;  // the embedded backend's saved state, which keeps every match
     for (auto _ : state) {
         Client client(matches);
         std::size_t counted = 0;
-        const long long limit = static_cast<long long>(matches + 1) * kMatchFrames;
-        for (long long frame = 0; frame < limit && !client.player->finished(); ++frame) {
+        long long lastProgress = 0;  // frame of the last finished match: a stalled run stops, it never hangs
+        for (long long frame = 0; !client.player->finished() && frame - lastProgress < kMatchFrames; ++frame) {
             client.frame();
-            if (client.player->outcomes().size() != counted) {
-                counted = client.player->outcomes().size();
+            if (static_cast<std::size_t>(client.player->matchesPlayed()) != counted) {
+                counted = static_cast<std::size_t>(client.player->matchesPlayed());
+                lastProgress = frame;
                 if (counted == 10) {
+                    malloc_trim(0);  // freed memory goes back to the system at both measurements
                     after10 = residentMegabytes();
+                    heap10 = heapInUseMegabytes();
                     state10 = backendStateMegabytes(*client.app);
                 }
             }
         }
+        if (!client.player->finished()) {
+            state.SkipWithError(("the run stalled after " + std::to_string(counted) + " matches on the " +
+                                 app::screenName(client.player->screen()) + " screen").c_str());
+        }
+        // Records the platform layers keep for tests, which grow with every match played.
+        state.counters["audio_records"] = static_cast<double>(client.app->runtime().audio().history().size());
+        if (const auto device = client.app->host().device()) {
+            state.counters["analytics_records"] = static_cast<double>(device->analytics.events().size());
+        }
+        malloc_trim(0);
         afterAll = residentMegabytes();
+        heapAll = heapInUseMegabytes();
         stateAll = backendStateMegabytes(*client.app);
-        if (!client.player->finished()) state.SkipWithError("the run did not finish its matches");
-        state.counters["matches"] = static_cast<double>(client.player->outcomes().size());
+        // The in-process server keeps every match and every answered request; without that history
+        // what remains is the client's own memory.
+        if (auto* server = client.app->host().localBackend()) {
+            for (const char* key : {"challenges", "appliedRequests", "appliedOrder"}) server->state().erase(key);
+        }
+        malloc_trim(0);
+        withoutHistory = residentMegabytes();
+        heapWithoutServer = heapInUseMegabytes();
+        // What is left after the sound recorder's history too (the analytics recorder has no way to drop it).
+        client.app->runtime().audio().clear();
+        heapWithoutRecords = heapInUseMegabytes();
+        state.counters["matches"] = client.player->matchesPlayed();
     }
     state.counters["rss_after_10_MB"] = after10;
     state.counters["rss_after_all_MB"] = afterAll;
     state.counters["growth_MB"] = afterAll - after10;
+    state.counters["rss_end_without_server_history_MB"] = withoutHistory;
+    state.counters["client_growth_MB"] = withoutHistory - after10;
+    state.counters["heap_after_10_MB"] = heap10;
+    state.counters["heap_after_all_MB"] = heapAll;
+    state.counters["heap_without_server_history_MB"] = heapWithoutServer;
+    state.counters["heap_without_server_and_sound_history_MB"] = heapWithoutRecords;
     state.counters["backend_state_after_10_MB"] = state10;
     state.counters["backend_state_after_all_MB"] = stateAll;
     state.counters["peak_MB"] = peakMegabytes();

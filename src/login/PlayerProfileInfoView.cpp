@@ -8,6 +8,7 @@
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "login/PlayerProfileCheck.h"
+#include "login/PlayerProfileInfoAnimator.h"
 
 namespace com::tarnwickgames::login {
 namespace {
@@ -37,11 +38,14 @@ void PlayerProfileInfoView::onEnable() {
     auto hook = [this](engine::Button* button, auto fn) {
         if (button != nullptr) hooks_.emplace_back(button, button->onClick.addListener(fn));
     };
-    hook(batsmanButton, [this] { OnBatsmanClicked(); });
-    hook(bowlerButton, [this] { OnBowlerClicked(); });
+    // The batsman and bowler choices stay off their buttons, as in the form players know: only the
+    // all-rounder can be chosen by a press.
     hook(allrounderButton, [this] { OnAllRounderClicked(); });
+    hook(allRounderSelectButton, [this] { OnAllRounderClicked(); });
     for (std::size_t i = 0; i < handButtons.size(); ++i) hook(handButtons[i], [this, i] { OnHandClicked(i); });
     hook(continueButton, [this] { OnContinueClicked(); });
+    hook(PhoneNoEnableButton, [this] { OnPhoneNoEnableClicked(); });
+    hook(AgeTextButton, [this] { OnAgeTextClicked(); });
 }
 
 void PlayerProfileInfoView::onDisable() {
@@ -50,20 +54,49 @@ void PlayerProfileInfoView::onDisable() {
     ioc::SceneView::onDisable();
 }
 
-void PlayerProfileInfoView::chooseStyle(std::string chosen, engine::Button* button, engine::GameObject* panel) {
+void PlayerProfileInfoView::chooseStyle(std::string chosen, engine::Button* button, engine::GameObject* image,
+                                        engine::GameObject* panel, PlayerProfileInfoAnimator* animator) {
+    show(PhMessage, false);
+    if (animator != nullptr) animator->setEnabled(false);
     for (engine::Button* b : {batsmanButton, bowlerButton, allrounderButton}) {
         setScale(b, b == button ? kChosenScale : kStyleScale);
     }
     style = std::move(chosen);
+    for (engine::GameObject* i : {selectImageBatsman, selectImageBowler, selectImageAllrounder}) show(i, i == image);
     for (engine::GameObject* p : {SelectionBatsmanpanel, SelectionBowlerpanel, SelectionAllrounderpanel}) {
         show(p, p == panel);
     }
 }
 
-void PlayerProfileInfoView::OnBatsmanClicked() { chooseStyle("batting", batsmanButton, SelectionBatsmanpanel); }
-void PlayerProfileInfoView::OnBowlerClicked() { chooseStyle("bowling", bowlerButton, SelectionBowlerpanel); }
+void PlayerProfileInfoView::OnBatsmanClicked() {
+    chooseStyle("batting", batsmanButton, selectImageBatsman, SelectionBatsmanpanel, anim_batsman);
+}
+void PlayerProfileInfoView::OnBowlerClicked() {
+    chooseStyle("bowling", bowlerButton, selectImageBowler, SelectionBowlerpanel, anim_bowler);
+}
 void PlayerProfileInfoView::OnAllRounderClicked() {
-    chooseStyle("allRounder", allrounderButton, SelectionAllrounderpanel);
+    chooseStyle("allRounder", allrounderButton, selectImageAllrounder, SelectionAllrounderpanel, anim_allrounder);
+}
+
+void PlayerProfileInfoView::OnPhoneNoEnableClicked() {
+    show(PhMessage, true);
+    focusField(PhoneNoEnableButton, phonenumberText);
+}
+
+void PlayerProfileInfoView::OnAgeTextClicked() {
+    show(PhMessage, false);
+    focusField(AgeTextButton, age);
+}
+
+void PlayerProfileInfoView::focusField(engine::Button* button, engine::InputField* field) {
+    if (button == nullptr) return;
+    if (engine::GameObject* caption = button->gameObject().findChild("Text")) {
+        if (auto* text = caption->getComponent<engine::Text>()) text->setEnabled(true);
+    }
+    // The button is off while the focus moves, so the press that opened the field cannot land on it again.
+    button->setInteractable(false);
+    if (field != nullptr && field->isActiveAndEnabled()) field->select();
+    button->setInteractable(true);
 }
 
 void PlayerProfileInfoView::OnHandClicked(std::size_t index) {
@@ -123,6 +156,16 @@ void PlayerProfileInfoView::remapReferences(const engine::ReferenceMap& m) {
     batsmanButton = m(batsmanButton);
     bowlerButton = m(bowlerButton);
     allrounderButton = m(allrounderButton);
+    allRounderSelectButton = m(allRounderSelectButton);
+    selectImageBatsman = m(selectImageBatsman);
+    selectImageBowler = m(selectImageBowler);
+    selectImageAllrounder = m(selectImageAllrounder);
+    anim_batsman = m(anim_batsman);
+    anim_bowler = m(anim_bowler);
+    anim_allrounder = m(anim_allrounder);
+    PhoneNoEnableButton = m(PhoneNoEnableButton);
+    AgeTextButton = m(AgeTextButton);
+    PhMessage = m(PhMessage);
     SelectionBatsmanpanel = m(SelectionBatsmanpanel);
     SelectionBowlerpanel = m(SelectionBowlerpanel);
     SelectionAllrounderpanel = m(SelectionAllrounderpanel);

@@ -23,6 +23,8 @@ class Text;
 
 namespace com::tarnwickgames::login {
 
+class PlayerProfileInfoAnimator;
+
 class PlayerProfileInfoView : public ioc::SceneView {
 public:
     // Scale of an unchosen and of the chosen style button.
@@ -46,6 +48,16 @@ public:
     engine::Button* batsmanButton = nullptr;
     engine::Button* bowlerButton = nullptr;
     engine::Button* allrounderButton = nullptr;
+    // A second button that also chooses the all-rounder.
+    engine::Button* allRounderSelectButton = nullptr;
+    // Marks of the chosen style; only the chosen one shows.
+    engine::GameObject* selectImageBatsman = nullptr;
+    engine::GameObject* selectImageBowler = nullptr;
+    engine::GameObject* selectImageAllrounder = nullptr;
+    // Idle animations of the style choices; a choice switches its own off.
+    PlayerProfileInfoAnimator* anim_batsman = nullptr;
+    PlayerProfileInfoAnimator* anim_bowler = nullptr;
+    PlayerProfileInfoAnimator* anim_allrounder = nullptr;
     engine::GameObject* SelectionBatsmanpanel = nullptr;
     engine::GameObject* SelectionBowlerpanel = nullptr;
     engine::GameObject* SelectionAllrounderpanel = nullptr;
@@ -53,18 +65,26 @@ public:
     // (batting right, left, bowling right, left), and their selection marks.
     std::array<engine::Button*, 8> handButtons{};
     std::array<engine::GameObject*, 8> handMarks{};
+    // Buttons over the mobile and age fields that move the focus into them, and the mobile hint they show or hide.
+    engine::Button* PhoneNoEnableButton = nullptr;
+    engine::Button* AgeTextButton = nullptr;
+    engine::GameObject* PhMessage = nullptr;
     engine::Button* continueButton = nullptr;
     engine::GameObject* profileresponseBox = nullptr;
     engine::Text* profileresponseText = nullptr;
 
     // Makes onProfileClickSignal and sets the style buttons to their resting scale.
     void Initialize();
-    // Style choices ("batting", "bowling", "allRounder").
+    // Style choices ("batting", "bowling", "allRounder"); only the all-rounder is on a button.
     void OnBatsmanClicked();
     void OnBowlerClicked();
     void OnAllRounderClicked();
     // Hand button `index` of handButtons.
     void OnHandClicked(std::size_t index);
+    // Shows the mobile hint and moves the focus to the mobile field.
+    void OnPhoneNoEnableClicked();
+    // Hides the mobile hint and moves the focus to the age field.
+    void OnAgeTextClicked();
     // Checks the entries and raises the record, or shows the first failing check's message.
     void OnContinueClicked();
     // Shows an answer's message for a while and resets the buttons.
@@ -78,7 +98,9 @@ protected:
     void onDisable() override;
 
 private:
-    void chooseStyle(std::string chosen, engine::Button* button, engine::GameObject* panel);
+    void chooseStyle(std::string chosen, engine::Button* button, engine::GameObject* image, engine::GameObject* panel,
+                     PlayerProfileInfoAnimator* animator);
+    void focusField(engine::Button* button, engine::InputField* field);
     engine::Routine showMessage(std::string message, bool resetStyles);
 
     std::vector<std::pair<engine::Button*, engine::ListenerId>> hooks_;

@@ -1,5 +1,9 @@
 #include "game/v2/FallBackCommand.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "ioc/Injector.h"
 #include "log/Log.h"
 
@@ -12,7 +16,14 @@ void FallBackCommand::inject(ioc::Injector& in) {
 }
 
 void FallBackCommand::execute(std::string fallBackId) {
-    if (fallBackId != "finishMatch") return;
+    if (fallBackId != "finishMatch") {
+        // Ids of the earlier match steps need no give-up request on this screen.
+        static constexpr std::array<std::string_view, 4> quiet{"tossSelection", "jobSelection", "getJob", "playCard"};
+        if (std::find(quiet.begin(), quiet.end(), fallBackId) == quiet.end()) {
+            logging::warn("fall-back id '" + fallBackId + "' is not known to the match; nothing sent");
+        }
+        return;
+    }
     if (matchData->IsCampaignMatch()) matchData->setIsHavingNoKeyMoment(true);
     gamePlayService->FinishMatch(challengeInfo->challengeId, finishTurnCount(*matchData))
         .then([](const common::ServiceResponse& status, const backend::Document&) {

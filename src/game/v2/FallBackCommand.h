@@ -1,7 +1,8 @@
 #pragma once
 // The give-up request of the live match: on "finishMatch" it sends "FinishMatch" with the number of
 // turn records applied when the opponent left, or -2 when the local player gave up. Other ids send
-// nothing. A failed answer is logged; the screen's result wait lets the player out either way.
+// nothing; an id the match does not know is logged. A failed answer is logged; the screen's result
+// wait lets the player out either way.
 
 #include <memory>
 #include <string>
@@ -21,6 +22,10 @@ public:
 
     // The turn count "FinishMatch" carries.
     static int finishTurnCount(const IMatchInfo& match) { return match.isOpponentLeft() ? match.turnCompletedCount() : -2; }
+
+    // Left empty and false on the live screen: the "FinishMatch" answer is not read there.
+    std::shared_ptr<common::LegacyServiceResponseSignal> finishDataResponseSignal;
+    bool isResponseTaken = false;
 
 private:
     std::shared_ptr<matchmaking::IChallenge> challengeInfo;

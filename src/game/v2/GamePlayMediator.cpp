@@ -6,13 +6,24 @@
 
 namespace com::tarnwickgames::game::v2 {
 
+engine::Routine dealHandLater(std::shared_ptr<InitHandCardsSignal> initHandCards) {
+    co_await engine::seconds(2.f);
+    if (initHandCards) initHandCards->dispatch();
+}
+
 void GamePlayMediator::inject(ioc::Injector& in) {
     client_ = in.get<backend::Client>();
     getReadyForGameSignal = in.get<GetReadyForGameSignal>();
     deployCurrentTurnSignal = in.get<DeployCurrentTurnSignal>();
+    updateMatchDataSignal = in.tryGet<UpdateMatchDataSignal>();
+    updateMatchCardsSignal = in.tryGet<UpdateMatchCardsSignal>();
+    setTurnSignal = in.tryGet<SetTurnSignal>();
     initHandCardsSignal = in.get<InitHandCardsSignal>();
     challenge = in.get<matchmaking::IChallenge>();
     matchInfo = in.get<IMatchInfo>();
+    player = in.tryGet<data::IPlayer>();
+    loadSceneSignal = in.tryGet<async::LoadSceneSignal>();
+    inningsDoneSignal = in.tryGet<InningsDoneSignal>();
     turnCompleteSignal = in.get<TurnCompleteSignal>();
     matchCompletedSignal = in.get<MatchCompletedSignal>();
     getLostTurnDataRequestSignal = in.get<GetLostTurnDataRequestSignal>();
@@ -22,6 +33,7 @@ void GamePlayMediator::inject(ioc::Injector& in) {
     fallBackReadyToDispatch = in.get<main::FallBackReadyToDispatchSignal>();
     matchAbandonedSignal = in.get<MatchAbandonedSignal>();
     uICanvasTypeSignal = in.tryGet<mainmenu::v2::UICanvasTypeSignal>();
+    onReplayGameSignal = in.tryGet<main::OnReplayGameSignal>();
 }
 
 void GamePlayMediator::onRegister() {
@@ -38,6 +50,7 @@ void GamePlayMediator::onRegister() {
     nextInnings_ = nextInningStartSignal->scoped([this] { onNextInningsStart(); });
     lostTurn_ = getLostTurnDataResponseSignal->scoped(
         [this](const backend::Document& answer) { onMissingTurnTakenResponse(answer); });
+    if (onReplayGameSignal) replay_ = onReplayGameSignal->scoped([this] { onReplayClick(); });
     view().onStarted = [this] { markInitialized(); };
 
     if (auto* watchdog = view().watchdog.get()) {
@@ -69,8 +82,14 @@ void GamePlayMediator::onRemove() {
     network_ = {};
     nextInnings_ = {};
     lostTurn_ = {};
+    replay_ = {};
     view().onStarted = nullptr;
     // The screen is going away: the next match starts from a clean model.
+    matchInfo->Clear();
+    challenge->Clear();
+}
+
+void GamePlayMediator::onReplayClick() {
     matchInfo->Clear();
     challenge->Clear();
 }

@@ -10,9 +10,12 @@
 #include <optional>
 #include <string>
 
+#include "async/AsyncSignals.h"
 #include "backend/Client.h"
 #include "backend/PushListeners.h"
 #include "common/ApplicationHandler.h"
+#include "engine/Routine.h"
+#include "data/IPlayer.h"
 #include "game/v2/GamePlaySignals.h"
 #include "game/v2/GamePlayView.h"
 #include "game/v2/IMatchInfo.h"
@@ -28,6 +31,9 @@ namespace com::tarnwickgames::game::v2 {
 // A give-up brought no result push in time: the lead's shell takes the player home.
 struct MatchAbandonedSignal : ioc::Signal<> {};
 
+// Waits 2 s of game time, then deals the hand. Nothing in the match starts it: "StartMatch" deals at once.
+engine::Routine dealHandLater(std::shared_ptr<InitHandCardsSignal> initHandCards);
+
 class GamePlayMediator : public ioc::MediatorFor<GamePlayView> {
 public:
     void inject(ioc::Injector& in) override;
@@ -41,6 +47,8 @@ public:
     void OnScriptMessage(const backend::PushMessage& push);
     void onBackendAvailable(bool available);
     void onNextInningsStart();
+    // Play again from the summary: the next match starts from a clean model and challenge.
+    void onReplayClick();
     void onMissingTurnTakenResponse(const backend::Document& answer);
     // The controller has run (the first frame of the screen).
     void markInitialized() { m_initialized = true; }
@@ -55,9 +63,16 @@ private:
     std::shared_ptr<backend::Client> client_;
     std::shared_ptr<GetReadyForGameSignal> getReadyForGameSignal;
     std::shared_ptr<DeployCurrentTurnSignal> deployCurrentTurnSignal;
+    // Held but never dispatched: the turn pipeline applies records itself.
+    std::shared_ptr<UpdateMatchDataSignal> updateMatchDataSignal;
+    std::shared_ptr<UpdateMatchCardsSignal> updateMatchCardsSignal;
+    std::shared_ptr<SetTurnSignal> setTurnSignal;  // held, never dispatched
     std::shared_ptr<InitHandCardsSignal> initHandCardsSignal;
     std::shared_ptr<matchmaking::IChallenge> challenge;
     std::shared_ptr<IMatchInfo> matchInfo;
+    std::shared_ptr<data::IPlayer> player;                  // null without the root's player model
+    std::shared_ptr<async::LoadSceneSignal> loadSceneSignal;  // held, never dispatched; null without a loader
+    std::shared_ptr<InningsDoneSignal> inningsDoneSignal;     // held, never dispatched (the HUD raises it)
     std::shared_ptr<TurnCompleteSignal> turnCompleteSignal;
     std::shared_ptr<MatchCompletedSignal> matchCompletedSignal;
     std::shared_ptr<GetLostTurnDataRequestSignal> getLostTurnDataRequestSignal;
@@ -67,10 +82,11 @@ private:
     std::shared_ptr<main::FallBackReadyToDispatchSignal> fallBackReadyToDispatch;
     std::shared_ptr<MatchAbandonedSignal> matchAbandonedSignal;
     std::shared_ptr<mainmenu::v2::UICanvasTypeSignal> uICanvasTypeSignal;
+    std::shared_ptr<main::OnReplayGameSignal> onReplayGameSignal;  // null without the root's binding
 
     std::optional<TurnPipeline> pipeline_;
     backend::PushListeners::List::Membership turnPush_, drawnPush_, lostPush_, wonPush_, scriptPush_;
-    ioc::ScopedListener network_, nextInnings_, lostTurn_;
+    ioc::ScopedListener network_, nextInnings_, lostTurn_, replay_;
     bool m_initialized = false;
 };
 

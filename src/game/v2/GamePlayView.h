@@ -21,6 +21,7 @@ public:
     engine::Ref<engine::Text> m_timerText;     // the start watchdog's seconds
     engine::Ref<GamePlayWatchdog> watchdog;
     std::function<void()> onStarted;  // the screen's first frame
+    float time = 10.f;                // a wait length the screen carries; nothing reads it
 
     // The disconnect countdown length from m_oppoentTimer; `fallback` when it holds no number.
     double disconnectSeconds(double fallback) const;

@@ -44,6 +44,9 @@ public:
     engine::Ref<engine::GameObject> rewardsPopup, cardRewardsContainer;
     engine::Ref<RewardCardView> rewardCardView;
     engine::Ref<engine::GameObject> AchievementReachablepanel;
+    // Layout links the screen may carry; nothing reads them.
+    engine::Ref<engine::GameObject> applicableAchievementsContainer, achievementItemView, m_vsObject, m_winnerShot,
+        m_looserShot;
 
     // Fills the summary from the match-end data and shows it. In a campaign match the names and scores
     // come from `challengeInfo` and the campaign description shows.

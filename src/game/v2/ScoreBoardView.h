@@ -16,6 +16,7 @@
 #include "data/IPlayer.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Text.h"
@@ -72,6 +73,9 @@ public:
     engine::Ref<engine::Text> m_waitTimerText, m_titleText, m_targetText, m_firstInningsTotalText,
         m_secondInningsTotalText, m_resultText, m_firstInningsPlayerText, m_secondInningsPlayerText,
         campaignOpponentScoreText, HomeButtonText, playAgainText;
+    // Layout links the screen may carry; nothing reads them.
+    engine::Ref<engine::Button> m_homeButton;
+    engine::Ref<engine::Image> vsImage;
 
     // The add-friend button was pressed.
     ioc::Signal<> sendFriendRequestSignal;

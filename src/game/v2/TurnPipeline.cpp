@@ -52,6 +52,7 @@ void TurnPipeline::updateTurn(const ChallengeTurnTakenData& record) {
     executeTurnTaken(record);
     if (record.turnCompleted.value_or(false)) executeTurnComplete(record);
     if (record.inningsDone.value_or(false)) executeInningComplete(record);
+    executeMatchComplete(record);
     appliedAtCurrentCount_ = true;
 }
 
@@ -103,6 +104,8 @@ void TurnPipeline::executeInningComplete(const ChallengeTurnTakenData& record) {
         match.InitMatchInfo(innings->BowlerId, innings->BatterId, record.handCards, record.nextCard, 2);
     }
 }
+
+void TurnPipeline::executeMatchComplete(const ChallengeTurnTakenData&) {}
 
 void TurnPipeline::onNextInningsStart() {
     auto& match = *parties_.matchInfo;

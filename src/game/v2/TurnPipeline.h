@@ -50,6 +50,8 @@ private:
     void executeTurnTaken(const ChallengeTurnTakenData& record);
     void executeTurnComplete(const ChallengeTurnTakenData& record);
     void executeInningComplete(const ChallengeTurnTakenData& record);
+    // The end of a match needs nothing here: the result push carries it.
+    void executeMatchComplete(const ChallengeTurnTakenData& record);
 
     Parties parties_;
     std::string challengeId_;

@@ -14,6 +14,7 @@
 #include "hosting/Host.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/Match.h"
+#include "main/MainSignals.h"
 #include "matchmaking/IChallenge.h"
 
 namespace {
@@ -202,6 +203,32 @@ TEST_F(GamePlayMatchTest, ForeignScriptMessagesAndResultsLeaveTheMatchAlone) {
                   {"data", data(challenge->challengeId, {{"chatMessage", true}, {"textName", "Wave"}})}});
     step(2);
     EXPECT_EQ(emojis, std::vector<std::string>{"Wave"});
+}
+
+// Play again clears the model and the challenge while the screen still stands; hand-off values
+// stay, and the screen's later removal clears once more without harm.
+TEST_F(GamePlayMatchTest, PlayAgainClearsTheMatchAndTheChallengeButKeepsTheHandOff) {
+    pairWithBot();
+    auto match = get<IMatchInfo>();
+    auto challenge = get<matchmaking::IChallenge>();
+    match->setIsNetPracticeClicked(true);
+    engine::GameObject& module = game::v2::buildGamePlayModule(nullptr);
+    step(5);
+    ASSERT_EQ(match->currentInningId(), 1);
+    ASSERT_FALSE(challenge->challengeId.empty());
+
+    get<main::OnReplayGameSignal>()->dispatch();
+    EXPECT_EQ(match->currentInningId(), 0);
+    EXPECT_EQ(match->GetCurrentInning(), nullptr);
+    EXPECT_EQ(match->turnCompletedCount(), 0);
+    EXPECT_TRUE(challenge->challengeId.empty());
+    EXPECT_TRUE(challenge->playerId.empty());
+    EXPECT_TRUE(match->IsNetPracticeClicked()) << "the hand-off value belongs to the main menu";
+
+    module.destroy();
+    step(2);
+    EXPECT_EQ(match->currentInningId(), 0);
+    EXPECT_TRUE(challenge->challengeId.empty());
 }
 
 }  // namespace
