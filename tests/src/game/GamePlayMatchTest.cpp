@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "RootFixture.h"
+#include "BotMatchFixture.h"
 #include "game/IGamePlayService.h"
 #include "game/v2/GamePlayBootStrap.h"
 #include "game/v2/GamePlayMediator.h"
@@ -22,47 +22,14 @@ namespace {
 using namespace com::tarnwickgames;
 using game::v2::IMatchInfo;
 
-class GamePlayMatchTest : public testsupport::RootFixture {
+class GamePlayMatchTest : public testsupport::BotMatchFixture {
 protected:
     void step(int count = 1) {
         for (int i = 0; i < count; ++i) runtime.step(0.1f);
     }
 
-    // Pairs the signed-in player with the bot and fills the challenge and the match model, as the
-    // match hand-off does.
-    void pairWithBot() {
-        signIn();
-        me = call(backend::Request::authentication("ada@example.com", "s3cret-pass").with("gamecode", "Cricket"))
-                 .userId()
-                 .value_or("");
-        ASSERT_FALSE(me.empty());
-        std::optional<backend::PushMessage> started;
-        auto joined = client().pushes().challengeStarted.join([&](const backend::PushMessage& p) { started = p; });
-        call(backend::Request::event("StartMultiplayerMatch").with("matchtype", "practice_match"));
-        for (int i = 0; i < 60 && !started; ++i) step();
-        ASSERT_TRUE(started);
-        auto challenge = get<matchmaking::IChallenge>();
-        challenge->challengeId = started->challengeId().value_or("");
-        challenge->playerId = me;
-        challenge->playerName = "Ada";
-        for (const auto& seat : started->challenge().getDocumentList("acceptedPlayers").value_or(
-                 std::vector<backend::Document>{})) {
-            if (seat.getString("id").value_or("") != me) {
-                challenge->opponentId = seat.getString("id").value_or("");
-                challenge->opponentName = seat.getString("name").value_or("");
-            }
-        }
-        const auto id = challenge->challengeId;
-        call(backend::Request::event("TossChooseSide").with("challengeid", id).with("choice", "tails"));
-        call(backend::Request::event("SelectJob").with("challengeid", id).with("job", "bowling"));
-        const auto hand = call(backend::Request::event("GetHandCards").with("challengeid", id)).scriptData();
-        batter = hand.getString("batter").value_or("");
-        bowler = hand.getString("bowler").value_or("");
-        get<IMatchInfo>()->InitMatchInfo(batter, bowler, hand.getStringList("handCards").value_or(std::vector<std::string>{}),
-                                         hand.getStringList("nextCard").value_or(std::vector<std::string>{}), 1);
-    }
+    void pairWithBot() { BotMatchFixture::pairWithBot(0.1f, false); }
 
-    std::string me, batter, bowler;
 };
 
 TEST_F(GamePlayMatchTest, WholeMatchAgainstTheBotEndsWithScoresMatchingTheBackend) {

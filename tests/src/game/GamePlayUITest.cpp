@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "DragAndDropBehaviour/DropBehaviour.h"
-#include "RootFixture.h"
+#include "BotMatchFixture.h"
 #include "common/AudioManager.h"
 #include "common/FunctionTimer.h"
 #include "common/ResourceProvide.h"
@@ -54,7 +54,7 @@ engine::GameObject* named(engine::GameObject& root, const std::string& name) {
     return nullptr;
 }
 
-class GamePlayUITest : public testsupport::RootFixture {
+class GamePlayUITest : public testsupport::BotMatchFixture {
 protected:
     static constexpr float kFrame = 0.05f;
 
@@ -87,40 +87,7 @@ protected:
         return done();
     }
 
-    // The player bowls first against the bot; the challenge, the match model and the player's cards
-    // are filled as matchmaking and the sign-in leave them.
-    void pairWithBot() {
-        signIn();
-        me = call(backend::Request::authentication("ada@example.com", "s3cret-pass").with("gamecode", "Cricket"))
-                 .userId()
-                 .value_or("");
-        ASSERT_FALSE(me.empty());
-        const backend::Response info = call(backend::Request::event("GetPlayerInfo"));
-        get<data::IPlayer>()->fill(info.scriptData().value().at("playerInfo"));
-        std::optional<backend::PushMessage> started;
-        auto joined = client().pushes().challengeStarted.join([&](const backend::PushMessage& p) { started = p; });
-        call(backend::Request::event("StartMultiplayerMatch").with("matchtype", "practice_match"));
-        for (int i = 0; i < 120 && !started; ++i) step();
-        ASSERT_TRUE(started);
-        auto challenge = get<matchmaking::IChallenge>();
-        challenge->challengeId = started->challengeId().value_or("");
-        challenge->playerId = me;
-        challenge->playerName = "Ada";
-        for (const auto& seat : started->challenge().getDocumentList("acceptedPlayers").value_or(
-                 std::vector<backend::Document>{})) {
-            if (seat.getString("id").value_or("") != me) {
-                challenge->opponentId = seat.getString("id").value_or("");
-                challenge->opponentName = seat.getString("name").value_or("");
-            }
-        }
-        const auto id = challenge->challengeId;
-        call(backend::Request::event("TossChooseSide").with("challengeid", id).with("choice", "tails"));
-        call(backend::Request::event("SelectJob").with("challengeid", id).with("job", "bowling"));
-        const auto hand = call(backend::Request::event("GetHandCards").with("challengeid", id)).scriptData();
-        get<IMatchInfo>()->InitMatchInfo(hand.getString("batter").value_or(""), hand.getString("bowler").value_or(""),
-                                         hand.getStringList("handCards").value_or(std::vector<std::string>{}),
-                                         hand.getStringList("nextCard").value_or(std::vector<std::string>{}), 1);
-    }
+    void pairWithBot() { BotMatchFixture::pairWithBot(kFrame, true); }
 
     // Pairs, sets the turn length and the automatic-play allowance, and builds the match screen.
     void start(float turnSeconds, int autoLimit = 3, const std::function<void(IMatchInfo&)>& configure = {}) {
@@ -188,7 +155,6 @@ protected:
     nlohmann::json& challengeState() { return backendState()["challenges"][get<matchmaking::IChallenge>()->challengeId]; }
     int hintTokens() { return backendState()["players"][me].value("hintTokens", 0); }
 
-    std::string me;
     engine::GameObject* module = nullptr;
     ioc::Injector* in = nullptr;
     std::vector<std::string> fallBackReasons;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "RootFixture.h"
+#include "BotMatchFixture.h"
 #include "data/IPlayer.h"
 #include "engine/Button.h"
 #include "engine/EventSystem.h"
@@ -31,7 +31,7 @@ namespace {
 using namespace com::tarnwickgames;
 using game::v2::IMatchInfo;
 
-class MatchEndTest : public testsupport::RootFixture {
+class MatchEndTest : public testsupport::BotMatchFixture {
 protected:
     void step(int count = 1) {
         for (int i = 0; i < count; ++i) runtime.step(0.1f);
@@ -40,37 +40,9 @@ protected:
     // Pairs the signed-in player with the bot, fills the player, the challenge and the match model as
     // sign-in and the match hand-off do, and loads the match scene.
     void startMatchWithBot() {
-        signIn();
-        me = call(backend::Request::authentication("ada@example.com", "s3cret-pass").with("gamecode", "Cricket"))
-                 .userId()
-                 .value_or("");
-        ASSERT_FALSE(me.empty());
-        const backend::Response info = call(backend::Request::event("GetPlayerInfo"));
-        get<data::IPlayer>()->fill(info.scriptData().value().at("playerInfo"));
-        std::optional<backend::PushMessage> started;
-        auto joined = client().pushes().challengeStarted.join([&](const backend::PushMessage& p) { started = p; });
-        call(backend::Request::event("StartMultiplayerMatch").with("matchtype", "practice_match"));
-        for (int i = 0; i < 60 && !started; ++i) step();
-        ASSERT_TRUE(started);
-        auto challenge = get<matchmaking::IChallenge>();
-        challenge->challengeId = started->challengeId().value_or("");
-        challenge->playerId = me;
-        challenge->playerName = "Ada";
-        challenge->timeInterval = 30;
-        for (const auto& seat : started->challenge().getDocumentList("acceptedPlayers").value_or(
-                 std::vector<backend::Document>{})) {
-            if (seat.getString("id").value_or("") != me) {
-                challenge->opponentId = seat.getString("id").value_or("");
-                challenge->opponentName = seat.getString("name").value_or("");
-            }
-        }
-        const auto id = challenge->challengeId;
-        call(backend::Request::event("TossChooseSide").with("challengeid", id).with("choice", "tails"));
-        call(backend::Request::event("SelectJob").with("challengeid", id).with("job", "bowling"));
-        const auto hand = call(backend::Request::event("GetHandCards").with("challengeid", id)).scriptData();
-        get<IMatchInfo>()->InitMatchInfo(hand.getString("batter").value_or(""), hand.getString("bowler").value_or(""),
-                                         hand.getStringList("handCards").value_or(std::vector<std::string>{}),
-                                         hand.getStringList("nextCard").value_or(std::vector<std::string>{}), 1);
+        pairWithBot(0.1f, true);
+        if (HasFatalFailure()) return;
+        get<matchmaking::IChallenge>()->timeInterval = 30;
         get<IMatchInfo>()->setIsPlaying(true);
 
         runtime.scenes().registerScene("GamePlay", [](engine::Scene&) { game::v2::buildGamePlayModule(nullptr); });
@@ -108,7 +80,6 @@ protected:
         return o != nullptr ? o->getComponent<engine::Text>()->text() : std::string("<missing>");
     }
 
-    std::string me;
     game::v2::GamePlayBootStrap* bootstrap = nullptr;
 };
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "DragAndDropBehaviour/DropBehaviour.h"
-#include "RootFixture.h"
+#include "BotMatchFixture.h"
 #include "common/AudioManager.h"
 #include "common/FunctionTimer.h"
 #include "common/ResourceProvide.h"
@@ -39,7 +39,7 @@ engine::GameObject* named(engine::GameObject& root, const std::string& name) {
     return nullptr;
 }
 
-class MatchScreenTest : public testsupport::RootFixture {
+class MatchScreenTest : public testsupport::BotMatchFixture {
 protected:
     MatchScreenTest() {
         runtime.assets().setRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
@@ -61,40 +61,10 @@ protected:
         for (int i = 0; i < count; ++i) runtime.step(0.05f);
     }
 
-    // As the match hand-off leaves them: challenge, match model, the player's cards.
     void pairWithBot() {
-        signIn();
-        me = call(backend::Request::authentication("ada@example.com", "s3cret-pass").with("gamecode", "Cricket"))
-                 .userId()
-                 .value_or("");
-        ASSERT_FALSE(me.empty());
-        get<data::IPlayer>()->fill(call(backend::Request::event("GetPlayerInfo")).scriptData().value().at("playerInfo"));
-        std::optional<backend::PushMessage> started;
-        auto joined = client().pushes().challengeStarted.join([&](const backend::PushMessage& p) { started = p; });
-        call(backend::Request::event("StartMultiplayerMatch").with("matchtype", "practice_match"));
-        for (int i = 0; i < 120 && !started; ++i) step();
-        ASSERT_TRUE(started);
-        auto challenge = get<matchmaking::IChallenge>();
-        challenge->challengeId = started->challengeId().value_or("");
-        challenge->playerId = me;
-        challenge->playerName = "Ada";
-        challenge->timeInterval = 15.f;
-        for (const auto& seat : started->challenge().getDocumentList("acceptedPlayers").value_or(
-                 std::vector<backend::Document>{})) {
-            if (seat.getString("id").value_or("") != me) {
-                challenge->opponentId = seat.getString("id").value_or("");
-                challenge->opponentName = seat.getString("name").value_or("");
-            }
-        }
-        const auto id = challenge->challengeId;
-        call(backend::Request::event("TossChooseSide").with("challengeid", id).with("choice", "tails"));
-        call(backend::Request::event("SelectJob").with("challengeid", id).with("job", "bowling"));
-        const auto hand = call(backend::Request::event("GetHandCards").with("challengeid", id)).scriptData();
-        auto match = get<IMatchInfo>();
-        match->InitMatchInfo(hand.getString("batter").value_or(""), hand.getString("bowler").value_or(""),
-                             hand.getStringList("handCards").value_or(std::vector<std::string>{}),
-                             hand.getStringList("nextCard").value_or(std::vector<std::string>{}), 1);
-        match->setAutoCardDeployLimit(3);
+        BotMatchFixture::pairWithBot(0.05f, true);
+        get<matchmaking::IChallenge>()->timeInterval = 15.f;
+        get<IMatchInfo>()->setAutoCardDeployLimit(3);
     }
 
     std::string text(const std::string& name) {
@@ -112,7 +82,6 @@ protected:
         return nullptr;
     }
 
-    std::string me;
     engine::GameObject* module = nullptr;
 };
 
