@@ -3,8 +3,9 @@
 add_library(stumpwell_warnings INTERFACE)
 target_compile_options(stumpwell_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Woverloaded-virtual
-  # GCC 12 reports std::string concatenations as overlapping copies at -O2 and above (a known false positive).
-  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+  # GCC 12 reports std::string concatenations as overlapping copies, and short-string assignments into
+  # fresh objects as uninitialised reads, at -O2 and above (known false positives).
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-maybe-uninitialized>)
 
 if(STUMPWELL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
