@@ -216,6 +216,10 @@ void ManyMatchesMemory(benchmark::State& state) {
         if (const auto device = client.app->host().device()) {
             state.counters["analytics_records"] = static_cast<double>(device->analytics.events().size());
         }
+        if (auto* server = client.app->host().localBackend()) {
+            const auto& challenges = server->state()["challenges"];
+            state.counters["backend_challenges"] = challenges.is_object() ? static_cast<double>(challenges.size()) : 0.0;
+        }
         malloc_trim(0);
         afterAll = residentMegabytes();
         heapAll = heapInUseMegabytes();
@@ -223,7 +227,7 @@ void ManyMatchesMemory(benchmark::State& state) {
         // The in-process server keeps every match and every answered request; without that history
         // what remains is the client's own memory.
         if (auto* server = client.app->host().localBackend()) {
-            for (const char* key : {"challenges", "appliedRequests", "appliedOrder"}) server->state().erase(key);
+            for (const char* key : {"challenges", "finishedChallenges", "appliedRequests", "appliedOrder"}) server->state().erase(key);
         }
         malloc_trim(0);
         withoutHistory = residentMegabytes();
@@ -246,6 +250,6 @@ void ManyMatchesMemory(benchmark::State& state) {
     state.counters["backend_state_after_all_MB"] = stateAll;
     state.counters["peak_MB"] = peakMegabytes();
 }
-BENCHMARK(ManyMatchesMemory)->Arg(100)->Arg(1'000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(ManyMatchesMemory)->Arg(100)->Arg(200)->Arg(1'000)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

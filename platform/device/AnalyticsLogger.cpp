@@ -1,5 +1,7 @@
 #include "device/AnalyticsLogger.h"
 
+#include "device/RecentHistory.h"
+
 namespace device {
 
 AnalyticsLogger::AnalyticsLogger(const std::filesystem::path& dataFolder) : log_(dataFolder / "analytics.jsonl") {}
@@ -8,7 +10,7 @@ void AnalyticsLogger::logEvent(const std::string& name, std::vector<std::pair<st
     nlohmann::json params = nlohmann::json::object();
     for (const auto& [key, value] : parameters) params[key] = value;
     log_.append({{"kind", "analytics"}, {"event", name}, {"parameters", std::move(params)}});
-    events_.push_back({name, std::move(parameters)});
+    appendRecent(events_, AnalyticsEvent{name, std::move(parameters)});
 }
 
 }  // namespace device

@@ -23,7 +23,8 @@ public:
     // Logs one event with its string parameters in order.
     void logEvent(const std::string& name, std::vector<std::pair<std::string, std::string>> parameters = {});
 
-    // Every event logged in this run, oldest first.
+    // The events logged most recently in this run (at most recentHistoryLimit), oldest first; the
+    // file keeps them all.
     const std::vector<AnalyticsEvent>& events() const { return events_; }
     const std::filesystem::path& path() const { return log_.path(); }
 

@@ -1,5 +1,7 @@
 #include "device/AttributionTracker.h"
 
+#include "device/RecentHistory.h"
+
 namespace device {
 
 AttributionTracker::AttributionTracker(const std::filesystem::path& dataFolder)
@@ -7,7 +9,7 @@ AttributionTracker::AttributionTracker(const std::filesystem::path& dataFolder)
 
 void AttributionTracker::track(const std::string& eventToken) {
     log_.append({{"kind", "attribution"}, {"event", eventToken}});
-    tracked_.push_back(eventToken);
+    appendRecent(tracked_, eventToken);
 }
 
 }  // namespace device

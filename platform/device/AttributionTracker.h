@@ -16,7 +16,8 @@ public:
     // Tracks one milestone identified by its event token (a six-character code, not a secret).
     void track(const std::string& eventToken);
 
-    // Every event token tracked in this run, oldest first.
+    // The event tokens tracked most recently in this run (at most recentHistoryLimit), oldest first;
+    // the file keeps them all.
     const std::vector<std::string>& tracked() const { return tracked_; }
     const std::filesystem::path& path() const { return log_.path(); }
 

@@ -1,5 +1,6 @@
 #include "device/NativeDialogs.h"
 
+#include "device/RecentHistory.h"
 #include "log/Log.h"
 
 namespace device {
@@ -19,7 +20,7 @@ bool fits(DialogKind kind, DialogAnswer answer) {
 }  // namespace
 
 void NativeDialogs::show(Dialog dialog, Completion done) {
-    shown_.push_back(dialog);
+    appendRecent(shown_, dialog);
     open_.push_back({std::move(dialog), std::move(done)});
 }
 

@@ -37,7 +37,7 @@ public:
 
     // The oldest dialog still open, if any.
     std::optional<Dialog> current() const;
-    // Every dialog shown in this run, oldest first.
+    // The dialogs shown most recently in this run (at most recentHistoryLimit), oldest first.
     const std::vector<Dialog>& shown() const { return shown_; }
 
     // Closes the oldest open dialog with `answer` and runs its completion. False (and a warning) when no

@@ -1,8 +1,10 @@
 #include "device/ShareSheet.h"
 
+#include "device/RecentHistory.h"
+
 namespace device {
 
-void ShareSheet::share(ShareIntent intent) { shares_.push_back(std::move(intent)); }
+void ShareSheet::share(ShareIntent intent) { appendRecent(shares_, std::move(intent)); }
 
 const std::vector<ShareIntent>& ShareSheet::shares() const { return shares_; }
 

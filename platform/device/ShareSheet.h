@@ -1,5 +1,5 @@
 #pragma once
-// Stand-in of the platform share sheet (send-text intent): records every share.
+// Stand-in of the platform share sheet (send-text intent): records the recent shares.
 
 #include <string>
 #include <vector>
@@ -19,7 +19,7 @@ public:
     // Hands `intent` to the platform; headless, it is only recorded.
     void share(ShareIntent intent);
 
-    // Every share of this run, oldest first.
+    // The most recent shares of this run (at most recentHistoryLimit), oldest first.
     const std::vector<ShareIntent>& shares() const;
 
 private:

@@ -1,13 +1,24 @@
 #include "engine/AudioDevice.h"
 
+#include <utility>
+
 namespace engine {
 
+void AudioDevice::clear() {
+    history_.clear();
+    starts_.clear();
+}
+
+void AudioDevice::record(Record r) {
+    if (r.action == Record::Action::Play || r.action == Record::Action::OneShot) ++starts_[r.clip];
+    // A front erase moves at most historyLimit records: cheap, and history() stays a plain vector.
+    if (history_.size() >= historyLimit) history_.erase(history_.begin());
+    history_.push_back(std::move(r));
+}
+
 int AudioDevice::startsOf(const std::string& clip) const {
-    int n = 0;
-    for (auto& r : history_) {
-        if (r.clip == clip && (r.action == Record::Action::Play || r.action == Record::Action::OneShot)) ++n;
-    }
-    return n;
+    const auto it = starts_.find(clip);
+    return it != starts_.end() ? it->second : 0;
 }
 
 }  // namespace engine

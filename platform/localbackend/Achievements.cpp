@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "localbackend/FinishedChallenges.h"
 #include "localbackend/LocalBackend.h"
 
 namespace localbackend {
@@ -81,6 +82,8 @@ void announceFinishedMatches(LocalBackend& backend) {
 void watch(LocalBackend& backend) {
     backend.schedule(achievementCheckSeconds, [&backend] {
         announceFinishedMatches(backend);
+        // Announced matches are not needed beyond the last few of each player.
+        if (retireFinishedChallenges(backend) > 0) backend.save();
         watch(backend);
     });
 }

@@ -6,7 +6,8 @@
 //    "data": {"challengeId", "sendAchivements": [{"Icon", "DisplayName", "CurrentValue", "RequiredValue"}]}}
 // listing, for every statistic with progress (matches played, won, runs scored; state
 // "players"/<id>/"statistics"), the next milestone not reached yet. No push goes when the list is empty.
-// The challenge is marked "achievementsAnnounced" so that each match is announced once.
+// The challenge is marked "achievementsAnnounced" so that each match is announced once; announced
+// challenges beyond the newest few of each player are then retired (FinishedChallenges.h).
 
 namespace localbackend {
 

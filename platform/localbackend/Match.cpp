@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "localbackend/CardCatalogue.h"
+#include "localbackend/FinishedChallenges.h"
 #include "localbackend/LocalBackend.h"
 #include "log/Log.h"
 
@@ -460,6 +461,7 @@ void Referee::finish(json& challenge, const std::string& challengeId, std::optio
     match["finished"] = true;
     match["nextPlayer"] = "";
     challenge["status"] = "finished";
+    noteFinishedChallenge(backend_, challengeId);
     const auto& inningsList = arrayAt(match, "innings");
     const auto scoreOf = [&](const std::string& playerId) {
         int runs = 0;

@@ -4,6 +4,7 @@
 
 #include "TempFolder.h"
 #include "device/Device.h"
+#include "device/RecentHistory.h"
 #include "device/Redaction.h"
 
 namespace {
@@ -82,4 +83,51 @@ TEST(Sinks, StandInsRecordWhatTheyWereAsked) {
     EXPECT_EQ(dev.task.movedToBackCount(), 1);
     dev.notifications.clear();
     EXPECT_TRUE(dev.notifications.scheduled().empty());
+}
+
+TEST(Sinks, RecordsKeepOnlyTheNewestEntriesWhileTheFilesKeepAll) {
+    TempFolder data;
+    TempFolder keys;
+    device::Device dev({data.path(), keys.path()});
+    const std::size_t count = device::recentHistoryLimit * 2 + 3;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i);
+        dev.analytics.logEvent("event_" + n);
+        dev.attribution.track("t" + n);
+        dev.shareSheet.share({"s", "t", "text " + n});
+        dev.dialogs.showMessage("title " + n, "m", nullptr);
+    }
+    const std::string last = std::to_string(count - 1);
+    const std::string firstKept = std::to_string(count - device::recentHistoryLimit);
+    ASSERT_EQ(dev.analytics.events().size(), device::recentHistoryLimit);
+    EXPECT_EQ(dev.analytics.events().front().name, "event_" + firstKept);
+    EXPECT_EQ(dev.analytics.events().back().name, "event_" + last);
+    ASSERT_EQ(dev.attribution.tracked().size(), device::recentHistoryLimit);
+    EXPECT_EQ(dev.attribution.tracked().back(), "t" + last);
+    ASSERT_EQ(dev.shareSheet.shares().size(), device::recentHistoryLimit);
+    EXPECT_EQ(dev.shareSheet.shares().front().text, "text " + firstKept);
+    ASSERT_EQ(dev.dialogs.shown().size(), device::recentHistoryLimit);
+    EXPECT_EQ(dev.dialogs.shown().back().title, "title " + last);
+    EXPECT_EQ(dev.dialogs.current()->title, "title 0") << "open dialogs are not a record: the oldest still waits";
+    EXPECT_EQ(lines(data / "analytics.jsonl").size(), count);
+}
+
+TEST(RecentHistory, DropsTheOldestBeyondTheLimitEvenWhenTheListStartsLonger) {
+    struct Case {
+        std::vector<int> start;
+        std::size_t limit;
+        std::vector<int> expected;
+    };
+    const std::vector<Case> cases{
+        {{}, 3, {9}},
+        {{1, 2}, 3, {1, 2, 9}},
+        {{1, 2, 3}, 3, {2, 3, 9}},
+        {{1, 2, 3, 4, 5}, 3, {4, 5, 9}},  // longer than the limit already (the limit was lowered)
+        {{1, 2}, 0, {9}},                 // the newest entry is always kept
+    };
+    for (const auto& c : cases) {
+        auto list = c.start;
+        device::appendRecent(list, 9, c.limit);
+        EXPECT_EQ(list, c.expected) << "limit " << c.limit << ", " << c.start.size() << " at the start";
+    }
 }

@@ -64,6 +64,23 @@ TEST_F(AudioSourceTest, AClipOfKnownLengthEndsUnlessItLoops) {
     EXPECT_TRUE(source.isPlaying());
 }
 
+TEST_F(AudioSourceTest, TheHistoryKeepsTheNewestRequestsWhileStartCountsCoverTheWholeRun) {
+    constexpr int plays = static_cast<int>(AudioDevice::historyLimit) * 3 + 7;
+    for (int i = 0; i < plays; ++i) source.playOneShot(clip(i % 2 == 0 ? "Bat" : "Ball", 0.1f), 1.f);
+    source.setClip(clip("Crowd", 0.f));
+    source.play();
+    const auto& h = runtime.audio().history();
+    ASSERT_EQ(h.size(), AudioDevice::historyLimit);
+    EXPECT_EQ(h.back().action, Action::Play);
+    EXPECT_EQ(h.back().clip, "Crowd");
+    EXPECT_EQ(h[h.size() - 2].clip, (plays - 1) % 2 == 0 ? "Bat" : "Ball") << "oldest first, nothing reordered";
+    EXPECT_EQ(runtime.audio().startsOf("Bat") + runtime.audio().startsOf("Ball"), plays);
+    EXPECT_EQ(runtime.audio().startsOf("Crowd"), 1);
+    runtime.audio().clear();
+    EXPECT_TRUE(runtime.audio().history().empty());
+    EXPECT_EQ(runtime.audio().startsOf("Bat"), 0);
+}
+
 TEST_F(AudioSourceTest, VolumeStaysBetweenZeroAndOne) {
     source.setVolume(3.f);
     EXPECT_FLOAT_EQ(source.volume(), 1.f);
