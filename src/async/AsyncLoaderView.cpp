@@ -42,8 +42,16 @@ void AsyncLoaderView::StartUnloading(const std::string& sceneName, std::function
 }
 
 engine::Routine AsyncLoaderView::loadRoutine(std::string sceneName, std::function<void()> onComplete) {
+    engine::SceneManager& scenes = runtime().scenes();
+    if (scenes.sceneByName(sceneName) != nullptr) {
+        // A second copy would stay under the new one with its panels and listeners: the old one
+        // goes first.
+        logging::warn("the scene '" + sceneName + "' is still loaded; unloading it before loading it again");
+        auto unload = scenes.unloadSceneAsync(sceneName);
+        while (!unload->isDone()) co_await engine::nextFrame();
+    }
     // Only additive loads: a single load would replace the first scene with the root in it.
-    auto operation = runtime().scenes().loadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
+    auto operation = scenes.loadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
     while (!operation->isDone()) {
         reportProgress(operation->progress());
         co_await engine::nextFrame();

@@ -42,7 +42,8 @@ public:
     void Initialize();
     // Loads the rest of the sign-in list from `i`; past its end, resets `i` and reports done.
     void StartLoading();
-    // Loads one scene additively and calls `onComplete` once it is in.
+    // Loads one scene additively and calls `onComplete` once it is in; a copy still loaded is
+    // unloaded first (logged), so a scene is never loaded twice.
     void StartLoading(const std::string& sceneName, std::function<void()> onComplete);
     // Unloads one scene and calls `onComplete` in the frame it is gone.
     void StartUnloading(const std::string& sceneName, std::function<void()> onComplete);

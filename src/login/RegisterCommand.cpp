@@ -12,6 +12,7 @@ void RegisterCommand::inject(ioc::Injector& in) {
     sendFailureMessageSignal = in.get<notification::SendFailureMessageSignal>();
     onVerifyGuestUserSignal = in.get<OnVerifyGuestUserSignal>();
     player = in.get<data::IPlayer>();
+    registerResponseSignal = in.get<RegisterResponseSignal>();
 }
 
 void RegisterCommand::execute(common::Register registerData) {
@@ -38,6 +39,9 @@ void RegisterCommand::execute(common::Register registerData) {
                 attributionEvent(firstRegistrationToken);
             }
             Utitlity::SaveSystem::SavePlayer(fresh);
+            // The form closes here; a refusal leaves it as it is, with the toast.
+            registerResponseSignal->dispatch(common::ServiceResponse{common::EnumServiceResponse::SUCCESS, {}},
+                                             r.responseData);
             // The command ends first; the decision then signs the new account in.
             auto verify = onVerifyGuestUserSignal;
             release();

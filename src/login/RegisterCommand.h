@@ -1,6 +1,6 @@
 #pragma once
-// Sends a registration; on success saves the new account (newPlayer set) and runs the start-up
-// decision again, which signs it in.
+// Sends a registration; on success saves the new account (newPlayer set), tells the registration
+// form to close, and runs the start-up decision again, which signs it in.
 
 #include <memory>
 
@@ -27,6 +27,7 @@ private:
     std::shared_ptr<notification::SendFailureMessageSignal> sendFailureMessageSignal;
     std::shared_ptr<OnVerifyGuestUserSignal> onVerifyGuestUserSignal;
     std::shared_ptr<data::IPlayer> player;
+    std::shared_ptr<RegisterResponseSignal> registerResponseSignal;
 };
 
 }  // namespace com::tarnwickgames::login

@@ -77,6 +77,9 @@ void buildPlaceholderScreen(engine::GameObject& root, const ScreenEntry& entry) 
     const std::string name(v2::canvasTypeName(entry.type));
     engine::GameObject& canvas = ui::canvasRoot(name + "Canvas", &root, 10);
     engine::GameObject& object = ui::panel(canvas, name + "Screen", {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f, 0.f, 0.f});
+    // The holder stays active so that its view hears the screen signal; it sits above the hub, so
+    // only its body (shown with the screen) may take the pointer.
+    object.getComponent<engine::Image>()->setRaycastTarget(false);
     engine::GameObject& body = ui::panel(object, "Body", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
     ui::label(body, "Title", entry.title, 52, {0.f, 520.f}, {640.f, 80.f});
     ui::label(body, "Message", "Coming soon", 34, {0.f, 0.f}, {600.f, 80.f});
@@ -184,6 +187,11 @@ void buildTutorial(engine::GameObject& panel, MainMenuView& view) {
 
     engine::GameObject& moduleHand = ui::box(tutorial, "ModuleHand", {0.f, 0.f}, {720.f, 1280.f}, {0.f, 0.f, 0.f, 0.f});
     view.m_tutorialModuleHandImage = &image(moduleHand, "ModuleHandImage", {0.f, 0.f}, {60.f, 60.f}, ui::kTextColour);
+    // The pointing hands only point: the buttons under them (and the full-screen holders) keep the pointer.
+    for (engine::Image* pointer : {tutorial.getComponent<engine::Image>(), &hand, moduleHand.getComponent<engine::Image>(),
+                                   view.m_tutorialModuleHandImage.get()}) {
+        pointer->setRaycastTarget(false);
+    }
 
     engine::GameObject& deckPrompt = ui::box(tutorial, "DeckPrompt", {0.f, -200.f}, {600.f, 160.f}, ui::kPopup);
     ui::label(deckPrompt, "Text", "Build your deck next", 30, {0.f, 40.f}, {560.f, 50.f});

@@ -21,6 +21,8 @@ void BatBowlSelectionMediator::inject(ioc::Injector& in) {
     challenge_ = in.get<IChallenge>();
     matchInfo_ = in.get<game::v2::IMatchInfo>();
     random_ = in.get<MatchMakingRandom>();
+    canvas_ = in.get<mainmenu::v2::UICanvasTypeSignal>();
+    session_ = in.get<MatchMakingSession>();
 }
 
 void BatBowlSelectionMediator::onRegister() {
@@ -53,6 +55,11 @@ void BatBowlSelectionMediator::leave() {
 void BatBowlSelectionMediator::stopCountdown() {
     common::FunctionTimer::Stop(timer_);
     timer_ = {};
+}
+
+void BatBowlSelectionMediator::hideHub() {
+    canvas_->dispatch(mainmenu::v2::CanvasType::MainMenu, false);
+    session_->hubHidden = true;
 }
 
 void BatBowlSelectionMediator::onTossSelectionEnable(bool show) { view().OnShow(show); }
@@ -101,6 +108,7 @@ void BatBowlSelectionMediator::onTossSelectionClicked(const std::string& selecti
 void BatBowlSelectionMediator::onJobSelectionResponse(const std::string& playerId, const std::string&,
                                                       const std::string&) {
     if (!playerId.empty()) {
+        hideHub();
         view().OnShow(false);
         return;
     }
@@ -128,6 +136,8 @@ void BatBowlSelectionMediator::onScriptMessageArrived(const backend::PushMessage
     common::AnalyticsFunctions::TriggerAnalyticsEvent("click_select_job", "username", authentication_->displayName);
     stopCountdown();
     view().setTimerText("");
+    hideHub();
+    session_->handingOff = true;
     view().playJob(data.getString("winnerJob").value_or(""), [this, data] { afterJobShown(data); });
 }
 

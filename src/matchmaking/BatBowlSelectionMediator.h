@@ -2,7 +2,9 @@
 // Runs the batting-or-bowling choice: the toss answer opens it with a 5-second countdown for the
 // winner and a 10-second one for the loser (an automatic choice when it runs out), the job push
 // shows the winner's job and hands the push to the match set-up, and the hand-off loads the game
-// scene. A lost connection stops the countdown for good.
+// scene. From the chosen job on, the panel gives way to the job popup and the game scene: the hub
+// under them is hidden so that it is never shown (nor tapped) in between. A lost connection stops
+// the countdown for good.
 
 #include <memory>
 #include <optional>
@@ -16,9 +18,11 @@
 #include "game/v2/IMatchInfo.h"
 #include "ioc/Mediator.h"
 #include "login/IAuthenticationInfo.h"
+#include "mainmenu/v2/UICanvasTypeSignal.h"
 #include "matchmaking/BatBowlSelectionView.h"
 #include "matchmaking/IChallenge.h"
 #include "matchmaking/MatchMakingRandom.h"
+#include "matchmaking/MatchMakingSession.h"
 #include "matchmaking/MatchMakingSignals.h"
 
 namespace com::tarnwickgames::matchmaking {
@@ -53,6 +57,8 @@ public:
 private:
     void leave();
     void stopCountdown();
+    // Hides the hub under the hand-off.
+    void hideHub();
     void afterJobShown(const backend::Document& data);
 
     std::shared_ptr<backend::Client> client_;
@@ -64,6 +70,8 @@ private:
     std::shared_ptr<IChallenge> challenge_;
     std::shared_ptr<game::v2::IMatchInfo> matchInfo_;
     std::shared_ptr<MatchMakingRandom> random_;
+    std::shared_ptr<mainmenu::v2::UICanvasTypeSignal> canvas_;
+    std::shared_ptr<MatchMakingSession> session_;
     common::FunctionTimer::Handle timer_;
     backend::PushListeners::List::Membership scriptPush_;
     engine::ListenerId clickListener_{};

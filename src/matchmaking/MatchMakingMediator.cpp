@@ -1,6 +1,9 @@
 #include "matchmaking/MatchMakingMediator.h"
 #include "ioc/Injector.h"
 
+#include "common/GameConstants.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
 #include "log/Log.h"
 
 namespace com::tarnwickgames::matchmaking {
@@ -49,6 +52,7 @@ void MatchMakingMediator::onRegister() {
     listenTo<StartMultiplayerMatchRespsoneSignal>(&MatchMakingMediator::onStartMatchMakingResponse);
     listenTo<GetHandCardsResponseSignal>(&MatchMakingMediator::onDoneMatchMaking);
     listenTo<ShowMatchNotFoundSignal>(&MatchMakingMediator::onShowMatchNotFound);
+    listenTo<mainmenu::v2::UICanvasTypeSignal>(&MatchMakingMediator::onCanvas);
 }
 
 void MatchMakingMediator::onRemove() {
@@ -58,10 +62,28 @@ void MatchMakingMediator::onRemove() {
     challengeIssuedPush_.leave();
     scriptPush_.leave();
     session_->pending.reset();
+    session_->handingOff = false;
     logout_->dispatch(true);
 }
 
+namespace {
+
+bool gameSceneLoaded() {
+    engine::Runtime* runtime = engine::Runtime::currentOrNull();
+    return runtime != nullptr && runtime->scenes().sceneByName(common::GameConstants::GamePlayScene) != nullptr;
+}
+
+}  // namespace
+
 void MatchMakingMediator::onStartMatchMaking(const MatchMakingRequestObject& request) {
+    if (session_->pending) {
+        logging::warn("a match request came while another waits for an opponent; ignored");
+        return;
+    }
+    if (session_->handingOff || gameSceneLoaded()) {
+        logging::warn("a match request came while a match is being started or played; ignored");
+        return;
+    }
     session_->pending = request;
     session_->last = request;
     view().ShowLooking();
@@ -76,8 +98,17 @@ void MatchMakingMediator::onStartMatchMakingResponse(const backend::Document& an
     onShowMatchNotFound();
 }
 
+void MatchMakingMediator::onCanvas(const CanvasType& type, const bool& show) {
+    if (type != CanvasType::MainMenu || !show) return;
+    session_->handingOff = false;
+    session_->hubHidden = false;
+}
+
 void MatchMakingMediator::onShowMatchNotFound() {
     session_->pending.reset();
+    session_->handingOff = false;
+    // A hand-off that failed after hiding the hub: home and retry start from the hub again.
+    if (session_->hubHidden) canvas_->dispatch(CanvasType::MainMenu, true);
     view().ShowMatchNotFoundPopup();
 }
 

@@ -27,8 +27,11 @@ public:
     void onRegister() override;
     void onRemove() override;
 
-    // OnShowMatchMakingSignal: shows the panel and sends the request.
+    // OnShowMatchMakingSignal: shows the panel and sends the request; ignored (and logged) while a
+    // request waits for an opponent, a challenge is being handed off or the game scene is loaded.
     void onStartMatchMaking(const MatchMakingRequestObject& request);
+    // UICanvasTypeSignal: the hub shown again ends a hand-off.
+    void onCanvas(const mainmenu::v2::CanvasType& type, const bool& show);
     // StartMultiplayerMatchRespsoneSignal: a refused request offers retry and home.
     void onStartMatchMakingResponse(const backend::Document& answer);
     // GetHandCardsResponseSignal: hides the panel and the main-menu canvas.

@@ -14,6 +14,11 @@ struct MatchMakingSession {
     std::optional<MatchMakingRequestObject> pending;
     // The last request sent; retry sends it again.
     std::optional<MatchMakingRequestObject> last;
+    // The job push came and the match has not handed back to the hub yet (the job popup, the game
+    // scene loading and the match): a new request meanwhile would start a second match.
+    bool handingOff = false;
+    // The hand-off hid the hub; a hand-off that fails shows it again.
+    bool hubHidden = false;
 };
 
 }  // namespace com::tarnwickgames::matchmaking

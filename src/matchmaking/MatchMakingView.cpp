@@ -51,7 +51,10 @@ void MatchMakingView::OnReplyClicked() {
 void MatchMakingView::onHomeClicked() {
     common::AudioManager::PlaySound("ButtonClick");
     HideAll();
-    if (session) session->pending.reset();
+    if (session) {
+        session->pending.reset();
+        session->handingOff = false;
+    }
     if (!matchInfo) return;
     matchInfo->setIsPlaying(false);
     if (matchInfo->IsTournamentClicked()) {
@@ -109,6 +112,8 @@ void MatchMakingView::onpopupCloseClick() {
     if (auto* popup = m_networkStatusPopup.get()) popup->setActive(false);
     if (auto* popup = m_matchmakingPopup.get()) popup->setActive(false);
     if (matchInfo) matchInfo->setIsPlaying(false);
+    // The cancelled match hands nothing off any more: the player may ask for another.
+    if (session) session->handingOff = false;
     if (auto* close = m_matchCancelledPoupCloseButton.get()) close->onClick.removeListener(closeListener_);
     closeListener_ = {};
 }

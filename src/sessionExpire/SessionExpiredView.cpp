@@ -41,8 +41,9 @@ void SessionExpiredView::onDisable() {
 void SessionExpiredView::onReLoginClick() {
     // The panel may live outside the main menu; it must not stay over the login panel.
     OnShow(false);
-    if (auto signal = onEnableLoginPanelSignal()) signal->dispatch(true);
+    // The old menu is asked away first: the login panel may start the new sign-in, which loads it again.
     if (auto signal = loadSceneSignal()) signal->dispatch(async::SceneType::MainMenu, async::SceneLoadType::Unload);
+    if (auto signal = onEnableLoginPanelSignal()) signal->dispatch(true);
 }
 
 }  // namespace com::tarnwickgames::sessionExpire::v2

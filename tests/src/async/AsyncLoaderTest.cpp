@@ -18,6 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "log/Log.h"
 #include "spalsh/SplashBootStrap.h"
 
 namespace {
@@ -159,6 +160,31 @@ TEST_P(AsyncLoadTypeTest, LoadAddsGamePlayOnTopAndUnloadLeavesTheState) {
 
 INSTANTIATE_TEST_SUITE_P(LoadTypes, AsyncLoadTypeTest,
                          ::testing::Values(SceneLoadType::Load, SceneLoadType::LoadAdditive));
+
+TEST_F(AsyncLoaderTest, ASceneStillLoadedIsUnloadedBeforeItLoadsAgain) {
+    build({});
+    for (SceneType type : {SceneType::MainMenu, SceneType::Game}) {
+        const std::string name(async::sceneNameOf(type));
+        SCOPED_TRACE(name);
+        const auto copies = [&] {
+            int count = 0;
+            for (int i = 0; i < runtime.scenes().sceneCount(); ++i) count += runtime.scenes().sceneAt(i).name() == name;
+            return count;
+        };
+        findLoadSceneSignal()->dispatch(type, SceneLoadType::LoadAdditive);
+        frames(4);
+        ASSERT_EQ(copies(), 1);
+        logging::Capture log;
+        findLoadSceneSignal()->dispatch(type, SceneLoadType::LoadAdditive);
+        frames(8);
+        EXPECT_EQ(copies(), 1);
+        EXPECT_TRUE(log.contains("still loaded", logging::Level::Warning));
+        int roots = 0;
+        engine::GameObject::visitAll([&](engine::GameObject& o) { roots += o.name() == name + "Root"; return true; }, true);
+        EXPECT_EQ(roots, 1) << "the old copy's objects are gone";
+        EXPECT_EQ(state(), States::GameState);
+    }
+}
 
 TEST_F(AsyncLoaderTest, UnloadingASceneThatIsNotLoadedHidesTheLoaderAtOnce) {
     build({});

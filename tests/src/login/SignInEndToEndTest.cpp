@@ -66,6 +66,29 @@ TEST_F(SignInEndToEndTest, ARegisteredPlayerIsSignedInFromTheFileAtTheNextStart)
     EXPECT_FALSE(visible("LoginCanvas"));
 }
 
+TEST_F(SignInEndToEndTest, AnAcceptedRegistrationClosesTheFormAndARefusedOneKeepsIt) {
+    start();
+    frames();
+    struct Row {
+        const char* user;
+        bool accepted;
+    };
+    // The second registration of the same name is refused by the backend.
+    for (const Row& row : {Row{"grace_h", true}, Row{"grace_h", false}}) {
+        SCOPED_TRACE(std::string(row.user) + (row.accepted ? " accepted" : " refused"));
+        SaveSystem::DeleteFilesWithExtension("*.dat");
+        get<login::OnEnableRegisterPanelSignal>()->dispatch(true);
+        ASSERT_TRUE(visible("RegisterCanvas/RegisterView"));
+        const std::size_t before = loginResponses.size();
+        typeRegistration(row.user, "cobol-59", "cobol-59");
+        frames(20);
+        EXPECT_EQ(loginResponses.size(), before + (row.accepted ? 1u : 0u));
+        EXPECT_EQ(visible("RegisterCanvas"), !row.accepted);
+        EXPECT_EQ(visible("RegisterCanvas/RegisterView"), !row.accepted);
+        get<login::OnEnableRegisterPanelSignal>()->dispatch(false);
+    }
+}
+
 TEST_F(SignInEndToEndTest, ADeviceThatHadARegisteredPlayerShowsTheLoginPanel) {
     start([](engine::Preferences& prefs) { prefs.setInt("AlreadyLogin", 1); });
     frames();

@@ -5,6 +5,7 @@
 #include "MainMenuFixture.h"
 #include "common/ApplicationHandler.h"
 #include "common/UIPanelTracker.h"
+#include "engine/EventSystem.h"
 #include "engine/RectTransform.h"
 #include "log/Log.h"
 #include "mainmenu/v2/UICanvasTypeSignal.h"
@@ -64,6 +65,30 @@ TEST_F(MainMenuScreens, EachMenuButtonOpensItsScreen) {
         get<mainmenu::v2::UICanvasTypeSignal>()->dispatch(type, false);
     }
     EXPECT_TRUE(matches.empty());
+}
+
+// Hidden screens sit above the hub; none of them may take the pointer from it, and a shown one takes it.
+TEST_F(MainMenuScreens, HiddenScreensLeaveThePointerToTheHubAndAShownScreenTakesIt) {
+    start();
+    auto topAt = [this](std::string_view path) -> engine::GameObject* {
+        const engine::Rect r = object(path).rectTransform()->worldRect();
+        return runtime.eventSystem().raycast({r.x + r.width / 2.f, r.y + r.height / 2.f});
+    };
+    for (const char* button : {"PlayButton", "SpecialEventsButton", "DeckButton", "SettingsButton", "CampaignButton"}) {
+        const std::string path = std::string(buttons) + button;
+        engine::GameObject* top = topAt(path);
+        ASSERT_NE(top, nullptr) << button;
+        EXPECT_TRUE(top == &object(path) || top->isChildOf(object(path))) << button << " is covered by " << top->name();
+    }
+    get<mainmenu::v2::UICanvasTypeSignal>()->dispatch(CanvasType::SpecialEvents, true);
+    const std::string back = screenPath(CanvasType::SpecialEvents) + "/HomeButton";
+    engine::GameObject* top = topAt(back);
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top == &object(back) || top->isChildOf(object(back))) << "covered by " << top->name();
+    engine::GameObject* overHub = topAt(std::string(buttons) + "PlayButton");
+    ASSERT_NE(overHub, nullptr);
+    engine::GameObject& shownBody = object(screenPath(CanvasType::SpecialEvents));
+    EXPECT_TRUE(overHub == &shownBody || overHub->isChildOf(shownBody)) << overHub->name();
 }
 
 TEST_F(MainMenuScreens, PlayAndPracticeNeverTravelOnTheScreenSignal) {

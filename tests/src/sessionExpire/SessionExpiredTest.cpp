@@ -12,6 +12,7 @@
 #include "login/LoginSignals.h"
 #include "common/SessionExpiry.h"
 #include "common/UIPanelTracker.h"
+#include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "mainmenu/v2/UICanvasTypeSignal.h"
@@ -88,6 +89,24 @@ TEST_F(SessionExpiredTest, ReloginShowsTheLoginPanelAndUnloadsTheMainMenu) {
     EXPECT_FALSE(common::UIPanelTracker::hasPanels());
     EXPECT_EQ(splashes, (std::vector<Splash>{{spalsh::SplashType::SplashLoader, true},
                                              {spalsh::SplashType::SplashLoader, false}}));
+}
+
+TEST_F(SessionExpiredTest, ASignInThatLoadsTheMenuAtOnceFindsTheOldOneGone) {
+    // The login panel signs in from the saved record and asks for the menu in the same dispatch.
+    auto reload = get<login::OnEnableLoginPanelSignal>()->scoped([this](const bool& show) {
+        if (show) get<async::LoadSceneSignal>()->dispatch(async::SceneType::MainMenu, async::SceneLoadType::LoadAdditive);
+    });
+    engine::GameObject* oldMenu = engine::GameObject::find("Menu");
+    ASSERT_NE(oldMenu, nullptr);
+    engine::Ref<engine::GameObject> old(oldMenu);
+    canvas(CanvasType::SessionExpired, true);
+    view->m_reLogin->press();
+    frames(8);
+    int menus = 0;
+    for (int i = 0; i < runtime.scenes().sceneCount(); ++i) menus += runtime.scenes().sceneAt(i).name() == "_MainMenu";
+    EXPECT_EQ(menus, 1);
+    EXPECT_FALSE(old) << "the old menu's objects stay";
+    EXPECT_NE(engine::GameObject::find("Menu"), nullptr);
 }
 
 TEST_F(SessionExpiredTest, PressingReloginTwiceAsksTwice) {
