@@ -28,31 +28,15 @@
 #include "login/OlderRegisterView.h"
 #include "main/MainSignals.h"
 
+#include "MediatorProbe.h"
+
 namespace {
 
 using namespace com::tarnwickgames;
 
 // The form mediators, recording themselves and their injector so a test can reach them.
-struct ProbeLoginMediator : login::OlderLoginMediator {
-    static inline ProbeLoginMediator* last = nullptr;
-    void onRegister() override {
-        last = this;
-        login::OlderLoginMediator::onRegister();
-    }
-};
-
-struct ProbeRegisterMediator : login::OlderRegisterMediator {
-    static inline ProbeRegisterMediator* last = nullptr;
-    static inline ioc::Injector* injector = nullptr;
-    void inject(ioc::Injector& in) override {
-        injector = &in;
-        login::OlderRegisterMediator::inject(in);
-    }
-    void onRegister() override {
-        last = this;
-        login::OlderRegisterMediator::onRegister();
-    }
-};
+using ProbeLoginMediator = testsupport::MediatorProbe<login::OlderLoginMediator>;
+using ProbeRegisterMediator = testsupport::MediatorProbe<login::OlderRegisterMediator>;
 
 class PanelsContext : public login::LoginContext {
 public:

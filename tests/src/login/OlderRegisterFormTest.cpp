@@ -29,23 +29,14 @@
 #include "login/OlderRegisterView.h"
 #include "notification/SendFailureMessageSignal.h"
 
+#include "MediatorProbe.h"
+
 namespace {
 
 using namespace com::tarnwickgames;
 
 // The form's mediator, recording itself and its injector so a test can reach them.
-struct ProbeMediator : login::OlderRegisterMediator {
-    static inline ProbeMediator* last = nullptr;
-    static inline ioc::Injector* injector = nullptr;
-    void inject(ioc::Injector& in) override {
-        injector = &in;
-        login::OlderRegisterMediator::inject(in);
-    }
-    void onRegister() override {
-        last = this;
-        login::OlderRegisterMediator::onRegister();
-    }
-};
+using ProbeMediator = testsupport::MediatorProbe<login::OlderRegisterMediator>;
 
 class ProbeContext : public login::LoginContext {
 public:
