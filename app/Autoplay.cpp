@@ -1,5 +1,6 @@
 #include "Autoplay.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -52,8 +53,6 @@ engine::GameObject* findActive(std::string_view path) {
     return found;
 }
 
-bool shown(std::string_view path) { return findActive(path) != nullptr; }
-
 // The centre of an object's rectangle in screen pixels, when it lies on the screen.
 std::optional<engine::Vec2> onScreenCentre(const engine::GameObject& object, const engine::Screen& screen) {
     const engine::RectTransform* rect = object.rectTransform();
@@ -104,6 +103,11 @@ Autoplay::Autoplay(engine::Runtime& runtime, AutoplayOptions options)
     : runtime_(runtime), options_(std::move(options)) {
     if (!options_.registerAs) registered_ = true;
     if (options_.registerAs && !options_.signInAs) options_.signInAs = options_.registerAs;
+    // The tours of the first start come before the matches, the others after them, each in its order.
+    std::erase(options_.tours, nullptr);
+    std::stable_partition(options_.tours.begin(), options_.tours.end(), [](const auto& tour) {
+        return tour->when() == AutoplayTour::When::BeforeMatches;
+    });
 }
 
 Autoplay::~Autoplay() = default;
@@ -126,6 +130,38 @@ Screen Autoplay::detect() const {
     if (shown("GamePlayCanvas")) return Screen::Match;
     if (shown("MainMenuView") && shown("NetPracticeButton")) return Screen::Hub;
     return Screen::None;
+}
+
+engine::GameObject* Autoplay::find(std::string_view path) const { return findActive(path); }
+
+std::optional<std::string> Autoplay::textAt(std::string_view path) const {
+    const engine::GameObject* object = findActive(path);
+    const auto* text = object != nullptr ? object->getComponent<engine::Text>() : nullptr;
+    if (text == nullptr) return std::nullopt;
+    return text->text();
+}
+
+bool Autoplay::runTour(AutoplayTour::When when) {
+    if (tourIndex_ >= options_.tours.size() || options_.tours[tourIndex_]->when() != when) return false;
+    AutoplayTour& tour = *options_.tours[tourIndex_];
+    if (!tourAnnounced_) {
+        say("tour: " + std::string(tour.name()));
+        tourAnnounced_ = true;
+    }
+    switch (tour.act(*this)) {
+        case AutoplayTour::Step::Waiting:
+            break;
+        case AutoplayTour::Step::Acted:
+            cooldown_ = kActionPause;
+            break;
+        case AutoplayTour::Step::Done:
+            say("tour: " + std::string(tour.name()) + " done");
+            ++tourIndex_;
+            tourAnnounced_ = false;
+            cooldown_ = kActionPause;
+            break;
+    }
+    return true;
 }
 
 bool Autoplay::tap(const std::string& path) {
@@ -240,6 +276,8 @@ void Autoplay::act() {
             acted(tap("LoginPanel/LoginButton"));
             break;
         case Screen::Hub:
+            // A tour under way goes on over the hub (its screens lie over it).
+            if (tourAnnounced_ && runTour(options_.tours[tourIndex_]->when())) break;
             // Between the matchmaking panels and the match the hub shows for a moment: act only on
             // a hub that stays.
             if (framesOnScreen_ < kHubSettleFrames) break;
@@ -248,7 +286,9 @@ void Autoplay::act() {
                 acted(shown("LoginPopup") ? tap("LoginPopup/RegisterButton") : tap("PlayButton"));
                 break;
             }
+            if (runTour(AutoplayTour::When::BeforeMatches)) break;
             if (matchesPlayed_ >= options_.matches) {
+                if (runTour(AutoplayTour::When::AfterMatches)) break;
                 if (!finished_) say("autoplay: done after " + std::to_string(matchesPlayed_) + " match(es)");
                 finished_ = true;
                 break;
@@ -271,8 +311,11 @@ void Autoplay::act() {
         case Screen::Summary:
             acted(tap("SummaryHomeButton"));
             break;
-        case Screen::Searching:
         case Screen::None:
+            // A feature screen that covers the whole hub.
+            if (tourAnnounced_) runTour(options_.tours[tourIndex_]->when());
+            break;
+        case Screen::Searching:
             break;
     }
 }

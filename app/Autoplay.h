@@ -11,14 +11,20 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "AutoplayTour.h"
 #include "engine/Runtime.h"
 
 namespace com::tarnwickgames::game::v2 {
 class IMatchInfo;
 class InningsInfo;
 }  // namespace com::tarnwickgames::game::v2
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace app {
 
@@ -33,6 +39,7 @@ struct AutoplayOptions {
     std::optional<Credentials> registerAs;  // register through the hub's register form before playing
     std::optional<Credentials> signInAs;    // what to type when the login form shows
     std::function<void(const std::string&)> print;  // receives every line (also kept in lines())
+    AutoplayTours tours;                    // feature screens to visit before or after the matches
 };
 
 // The screens the player tells apart.
@@ -72,6 +79,22 @@ public:
     // Without the history (lines, screens, outcomes) a long run does not grow (the printer still gets
     // every line).
     void setKeepHistory(bool keep) { keepHistory_ = keep; }
+    // The player's hands and eyes, for its tours.
+    // The first active object at `path` ("Parent/Child/..."; the first segment names any active object).
+    engine::GameObject* find(std::string_view path) const;
+    bool shown(std::string_view path) const { return find(path) != nullptr; }
+    // The text of the Text component at `path`, when it is shown.
+    std::optional<std::string> textAt(std::string_view path) const;
+    // Taps the interactable button at `path` where a finger would land; false when it cannot yet.
+    bool tap(const std::string& path);
+    // Types into the input field at `path`.
+    bool type(const std::string& path, const std::string& text);
+    void say(const std::string& line);
+    engine::Runtime& runtime() { return runtime_; }
+    const AutoplayOptions& options() const { return options_; }
+    // Frames since the current screen showed.
+    int framesOnScreen() const { return framesOnScreen_; }
+
     // Raised after every card this player drops (tests use it to disturb the match at a known point).
     std::function<void(const std::string& card)> onCardPlayed;
 
@@ -81,9 +104,8 @@ private:
     void actOnMatch();
     void observeMatch();
     void reportFormError();
-    void say(const std::string& line);
-    bool tap(const std::string& path);
-    bool type(const std::string& path, const std::string& text);
+    // Runs the current tour of `when`; true while such a tour is left to run.
+    bool runTour(AutoplayTour::When when);
 
     engine::Runtime& runtime_;
     AutoplayOptions options_;
@@ -111,6 +133,8 @@ private:
     int ballsPrinted_ = 0;
     int matchBalls_ = 0;
     bool resultPrinted_ = true;
+    std::size_t tourIndex_ = 0;  // the next tour of options_.tours to run or finish
+    bool tourAnnounced_ = false;
 };
 
 }  // namespace app

@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     if (autoplay) {
         app::AutoplayOptions options;
         options.matches = matches;
+        options.tours = app::standardTours();
         // Each line carries the game time, so a reader can follow the pace of the match.
         options.print = [&client](const std::string& line) {
             char stamp[32];

@@ -235,3 +235,48 @@ TEST(Autoplay, ExpiredSessionOpensTheSessionExpiredPanelAndTheReloginWorks) {
 }
 
 }  // namespace
+
+// A tour that opens one hub screen through its menu button and leaves it by its back button.
+class OpenAndLeaveTour : public app::AutoplayTour {
+public:
+    OpenAndLeaveTour(When when, std::string button, std::string back)
+        : when_(when), button_(std::move(button)), back_(std::move(back)) {}
+    std::string_view name() const override { return button_; }
+    When when() const override { return when_; }
+    Step act(app::Autoplay& player) override {
+        if (!opened_) {
+            opened_ = player.tap(button_);
+            return opened_ ? Step::Acted : Step::Waiting;
+        }
+        if (!player.shown(back_)) return Step::Waiting;
+        player.say("saw " + back_);
+        return player.tap(back_) ? Step::Done : Step::Waiting;
+    }
+
+private:
+    When when_;
+    std::string button_;
+    std::string back_;
+    bool opened_ = false;
+};
+
+TEST(Autoplay, ToursRunBeforeAndAfterTheMatchesInTheirOrder) {
+    TempFolder folder;
+    app::AutoplayOptions options = playing(0);
+    using When = app::AutoplayTour::When;
+    options.tours = {std::make_shared<OpenAndLeaveTour>(When::AfterMatches, "DeckButton", "DeckScreen/Body/HomeButton"),
+                     nullptr,
+                     std::make_shared<OpenAndLeaveTour>(When::BeforeMatches, "SettingsButton",
+                                                        "SettingsScreen/Body/HomeButton")};
+    e2e::ClientRun run(folder.path(), options);
+    ASSERT_TRUE(run.started());
+    ASSERT_TRUE(run.runUntil([&] { return run.player().finished(); }, kStartFrames * 3)) << run.where();
+    std::vector<std::string> tours;
+    for (const auto& line : run.player().lines()) {
+        if (line.rfind("tour: ", 0) == 0 || line.rfind("saw ", 0) == 0) tours.push_back(line);
+    }
+    EXPECT_EQ(tours, (std::vector<std::string>{"tour: SettingsButton", "saw SettingsScreen/Body/HomeButton",
+                                               "tour: SettingsButton done", "tour: DeckButton",
+                                               "saw DeckScreen/Body/HomeButton", "tour: DeckButton done"}))
+        << run.where();
+}
