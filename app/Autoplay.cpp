@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "DragAndDropBehaviour/DropBehaviour.h"
+#include "common/GameConstants.h"
+#include "data/IPlayer.h"
 #include "engine/Button.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
@@ -68,6 +70,14 @@ template <class T>
 std::shared_ptr<T> rootGet() {
     ioc::Context* root = ioc::Context::first();
     return root != nullptr ? root->injectionBinder().tryGet<T>() : nullptr;
+}
+
+// A player already registered (signed in from the credentials file) has nothing to register.
+bool signedInAsRegistered() {
+    const auto player = rootGet<com::tarnwickgames::data::IPlayer>();
+    if (!player) return false;
+    const std::string type = player->meta().playerType;
+    return !type.empty() && type != com::tarnwickgames::common::GameConstants::GUEST;
 }
 
 std::string winnerName(v2::Winner winner) {
@@ -281,7 +291,7 @@ void Autoplay::act() {
             // Between the matchmaking panels and the match the hub shows for a moment: act only on
             // a hub that stays.
             if (framesOnScreen_ < kHubSettleFrames) break;
-            if (registerPressed_) registered_ = true;
+            if (registerPressed_ || signedInAsRegistered()) registered_ = true;
             if (!registered_) {
                 acted(shown("LoginPopup") ? tap("LoginPopup/RegisterButton") : tap("PlayButton"));
                 break;

@@ -1,14 +1,16 @@
 // The Stumpwell client: runs headless against the embedded backend.
 //
-//   stumpwell [--frames N] [--data FOLDER] [--verbose] [--autoplay [--matches N]]
+//   stumpwell [--frames N] [--data FOLDER] [--verbose] [--autoplay [--matches N] [--guest]]
 //
 // With --autoplay it plays as a person would, through the widgets only, prints a line for every
-// screen, ball and result, and ends back on the hub after the matches (default one).
+// screen, ball and result, and ends back on the hub after the matches (default one) and its visits
+// to the feature screens. A fresh player registers first (a guest with --guest).
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,11 +31,22 @@ std::optional<int> positive(const char* text) {
     return static_cast<int>(value);
 }
 
+// A new account name and password that no earlier run used.
+app::Credentials freshAccount() {
+    std::random_device entropy;
+    std::uniform_int_distribution<unsigned> digits(0, 999'999);
+    std::uniform_int_distribution<int> letter(0, 25);
+    std::string password;
+    for (int i = 0; i < 12; ++i) password += static_cast<char>('a' + letter(entropy));
+    return {"player" + std::to_string(digits(entropy)), password};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     app::AppSettings settings = app::defaultSettings(argc > 0 ? argv[0] : "stumpwell");
     bool autoplay = false;
+    bool guest = false;
     bool framesGiven = false;
     int matches = 1;
     for (int i = 1; i < argc; ++i) {
@@ -54,10 +67,12 @@ int main(int argc, char** argv) {
             settings.dataFolder = argv[++i];
         } else if (arg == "--autoplay") {
             autoplay = true;
+        } else if (arg == "--guest") {
+            guest = true;
         } else if (arg == "--verbose") {
             logging::setConsoleLevel(logging::Level::Info);
         } else if (arg == "--help") {
-            std::cout << "usage: stumpwell [--frames N] [--data FOLDER] [--verbose] [--autoplay [--matches N]]\n";
+            std::cout << "usage: stumpwell [--frames N] [--data FOLDER] [--verbose] [--autoplay [--matches N] [--guest]]\n";
             return 0;
         } else {
             std::cerr << "unknown argument: " << arg << "\n";
@@ -72,6 +87,9 @@ int main(int argc, char** argv) {
         app::AutoplayOptions options;
         options.matches = matches;
         options.tours = app::standardTours();
+        // A fresh player registers through the hub's form (most screens are for registered players);
+        // one signed in from the credentials file just plays.
+        if (!guest) options.registerAs = freshAccount();
         // Each line carries the game time, so a reader can follow the pace of the match.
         options.print = [&client](const std::string& line) {
             char stamp[32];

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the client and runs it against the embedded backend: a fresh guest on a
-# temporary data folder plays one practice match against the bot and returns to the main menu. Arguments are
+# Installs what is missing, builds the client and runs it against the embedded backend: a fresh player on a
+# temporary data folder registers, plays one practice match against the bot and visits the feature screens. Arguments are
 # passed on to the client (a later --data or --matches wins over the defaults here).
 set -euo pipefail
 cd "$(dirname "$0")/.."
