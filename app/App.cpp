@@ -1,6 +1,10 @@
 #include "App.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <vector>
 
 #include "common/GameConstants.h"
 #include "engine/Application.h"
@@ -29,17 +33,32 @@ namespace app {
 
 using com::tarnwickgames::common::GameConstants;
 
+namespace {
+
+// The user's home folder: $HOME, else the account's entry; empty when neither is known.
+std::filesystem::path homeFolder() {
+    if (const char* user = std::getenv("HOME"); user && *user) return user;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+        found->pw_dir != nullptr && *found->pw_dir != '\0') {
+        return found->pw_dir;
+    }
+    return {};
+}
+
+}  // namespace
+
 AppSettings defaultSettings(const std::filesystem::path& executable) {
     AppSettings settings;
     if (const char* home = std::getenv("STUMPWELL_HOME"); home && *home) {
-        settings.dataFolder = std::filesystem::path(home) / "data";
-    } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        settings.dataFolder = std::filesystem::path(xdg) / "stumpwell" / "data";
-    } else if (const char* user = std::getenv("HOME"); user && *user) {
-        settings.dataFolder = std::filesystem::path(user) / ".local" / "share" / "stumpwell" / "data";
-    } else {
-        settings.dataFolder = std::filesystem::current_path() / "stumpwell-data";
-    }
+        settings.dataFolder = std::filesystem::path(home);
+    } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
+        settings.dataFolder = std::filesystem::path(xdg) / "stumpwell";
+    } else if (const auto user = homeFolder(); !user.empty()) {
+        settings.dataFolder = user / ".local" / "share" / "stumpwell";
+    }  // else none: the app refuses to start rather than write into the current folder
     if (const char* assets = std::getenv("STUMPWELL_ASSETS"); assets && *assets) {
         settings.assetsFolder = assets;
     } else if (std::filesystem::is_directory(executable.parent_path() / "assets")) {
@@ -51,14 +70,20 @@ AppSettings defaultSettings(const std::filesystem::path& executable) {
 }
 
 App::App(AppSettings settings) : settings_(std::move(settings)) {
-    std::error_code ec;
-    std::filesystem::create_directories(settings_.dataFolder, ec);
-    if (ec) logging::error("cannot create the data folder " + settings_.dataFolder.string() + ": " + ec.message());
-    runtime_.application().setPersistentDataPath(settings_.dataFolder);
     runtime_.assets().setRoot(settings_.assetsFolder);
-    const std::filesystem::path base = settings_.dataFolder.parent_path();
-    host().start({.dataFolder = settings_.dataFolder, .keyFolder = base / "keys", .backendFolder = base / "server",
-                   .passwordHashing = settings_.passwordHashing});
+    if (settings_.dataFolder.empty()) {
+        logging::error("no folder for the player's data: name one with --data, or set HOME or XDG_DATA_HOME");
+    } else {
+        // Everything the program writes lies under the one folder: the client's own files, the key
+        // store apart from them, and the embedded backend's folder.
+        const std::filesystem::path& root = settings_.dataFolder;
+        std::error_code ec;
+        std::filesystem::create_directories(root / "data", ec);
+        if (ec) logging::error("cannot create the data folder " + (root / "data").string() + ": " + ec.message());
+        runtime_.application().setPersistentDataPath(root / "data");
+        host().start({.dataFolder = root / "data", .keyFolder = root / "keys", .backendFolder = root / "server",
+                       .passwordHashing = settings_.passwordHashing});
+    }
     com::tarnwickgames::common::ShareSocial::setStoreLink(settings_.storeLink);
     registerScenes(runtime_);
 }
@@ -96,6 +121,10 @@ void App::registerScenes(engine::Runtime& runtime) {
 }
 
 bool App::start() {
+    if (!host().started()) {
+        logging::error("the client cannot start without its data folder");
+        return false;
+    }
     if (runtime_.scenes().loadScene(GameConstants::LoginScene) == nullptr) {
         logging::error("the first scene could not be loaded");
         return false;

@@ -14,8 +14,9 @@
 namespace app {
 
 struct AppSettings {
-    std::filesystem::path dataFolder;  // the persistent data folder; the key store and the embedded
-                                       // backend live in folders beside it
+    // The one folder the program writes under (--data): "data" (the persistent data folder), "keys"
+    // (the protected key store) and "server" (the embedded backend). Empty: the app does not start.
+    std::filesystem::path dataFolder;
     std::filesystem::path assetsFolder;
     int frames = 600;          // headless: how many frames to run before quitting (0: until quit)
     float frameSeconds = 1.f / 60.f;
@@ -24,8 +25,8 @@ struct AppSettings {
     localbackend::PasswordHasher::Strength passwordHashing = localbackend::PasswordHasher::Strength::Interactive;
 };
 
-// The default settings: data under $STUMPWELL_HOME, else $XDG_DATA_HOME/stumpwell, else
-// ~/.local/share/stumpwell; assets from $STUMPWELL_ASSETS, else beside the executable, else the
+// The default settings: the folder is $STUMPWELL_HOME, else $XDG_DATA_HOME/stumpwell, else
+// ~/.local/share/stumpwell (never the current folder); assets from $STUMPWELL_ASSETS, else beside the executable, else the
 // source tree's assets folder.
 AppSettings defaultSettings(const std::filesystem::path& executable);
 

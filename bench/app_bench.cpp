@@ -56,7 +56,7 @@ struct Client {
 
     explicit Client(int matches) {
         app::AppSettings settings = app::defaultSettings("stumpwell");
-        settings.dataFolder = folder.path() / "data";
+        settings.dataFolder = folder.path();
         settings.passwordHashing = localbackend::PasswordHasher::Strength::Minimal;
         app = std::make_unique<app::App>(settings);
         app::AutoplayOptions options;

@@ -20,20 +20,37 @@ RequestId newRequestId() {
     return RequestId(hex.data());
 }
 
+namespace {
+
+bool opensSession(RequestKind kind) { return kind == RequestKind::Authentication || kind == RequestKind::Registration; }
+
+// The backend's answer when the request needs a signed-in player and the connection has none.
+bool refusedForWantOfSession(const Response& response) {
+    if (!response.wasSent() || !response.hasErrors()) return false;
+    return response.errorData().getString("authentication") == std::optional<std::string>("NOTAUTHORIZED");
+}
+
+}  // namespace
+
 Client::Client(ClientSettings settings, std::shared_ptr<Transport> transport, std::optional<device::SecretKey> key)
     : transport_(std::move(transport)),
       queue_(settings.dataFolder, std::move(key)),
       apiStage_(std::move(settings.apiStage)),
       online_(settings.online),
       pushes_(settings.pushListeners != nullptr ? settings.pushListeners : &PushListeners::shared()) {
+    std::size_t waiting = 0;
     for (auto& record : queue_.loadAll()) {
         const std::uint64_t order = record.sequence;
         orderOf_[record.request.id] = order;
-        pending_[order] = Pending{std::move(record.request), {}, true};
-        nextOrder_ = std::max(nextOrder_, order + 1);
+        Pending entry{std::move(record.request), {}, true};
+        entry.player = std::move(record.player);
+        if (!entry.player || !entry.player->empty()) ++waiting;
+        pending_[order] = std::move(entry);
     }
+    nextOrder_ = std::max(nextOrder_, queue_.highestSequence() + 1);
     if (!pending_.empty()) {
-        logging::info("picked up " + std::to_string(pending_.size()) + " saved durable request(s)");
+        logging::info("picked up " + std::to_string(pending_.size()) + " saved durable request(s); " +
+                      std::to_string(waiting) + " wait for their player to sign in");
     }
     if (transport_) transport_->attach(this);
     if (online_) sendWaitingDurable();
@@ -48,12 +65,21 @@ RequestId Client::send(Request request, ResponseHandler handler) {
     const RequestId id = request.id;
     const std::uint64_t order = nextOrder_++;
     Pending entry{std::move(request), std::move(handler)};
-    if (entry.request.durable) entry.saved = queue_.save(DurableRecord{order, entry.request});
+    if (!opensSession(entry.request.kind) && player_) entry.player = *player_;
+    if (entry.request.durable) entry.saved = queue_.save(DurableRecord{order, entry.request, entry.player});
     const bool durable = entry.request.durable;
     orderOf_[id] = order;
     pending_[order] = std::move(entry);
     if (online_) {
         transmit(order);
+        // It went through: the link is back for the requests a failed send held.
+        const auto it = pending_.find(order);
+        const bool wentThrough = it == pending_.end() || it->second.sent;
+        if (wentThrough) {
+            bool heldByFailure = false;
+            for (const auto& [other, waiting] : pending_) heldByFailure = heldByFailure || waiting.failed;
+            if (heldByFailure) sendWaitingDurable();
+        }
     } else if (!durable) {
         enqueue(NotSent{id});
     }
@@ -67,6 +93,7 @@ void Client::transmit(std::uint64_t order) {
     try {
         if (!transport_) throw std::runtime_error("no transport");
         entry.sent = true;
+        entry.failed = false;
         transport_->send(entry.request);
         return;
     } catch (const std::exception& e) {
@@ -74,9 +101,18 @@ void Client::transmit(std::uint64_t order) {
     } catch (...) {
         logging::warn("request " + entry.request.describe() + " could not be sent");
     }
-    // A failed send is an answer, not a deferral: the file goes, the handler hears "not sent".
     const auto found = pending_.find(order);  // the transport may have re-entered the client
     if (found == pending_.end()) return;
+    if (found->second.request.durable && !found->second.discarded) {
+        // A durable request outlives a link that drops mid-send: its file stays for the next try.
+        found->second.sent = false;
+        found->second.failed = true;
+        logging::info("request " + found->second.request.describe() + " is kept for the next try");
+        if (found->second.handler) enqueue(TriedOnce{found->second.request.id, std::move(found->second.handler)});
+        found->second.handler = nullptr;
+        return;
+    }
+    // Any other failed send is an answer, not a deferral.
     found->second.discarded = true;
     if (found->second.saved) {
         queue_.remove(order);
@@ -85,14 +121,21 @@ void Client::transmit(std::uint64_t order) {
     enqueue(NotSent{found->second.request.id});
 }
 
+bool Client::mayGoNow(const Pending& entry) const {
+    if (!entry.request.durable || entry.sent || entry.discarded || entry.awaitsSignIn) return false;
+    if (entry.player && entry.player->empty()) return true;      // needs no session
+    if (!player_) return false;                                   // waits for a sign-in
+    return !entry.player || *entry.player == *player_;             // an older file goes with the next player
+}
+
 void Client::sendWaitingDurable() {
     std::vector<std::uint64_t> orders;
     for (const auto& [order, entry] : pending_) {
-        if (entry.request.durable && !entry.sent && !entry.discarded) orders.push_back(order);
+        if (mayGoNow(entry)) orders.push_back(order);
     }
     for (const auto order : orders) {
         auto it = pending_.find(order);
-        if (it == pending_.end()) continue;
+        if (it == pending_.end() || !mayGoNow(it->second)) continue;
         if (it->second.saved && !queue_.exists(order)) {
             // The system deleted the saved requests (logout): never replay them.
             logging::info("saved request " + it->second.request.describe() + " was deleted; not sent");
@@ -101,6 +144,7 @@ void Client::sendWaitingDurable() {
             enqueue(NotSent{it->second.request.id});
             continue;
         }
+        if (!it->second.player) it->second.player = player_;  // the older file's owner, from now on
         transmit(order);
     }
 }
@@ -148,6 +192,8 @@ void Client::update() {
                 pushes_->deliver(*push);
             } else if (auto* change = std::get_if<Availability>(&item)) {
                 availability_.deliver(change->online);
+            } else if (auto* tried = std::get_if<TriedOnce>(&item)) {
+                tried->handler(Response::notSent(tried->id));
             }
         } catch (const std::exception& e) {
             logging::error(std::string("backend listener failed: ") + e.what());
@@ -164,12 +210,17 @@ void Client::complete(const RequestId& id, const Response& response) {
         return;
     }
     const std::uint64_t sequence = order->second;
-    orderOf_.erase(order);
     const auto it = pending_.find(sequence);
-    if (it == pending_.end()) return;
+    if (it == pending_.end()) {
+        orderOf_.erase(order);
+        return;
+    }
+    if (heldForSession(sequence, it->second, response)) return;
+    orderOf_.erase(order);
     Pending entry = std::move(it->second);
     pending_.erase(it);
     if (entry.saved) queue_.remove(sequence);
+    noteSignIn(entry, response);
     if (entry.handler) {
         entry.handler(response);
     } else {
@@ -177,8 +228,37 @@ void Client::complete(const RequestId& id, const Response& response) {
     }
 }
 
+bool Client::heldForSession(std::uint64_t order, Pending& entry, const Response& response) {
+    if (!entry.request.durable || entry.discarded || !refusedForWantOfSession(response)) return false;
+    if (!entry.player || entry.player->empty()) return false;  // it never had a session to wait for
+    if (entry.saved && !queue_.exists(order)) return false;     // deleted at logout: the refusal stands
+    entry.sent = false;
+    entry.awaitsSignIn = true;
+    logging::info("request " + entry.request.describe() + " was refused for want of a session; kept until " +
+                  "its player signs in again");
+    // The screen that sent it hears the refusal and goes on; the request's own answer comes later.
+    if (ResponseHandler handler = std::move(entry.handler)) {
+        entry.handler = nullptr;
+        handler(response);
+    }
+    return true;
+}
+
+void Client::noteSignIn(const Pending& entry, const Response& response) {
+    if (!opensSession(entry.request.kind) || !response.wasSent() || response.hasErrors()) return;
+    const auto player = response.userId();
+    if (!player || player->empty()) return;
+    player_ = *player;
+    for (auto& [order, waiting] : pending_) {
+        if (waiting.awaitsSignIn && waiting.player == player_) waiting.awaitsSignIn = false;
+    }
+    // The saved requests of this player go out before anything the sign-in's handler sends.
+    if (online_) sendWaitingDurable();
+}
+
 void Client::discardSavedRequests() {
     queue_.removeAll();
+    player_.reset();
     for (auto& [order, entry] : pending_) {
         entry.saved = false;
         if (!entry.request.durable || entry.discarded) continue;

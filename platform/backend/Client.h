@@ -13,6 +13,15 @@
 // deleted when their answer is delivered; while offline they wait, and they are sent again in order
 // when the client is back online or when a new client starts on the same folder. A repeat carries the
 // same request id, so the backend can answer it without applying it twice.
+//
+// A saved request belongs to the player signed in when it was made (the client learns the player from
+// the answers to sign-in and registration): one picked up from an earlier run, or one the backend
+// refused for want of a session ({"authentication": "NOTAUTHORIZED"}), waits until that player signs
+// in again and is then sent once. Such a refusal is not the request's answer: a handler still waiting
+// hears it (so its screen can go on), while the request keeps its file and its later answer goes to
+// recoveredAnswers(). Likewise a durable send that fails in the transport: its handler hears "not
+// sent", and the request keeps its file and is tried again at the next reconnect, sign-in or request
+// that goes through.
 
 #include <cstdint>
 #include <filesystem>
@@ -88,6 +97,8 @@ public:
 
     // Durable requests not yet answered (saved or in memory), in send order.
     std::vector<Request> waitingDurableRequests() const;
+    // The player this client last signed in as (from a sign-in or registration answer), if any.
+    const std::optional<std::string>& signedInPlayer() const { return player_; }
 
 private:
     struct Pending {
@@ -96,6 +107,10 @@ private:
         bool saved = false;       // has a file
         bool sent = false;        // handed to the transport since the last time the client went online
         bool discarded = false;   // will never be sent: only its not-sent answer is due
+        // Whose session sends it: "" for none; none for an older file (the next player to sign in).
+        std::optional<std::string> player = std::string();
+        bool awaitsSignIn = false;  // refused for want of a session: held until its player signs in again
+        bool failed = false;        // the transport failed it: held until the next try
     };
     struct Answered {
         RequestId id;
@@ -107,7 +122,12 @@ private:
     struct Availability {
         bool online;
     };
-    using Inbound = std::variant<Answered, NotSent, PushMessage, Availability>;
+    // A held request's handler, told that this try was not sent (the request itself waits on).
+    struct TriedOnce {
+        RequestId id;
+        ResponseHandler handler;
+    };
+    using Inbound = std::variant<Answered, NotSent, PushMessage, Availability, TriedOnce>;
 
     void deliverAnswer(const RequestId& id, Document body) override;
     void deliverPush(PushMessage message) override;
@@ -115,13 +135,17 @@ private:
 
     void transmit(std::uint64_t order);
     void sendWaitingDurable();
+    bool mayGoNow(const Pending& entry) const;
     void complete(const RequestId& id, const Response& response);
+    bool heldForSession(std::uint64_t order, Pending& entry, const Response& response);
+    void noteSignIn(const Pending& entry, const Response& response);
 
     std::shared_ptr<Transport> transport_;
     DurableQueue queue_;
     std::string apiStage_;
     bool online_;
     PushListeners* pushes_;
+    std::optional<std::string> player_;  // signed in as, by the last sign-in answer
 
     std::map<std::uint64_t, Pending> pending_;  // by send order (the saved sequence for durable requests)
     std::unordered_map<RequestId, std::uint64_t> orderOf_;

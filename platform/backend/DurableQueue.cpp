@@ -1,16 +1,12 @@
 #include "backend/DurableQueue.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 
+#include "engine/SafeFile.h"
 #include "log/Log.h"
 
 namespace backend {
@@ -24,21 +20,19 @@ bool isDatFile(const std::filesystem::directory_entry& entry) {
     return entry.is_regular_file(ec) && entry.path().extension() == suffix;
 }
 
-bool writeFile(const std::filesystem::path& path, const std::string& bytes) {
-    const std::filesystem::path temp = path.string() + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return false;
-    const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
-                         ::fsync(fd) == 0;
-    ::close(fd);
-    std::error_code ec;
-    if (!written) {
-        std::filesystem::remove(temp, ec);
-        return false;
+// The sequence in a request file's name ("request-<digits>.dat", maybe set aside), if it is one.
+std::optional<std::uint64_t> sequenceInName(const std::string& name) {
+    if (!name.starts_with(prefix)) return std::nullopt;
+    std::uint64_t value = 0;
+    std::size_t i = prefix.size();
+    const std::size_t start = i;
+    for (; i < name.size() && name[i] >= '0' && name[i] <= '9'; ++i) {
+        const auto digit = static_cast<std::uint64_t>(name[i] - '0');
+        if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
     }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) std::filesystem::remove(temp, ec);
-    return !ec;
+    if (i == start || name.compare(i, suffix.size(), suffix) != 0) return std::nullopt;
+    return value;
 }
 
 }  // namespace
@@ -61,34 +55,47 @@ std::vector<DurableRecord> DurableQueue::loadAll() {
     std::vector<std::filesystem::path> files;
     std::vector<std::filesystem::path> unfinished;
     for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
-        if (isDatFile(entry)) files.push_back(entry.path());
         const std::string name = entry.path().filename().string();
+        if (const auto sequence = sequenceInName(name)) highestSequence_ = std::max(highestSequence_, *sequence);
+        if (name.ends_with(suffix)) {
+            std::error_code typeError;
+            if (entry.is_symlink(typeError)) {
+                logging::error("saved request " + name + " is a symbolic link; left untouched and not read");
+            } else if (entry.is_regular_file(typeError) || entry.is_directory(typeError)) {
+                files.push_back(entry.path());  // a folder in a file's place is reported as unreadable below
+            }
+        }
         if (name.starts_with(prefix) && name.ends_with(".dat.tmp")) unfinished.push_back(entry.path());
     }
     // A write cut short by a kill never became a saved request.
     for (const auto& path : unfinished) std::filesystem::remove(path, ec);
+    std::sort(files.begin(), files.end());
     for (const auto& path : files) {
         const std::string name = path.filename().string();
-        std::optional<DurableRecord> record;
-        if (!key_) {
-            logging::error("saved request " + name + " cannot be read without the key");
-        } else {
-            std::ifstream in(path, std::ios::binary);
-            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            if (in.bad()) {
-                logging::error("saved request " + name + " cannot be read");
-            } else {
-                record = decodeDurableRecord(*key_, bytes);
-            }
+        const engine::ReadResult read = engine::readSmallFile(path);
+        if (read.status != engine::ReadStatus::Read) {
+            logging::error("saved request " + name + " cannot be read (" +
+                           (read.status == engine::ReadStatus::Missing ? std::string("it is gone") : read.error) +
+                           "); left untouched");
+            continue;
         }
+        if (!key_) {
+            logging::error("saved request " + name + " cannot be opened without the key; left untouched");
+            continue;
+        }
+        std::optional<DurableRecord> record = decodeDurableRecord(*key_, read.bytes);
         if (record && pathOf(record->sequence).filename() != path.filename()) {
             logging::error("saved request " + name + " does not match its file name");
             record.reset();
         }
         if (!record) {
-            logging::error("saved request " + name + " is damaged; set aside as " + name + ".damaged");
-            std::filesystem::rename(path, path.string() + ".damaged", ec);
+            const bool setAside = engine::setAsideDamaged(path);
+            logging::error("saved request " + name + " is damaged; " +
+                           (setAside ? "set aside as " + name + ".damaged" : std::string("it could not be set aside")));
             continue;
+        }
+        if (!record->player) {
+            logging::info("saved request " + name + " is of the older format: it goes with the next player to sign in");
         }
         records.push_back(std::move(*record));
     }
@@ -101,11 +108,13 @@ bool DurableQueue::save(const DurableRecord& record) {
     if (!key_) return false;
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    if (!writeFile(pathOf(record.sequence), encodeDurableRecord(*key_, record))) {
-        logging::error("saved request " + record.request.describe() + " cannot be written: " + std::strerror(errno) +
-                       "; kept in memory only");
+    std::string error;
+    if (!engine::writeFileDurably(pathOf(record.sequence), encodeDurableRecord(*key_, record), &error)) {
+        logging::error("saved request " + record.request.describe() + " cannot be written (" + error +
+                       "); kept in memory only");
         return false;
     }
+    highestSequence_ = std::max(highestSequence_, record.sequence);
     return true;
 }
 
@@ -118,6 +127,7 @@ void DurableQueue::remove(std::uint64_t sequence) {
     std::error_code ec;
     std::filesystem::remove(pathOf(sequence), ec);
     if (ec) logging::warn("saved request file cannot be deleted: " + ec.message());
+    // A deletion lost to a power cut would only send the request again, which its id makes harmless.
 }
 
 void DurableQueue::removeAll() { deleteSavedRequestFiles(folder_); }

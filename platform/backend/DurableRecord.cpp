@@ -16,6 +16,7 @@ constexpr std::string_view magic = "SWRQ1";
 
 std::string encodeDurableRecord(const device::SecretKey& key, const DurableRecord& record) {
     nlohmann::json value = {{"sequence", record.sequence}, {"request", requestToJson(record.request)}};
+    if (record.player) value["player"] = *record.player;
     std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     std::string bytes = std::string(magic) + device::seal(key, text);
     sodium_memzero(text.data(), text.size());
@@ -51,9 +52,17 @@ std::optional<DurableRecord> parseDurableRecord(std::string_view text) {
         logging::warn("saved request record has no sequence or no request");
         return std::nullopt;
     }
+    std::optional<std::string> player;  // an older file: no owner recorded
+    if (const auto owner = value.find("player"); owner != value.end()) {
+        if (!owner->is_string()) {
+            logging::warn("saved request record names its player with something other than text");
+            return std::nullopt;
+        }
+        player = owner->get<std::string>();
+    }
     auto parsed = requestFromJson(*request);
     if (!parsed) return std::nullopt;
-    return DurableRecord{sequence->get<std::uint64_t>(), std::move(*parsed)};
+    return DurableRecord{sequence->get<std::uint64_t>(), std::move(*parsed), std::move(player)};
 }
 
 }  // namespace backend

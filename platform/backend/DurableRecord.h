@@ -1,6 +1,8 @@
 #pragma once
 // One saved durable request as it lies in its "*.dat" file: a magic tag, then the sealed
-// (secretbox, key of the protected key store) JSON text {"sequence": n, "request": {...}}.
+// (secretbox, key of the protected key store) JSON text {"sequence": n, "request": {...}, "player": id}.
+// "player" names the signed-in player the request belongs to ("" for none); files written before it
+// existed lack it and belong to whoever signs in next.
 
 #include <cstdint>
 #include <optional>
@@ -15,6 +17,9 @@ namespace backend {
 struct DurableRecord {
     std::uint64_t sequence = 0;  // send order across runs
     Request request;
+    // The player whose session sends it: "" when it needs none (sign-in, or sent before any sign-in);
+    // none for a file of the older format, which goes with the next player to sign in.
+    std::optional<std::string> player = std::string();
     bool operator==(const DurableRecord&) const = default;
 };
 

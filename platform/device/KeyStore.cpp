@@ -12,6 +12,7 @@
 #include <sodium.h>
 
 #include "device/Sodium.h"
+#include "engine/SafeFile.h"
 #include "log/Log.h"
 
 namespace device {
@@ -54,22 +55,32 @@ KeyStore::KeyStore(std::filesystem::path folder, std::string fileName)
     : folder_(std::move(folder)), path_(folder_ / fileName) {}
 
 std::optional<SecretKey> KeyStore::key() {
-    if (cached_) return cached_;
+    if (cached_ || unreadable_) return cached_;
     if (!ensureSodium()) return std::nullopt;
-    cached_ = load();
-    if (!cached_) cached_ = create();
+    bool missing = false;
+    cached_ = load(missing);
+    if (!cached_ && missing) cached_ = create();
     return cached_;
 }
 
-std::optional<SecretKey> KeyStore::load() {
-    Descriptor fd(::open(path_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+std::optional<SecretKey> KeyStore::load(bool& missing) {
+    missing = false;
+    Descriptor fd(::open(path_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
     if (!fd.valid()) {
-        if (errno != ENOENT) logging::error("key store: cannot open the key file: " + lastError());
+        if (errno == ENOENT) {
+            missing = true;
+            return std::nullopt;
+        }
+        unreadable(errno == ELOOP ? "it is a symbolic link" : lastError());
         return std::nullopt;
     }
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        logging::error("key store: the key file is not a regular file");
+    if (::fstat(fd.get(), &info) != 0) {
+        unreadable(lastError());
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        unreadable(S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file");
         return std::nullopt;
     }
     if ((info.st_mode & 077) != 0) {
@@ -81,15 +92,23 @@ std::optional<SecretKey> KeyStore::load() {
     while (total < bytes.size()) {
         const ssize_t n = ::read(fd.get(), bytes.data() + total, bytes.size() - total);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n < 0) {
+            sodium_memzero(bytes.data(), bytes.size());
+            unreadable(lastError());
+            return std::nullopt;
+        }
+        if (n == 0) break;
         total += static_cast<std::size_t>(n);
     }
     if (total != SecretKey::size) {
         sodium_memzero(bytes.data(), bytes.size());
-        logging::error("key store: the key file is damaged; setting it aside and making a new key");
-        std::error_code ec;
-        std::filesystem::rename(path_, path_.string() + ".damaged", ec);
-        if (ec) std::filesystem::remove(path_, ec);
+        logging::error("key store: the key file is damaged (" + std::to_string(total) +
+                       " bytes); setting it aside and making a new key");
+        if (!engine::setAsideDamaged(path_)) {
+            unreadable("it is damaged and cannot be set aside");
+            return std::nullopt;
+        }
+        missing = true;
         return std::nullopt;
     }
     SecretKey key{std::span<const unsigned char, SecretKey::size>(bytes.data(), SecretKey::size)};
@@ -125,12 +144,20 @@ std::optional<SecretKey> KeyStore::create() {
     if (::link(temp.c_str(), path_.c_str()) != 0) {
         const bool raced = errno == EEXIST;
         std::filesystem::remove(temp, ec);
-        if (raced) return load();
+        bool missing = false;
+        if (raced) return load(missing);
         logging::error("key store: cannot install the key file: " + lastError());
         return std::nullopt;
     }
     std::filesystem::remove(temp, ec);
+    engine::syncFolder(folder_);
     return fresh;
+}
+
+void KeyStore::unreadable(const std::string& why) {
+    unreadable_ = true;
+    logging::error("key store: the key file cannot be read (" + why +
+                   "); it is left untouched, and this run keeps its secrets in memory only");
 }
 
 }  // namespace device

@@ -1,55 +1,14 @@
 #include "engine/Preferences.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
+#include "engine/FileWriter.h"
+#include "engine/SafeFile.h"
 #include "log/Log.h"
 
 namespace engine {
-namespace {
-
-// Closes a file descriptor when it goes out of scope.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
-bool writeAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-}  // namespace
 
 Preferences::Preferences(std::filesystem::path folder) : folder_(std::move(folder)) {
     if (folder_.empty()) {
@@ -62,19 +21,34 @@ Preferences::Preferences(std::filesystem::path folder) : folder_(std::move(folde
 
 Preferences::~Preferences() {
     if (dirty_) save();
+    flush();
 }
 
 void Preferences::load() {
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(buffer.str(), nullptr, false);
-    if (!in || doc.is_discarded() || !doc.is_object()) {
-        const auto aside = std::filesystem::path(file_.string() + ".damaged");
-        std::filesystem::rename(file_, aside, ec);
-        logging::error("The preferences file is damaged and was set aside; starting with empty preferences");
+    // A store still waiting in the writer is newer than the file.
+    if (auto waiting = FileWriter::shared().pending(file_)) {
+        if (!waiting->removed) parse(waiting->bytes);
+        return;
+    }
+    const ReadResult read = readSmallFile(file_);
+    if (read.status == ReadStatus::Missing) return;
+    if (read.status == ReadStatus::Unreadable) {
+        memoryOnly_ = true;
+        logging::error("The preferences file cannot be read (" + read.error +
+                       "); it is left untouched and this run keeps its preferences in memory only");
+        return;
+    }
+    parse(read.bytes);
+}
+
+void Preferences::parse(const std::string& text) {
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        const char* what = doc.is_discarded() ? "not JSON" : "not a JSON object";
+        const bool setAside = setAsideDamaged(file_);
+        logging::error(std::string("The preferences file is damaged (") + what + ")" +
+                       (setAside ? "; set aside as preferences.json.damaged" : "; it could not be set aside") +
+                       "; starting with empty preferences");
         return;
     }
     auto readSection = [&](const char* section, auto convert) {
@@ -179,21 +153,23 @@ bool Preferences::save() {
             },
             entry.second);
     }
-    const std::string text = doc.dump(2);
-    std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
-    const std::string temp = file_.string() + ".tmp";
-    FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-    bool ok = fd.get() >= 0 && writeAll(fd.get(), text) && ::fsync(fd.get()) == 0;
-    ok = fd.get() >= 0 && fd.close() && ok;
-    if (ok) ok = ::rename(temp.c_str(), file_.c_str()) == 0;
-    if (!ok) {
-        logging::error("The preferences could not be written: " + std::string(std::strerror(errno)));
-        ::unlink(temp.c_str());
+    if (memoryOnly_) {
+        dirty_ = false;  // said once, when the store could not be read
         return false;
     }
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    if (ec) {
+        logging::error("The preferences could not be written: " + ec.message());
+        return false;
+    }
+    FileWriter::shared().write(file_, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace), [](const std::filesystem::path&, const std::string& error) {
+        logging::error("The preferences could not be written: " + error);
+    });
     dirty_ = false;
     return true;
 }
+
+void Preferences::flush() { FileWriter::shared().flush(); }
 
 }  // namespace engine

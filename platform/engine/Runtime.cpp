@@ -10,6 +10,7 @@
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/FileWriter.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
@@ -38,6 +39,7 @@ Runtime::~Runtime() {
     serviceOrder_.clear();
     serviceMap_.clear();
     if (preferences_) preferences_->save();
+    FileWriter::shared().flush();  // what the frames handed over is on disk before the runtime goes
     currentRuntime = previous_;
 }
 

@@ -1,11 +1,13 @@
 #include "log/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace logging {
 namespace {
 
 Capture* innermost = nullptr;
+std::mutex writing;  // the file writer's thread logs its failures too
 Level consoleLevel = Level::Warning;
 
 const char* tag(Level level) {
@@ -20,6 +22,7 @@ const char* tag(Level level) {
 }  // namespace
 
 void write(Level level, std::string_view text) {
+    const std::lock_guard lock(writing);
     for (Capture* c = innermost; c != nullptr; c = c->outer_) {
         c->entries_.push_back({level, std::string(text)});
     }

@@ -1,13 +1,13 @@
 #include "Utitlity/SaveSystem.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
 #include "Utitlity/CredentialsCodec.h"
 #include "engine/Application.h"
+#include "engine/FileWriter.h"
 #include "engine/Runtime.h"
+#include "engine/SafeFile.h"
 #include "hosting/Host.h"
 #include "log/Log.h"
 
@@ -35,8 +35,10 @@ fs::path dataFolder() {
 fs::path SaveSystem::FullPath() { return dataFolder() / fileName; }
 
 bool SaveSystem::IsCredentialsFileExist() {
+    const fs::path path = FullPath();
+    if (auto waiting = engine::FileWriter::shared().pending(path)) return !waiting->removed;
     std::error_code ec;
-    return fs::is_regular_file(FullPath(), ec);
+    return fs::is_regular_file(path, ec);
 }
 
 std::string SaveSystem::seal(const device::SecretKey& key, const PlayerData& data) { return sealCredentials(key, data); }
@@ -56,56 +58,55 @@ bool SaveSystem::SavePlayer(const PlayerData& data) {
         logging::error("credentials not saved: no persistent data folder");
         return false;
     }
-    const fs::path temporary = path.string() + ".tmp";
-    std::error_code ec;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            logging::error("credentials not saved: the file cannot be created");
-            return false;
-        }
-        fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
-        const std::string bytes = seal(*key, data);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) {
-            logging::error("credentials not saved: the file cannot be written");
-            out.close();
-            fs::remove(temporary, ec);
+    if (!engine::FileWriter::shared().pending(path)) {
+        const engine::ReadResult existing = engine::readSmallFile(path);
+        if (existing.status == engine::ReadStatus::Unreadable) {
+            logging::error("credentials not saved: the credentials file cannot be read (" + existing.error +
+                           ") and is left untouched");
             return false;
         }
     }
-    fs::rename(temporary, path, ec);
-    if (ec) {
-        logging::error("credentials not saved: " + ec.message());
-        fs::remove(temporary, ec);
-        return false;
-    }
+    engine::FileWriter::shared().write(path, seal(*key, data), [](const fs::path&, const std::string& error) {
+        logging::error("credentials not saved: " + error);
+    });
     return true;
 }
 
 std::optional<PlayerData> SaveSystem::LoadPlayer() {
     const fs::path path = FullPath();
-    if (!IsCredentialsFileExist()) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        logging::error("credentials file cannot be read");
-        return std::nullopt;
+    if (path.parent_path().empty()) return std::nullopt;
+    std::string bytes;
+    if (auto waiting = engine::FileWriter::shared().pending(path)) {
+        if (waiting->removed) return std::nullopt;
+        bytes = std::move(waiting->bytes);
+    } else {
+        engine::ReadResult read = engine::readSmallFile(path);
+        if (read.status == engine::ReadStatus::Missing) return std::nullopt;
+        if (read.status == engine::ReadStatus::Unreadable) {
+            logging::error("credentials file cannot be read (" + read.error + "); it is left untouched");
+            return std::nullopt;
+        }
+        bytes = std::move(read.bytes);
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const auto key = deviceKey();
     if (!key) {
-        logging::error("credentials file cannot be opened: the key store has no key");
+        logging::error("credentials file cannot be opened: the key store has no key; it is left untouched");
         return std::nullopt;
     }
-    return unseal(*key, bytes);
+    auto record = unseal(*key, bytes);
+    if (!record) {
+        // Kept for inspection, and out of the way of the next login's write.
+        const bool setAside = engine::setAsideDamaged(path);
+        logging::error(std::string("credentials file is damaged") +
+                       (setAside ? "; set aside as " + std::string(fileName) + ".damaged" : "; it could not be set aside"));
+    }
+    return record;
 }
 
 void SaveSystem::Clear() {
-    std::error_code ec;
     const fs::path path = FullPath();
-    if (fs::exists(fs::symlink_status(path, ec)) && !fs::remove(path, ec) && ec) {
-        logging::warn("credentials file could not be deleted: " + ec.message());
-    }
+    if (path.parent_path().empty()) return;
+    engine::FileWriter::shared().remove(path);
 }
 
 bool SaveSystem::matches(std::string_view pattern, std::string_view name) {

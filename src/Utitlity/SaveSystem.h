@@ -3,8 +3,11 @@
 // deletion of the backend client's saved request files. Main thread only.
 //
 // The file is sealed with the protected key store's key (libsodium secretbox), so no password
-// byte lies readable in the data folder. A file that cannot be read, opened or decoded counts as
-// no record and is left in place until the next save replaces it.
+// byte lies readable in the data folder. Writes and the deletion are handed to the file writer (off
+// the frame thread, synced, never through a link); a read right after sees the new record. A file
+// that cannot be decoded is damaged: set aside as "credentials.qvd.damaged" and read as no record. A
+// file that is there but cannot be read (or opened for want of the key) is left untouched, and no
+// save replaces it.
 
 #include <filesystem>
 #include <optional>
@@ -27,13 +30,13 @@ public:
 
     // Whether the file exists.
     static bool IsCredentialsFileExist();
-    // Encrypts the whole record and replaces the file with it (written aside, then renamed).
-    // Returns false (logged) when there is no key or the file cannot be written; callers go on.
+    // Encrypts the whole record and hands it to the file writer to replace the file. Returns false
+    // (logged) when there is no key, no folder, or the file there cannot be read; callers go on.
     static bool SavePlayer(const com::tarnwickgames::data::PlayerData& data);
     // The stored record; none when the file is missing, damaged, truncated, sealed with another key
     // or holds something other than a credentials record.
     static std::optional<com::tarnwickgames::data::PlayerData> LoadPlayer();
-    // Deletes the file when it exists.
+    // Deletes the file when it exists (after the writes handed over before).
     static void Clear();
     // Deletes every file directly in the persistent data folder whose name matches `pattern`
     // ('*' and '?' wildcards; every caller passes "*.dat"). A file that cannot be deleted is

@@ -16,7 +16,7 @@ using namespace com::tarnwickgames;
 
 app::AppSettings settingsIn(const TempFolder& folder, int frames) {
     app::AppSettings settings = app::defaultSettings("stumpwell");
-    settings.dataFolder = folder / "data";
+    settings.dataFolder = folder.path();
     settings.frames = frames;
     return settings;
 }

@@ -22,7 +22,7 @@ public:
 
     static app::AppSettings settingsFor(const std::filesystem::path& folder) {
         app::AppSettings settings = app::defaultSettings("stumpwell");
-        settings.dataFolder = folder / "data";
+        settings.dataFolder = folder;
         settings.passwordHashing = localbackend::PasswordHasher::Strength::Minimal;
         return settings;
     }

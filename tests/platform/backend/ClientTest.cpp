@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
 #include "TempFolder.h"
+#include "backend/DurableQueue.h"
 #include "backend/ScriptedTransport.h"
 #include "log/Log.h"
 
@@ -176,7 +178,7 @@ TEST_F(ClientTest, SendThatThrowsBecomesAFailedAnswerWithNoData) {
     std::optional<Response> answer;
     transport->failNextSend();
     logging::Capture capture;
-    EXPECT_NO_THROW(client->send(playerInfo(), keep(answer)));
+    EXPECT_NO_THROW(client->send(Request::pushRegistration("FCM", "tok"), keep(answer)));
     EXPECT_FALSE(answer) << "delivered like any answer, from the update";
     client->update();
     ASSERT_TRUE(answer);
@@ -185,12 +187,47 @@ TEST_F(ClientTest, SendThatThrowsBecomesAFailedAnswerWithNoData) {
     EXPECT_TRUE(answer->body().isNull());
     EXPECT_TRUE(answer->scriptData().isNull());
     EXPECT_TRUE(capture.contains("could not be sent", logging::Level::Warning));
-    EXPECT_TRUE(datFiles().empty());
 
     // It is not retried later either.
     client->setOnline(false);
     client->setOnline(true);
     EXPECT_TRUE(transport->sent().empty());
+}
+
+TEST_F(ClientTest, ADurableSendThatThrowsKeepsItsFileAndIsTriedAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(Client&)> nextTry;
+    };
+    const std::vector<Case> cases = {
+        {"reconnect", [](Client& c) { c.setOnline(false); c.setOnline(true); }},
+        {"a request that goes through", [](Client& c) { c.send(Request::event("Other").markDurable(), nullptr); }},
+    };
+    for (const auto& c : cases) {
+        transport->clearSent();
+        auto client = makeClient();
+        std::optional<Response> answer;
+        transport->failNextSend();
+        const auto id = client->send(playerInfo(), keep(answer));
+        client->update();
+        ASSERT_TRUE(answer) << c.name << ": the screen that sent it hears that this try failed";
+        EXPECT_FALSE(answer->wasSent());
+        EXPECT_EQ(datFiles().size(), 1u) << c.name;
+        EXPECT_EQ(client->waitingDurableRequests().size(), 1u) << c.name;
+
+        c.nextTry(*client);
+        std::vector<backend::RequestId> recovered;
+        auto m = client->recoveredAnswers().join([&](const Response& r) { recovered.push_back(r.requestId()); });
+        std::size_t tries = 0;
+        for (const auto& r : transport->sent()) {
+            if (r.id == id) ++tries;
+            transport->answerScript(r.id, {});
+        }
+        client->update();
+        EXPECT_EQ(tries, 1u) << c.name;
+        EXPECT_EQ(std::count(recovered.begin(), recovered.end(), id), 1) << c.name;
+        EXPECT_TRUE(datFiles().empty()) << c.name;
+    }
 }
 
 TEST_F(ClientTest, DurableRequestsQueuedOfflineAreSentInOrderWhenBackOnline) {
@@ -396,6 +433,135 @@ TEST_F(ClientTest, WithoutAKeyDurableRequestsStayInMemoryAndNothingIsWritten) {
     EXPECT_EQ(client.waitingDurableRequests().size(), 1u);
     client.setOnline(true);
     EXPECT_EQ(transport->sent().size(), 1u);
+}
+
+namespace {
+
+// Signs `client` in as `player` through a sign-in answer.
+void signIn(Client& client, ScriptedTransport& transport, const std::string& player) {
+    client.send(Request::authentication("ann", "pw").markDurable(), nullptr);
+    transport.answer(transport.last().id, {{"userId", player}, {"scriptData", json::object()}});
+    client.update();
+}
+
+std::vector<std::string> eventKeys(const std::vector<Request>& sent) {
+    std::vector<std::string> keys;
+    for (const auto& r : sent) keys.push_back(r.kind == backend::RequestKind::Authentication ? "sign-in" : r.eventKey);
+    return keys;
+}
+
+}  // namespace
+
+TEST_F(ClientTest, SavedRequestsWaitForTheirPlayerToSignInAndAreThenSentOnce) {
+    std::vector<backend::RequestId> ids;
+    {
+        auto first = makeClient();
+        signIn(*first, *transport, "p1");
+        first->setOnline(false);
+        ids.push_back(first->send(Request::event("PlayCard").markDurable(), nullptr));
+        ids.push_back(first->send(Request::event("GetPlayerInfo").markDurable(), nullptr));
+    }  // killed before they went out
+    transport->clearSent();
+    auto second = makeClient();
+    EXPECT_TRUE(transport->sent().empty()) << "nothing goes out before the sign-in";
+    EXPECT_EQ(datFiles().size(), 2u);
+
+    signIn(*second, *transport, "p2");
+    EXPECT_EQ(eventKeys(transport->sent()), (std::vector<std::string>{"sign-in"})) << "another player's requests wait";
+
+    std::vector<backend::RequestId> recovered;
+    auto m = second->recoveredAnswers().join([&](const Response& r) { recovered.push_back(r.requestId()); });
+    std::vector<std::string> heardBySignIn;
+    second->send(Request::authentication("ann", "pw").markDurable(),
+                 [&](const Response&) { heardBySignIn = eventKeys(transport->sent()); });
+    transport->answer(transport->last().id, {{"userId", "p1"}, {"scriptData", json::object()}});
+    second->update();
+    EXPECT_EQ(heardBySignIn, (std::vector<std::string>{"sign-in", "sign-in", "PlayCard", "GetPlayerInfo"}))
+        << "sent in order before the sign-in's own handler runs";
+    for (std::size_t i = 2; i < transport->sent().size(); ++i) transport->answerScript(transport->sent()[i].id, {});
+    second->update();
+    EXPECT_EQ(recovered, ids);
+    EXPECT_TRUE(datFiles().empty());
+    signIn(*second, *transport, "p1");
+    EXPECT_EQ(transport->sent().size(), 5u) << "sent once";
+}
+
+TEST_F(ClientTest, ARefusalForWantOfASessionIsNotTheAnswer) {
+    auto client = makeClient();
+    signIn(*client, *transport, "p1");
+    std::optional<Response> answer;
+    const auto id = client->send(Request::event("PlayCard").markDurable(), keep(answer));
+    transport->answerError(id, {{"authentication", "NOTAUTHORIZED"}});
+    client->update();
+    ASSERT_TRUE(answer) << "the screen hears the refusal and goes on";
+    EXPECT_TRUE(answer->hasErrors());
+    EXPECT_EQ(datFiles().size(), 1u) << "the request keeps its file";
+    const auto sentBefore = transport->sent().size();
+    client->setOnline(false);
+    client->setOnline(true);
+    EXPECT_EQ(transport->sent().size(), sentBefore) << "held until its player signs in again";
+
+    std::vector<backend::RequestId> recovered;
+    auto m = client->recoveredAnswers().join([&](const Response& r) { recovered.push_back(r.requestId()); });
+    signIn(*client, *transport, "p1");
+    ASSERT_EQ(transport->sent().size(), sentBefore + 2);
+    EXPECT_EQ(transport->sent().back().id, id);
+    transport->answerScript(id, {});
+    client->update();
+    EXPECT_EQ(std::count(recovered.begin(), recovered.end(), id), 1);
+    EXPECT_TRUE(datFiles().empty());
+
+    // A request made before any sign-in has no session to wait for: the refusal is its answer.
+    auto fresh = std::make_unique<TempFolder>();
+    ClientSettings settings;
+    settings.dataFolder = fresh->path();
+    settings.pushListeners = &pushes;
+    Client anonymous(settings, transport, key);
+    std::optional<Response> early;
+    const auto earlyId = anonymous.send(Request::event("GetPlayerInfo").markDurable(), keep(early));
+    transport->answerError(earlyId, {{"authentication", "NOTAUTHORIZED"}});
+    anonymous.update();
+    ASSERT_TRUE(early);
+    EXPECT_TRUE(anonymous.waitingDurableRequests().empty());
+}
+
+TEST_F(ClientTest, AnOlderSavedFileGoesWithTheNextPlayerToSignIn) {
+    Request request = Request::event("UpdateDeckData").markDurable();
+    request.id = "0123456789abcdef0123456789abcdef";
+    backend::DurableRecord older{3, request, std::nullopt};
+    backend::DurableQueue queue(folder.path(), key);
+    writeFile(queue.pathOf(3), backend::encodeDurableRecord(key, older));
+    auto client = makeClient();
+    EXPECT_TRUE(transport->sent().empty());
+    signIn(*client, *transport, "p1");
+    ASSERT_EQ(transport->sent().size(), 2u);
+    EXPECT_EQ(transport->sent()[1].id, request.id);
+}
+
+TEST_F(ClientTest, SavedFilesThatCannotBeReadAreLeftUntouchedAndTheirNamesNotReused) {
+    {
+        auto first = makeClient(false);
+        first->send(Request::event("A").markDurable(), nullptr);
+    }
+    std::filesystem::create_directory(folder / "request-00000000000000000007.dat");  // unreadable in a file's place
+    {
+        // Without the key nothing can be opened: every file stays as it is.
+        ClientSettings settings;
+        settings.dataFolder = folder.path();
+        settings.pushListeners = &pushes;
+        logging::Capture capture;
+        Client keyless(settings, transport, std::nullopt);
+        EXPECT_TRUE(capture.contains("cannot be opened without the key; left untouched"));
+        EXPECT_TRUE(capture.contains("cannot be read (it is a folder); left untouched"));
+        EXPECT_FALSE(capture.mentions("damaged"));
+    }
+    EXPECT_EQ(datFiles().size(), 1u);
+    auto client = makeClient(false);
+    const auto id = client->send(Request::event("B").markDurable(), nullptr);
+    (void)id;
+    EXPECT_TRUE(std::filesystem::exists(folder / "request-00000000000000000008.dat"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "request-00000000000000000007.dat"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "request-00000000000000000007.dat.damaged"));
 }
 
 TEST_F(ClientTest, ApiStageIsASetting) {

@@ -57,6 +57,8 @@ TEST_F(PreferencesTest, TheRuntimeWritesChangesAtTheEndOfTheFrame) {
         runtime.preferences().setInt("SessionCount", 3);
         EXPECT_FALSE(std::filesystem::exists(file()));
         runtime.step(0.1f);
+        EXPECT_EQ(Preferences(folder.path()).getInt("SessionCount"), 3) << "handed over, seen at once";
+        runtime.preferences().flush();
         EXPECT_TRUE(std::filesystem::exists(file()));
     }
     EXPECT_EQ(Preferences(folder.path()).getInt("SessionCount"), 3);
@@ -73,10 +75,26 @@ TEST_F(PreferencesTest, ADamagedStoreReadsAsEmptyAndIsSetAside) {
         EXPECT_EQ(prefs.getInt("IsSpinner"), 0);
         EXPECT_TRUE(capture.contains("damaged")) << damage;
         EXPECT_TRUE(std::filesystem::exists(folder.path() / "preferences.json.damaged"));
+        EXPECT_EQ(readFile(folder.path() / "preferences.json.damaged"), damage);
         prefs.setInt("IsSpinner", 1);
         EXPECT_TRUE(prefs.save());
+        prefs.flush();
         EXPECT_EQ(Preferences(folder.path()).getInt("IsSpinner"), 1);
     }
+}
+
+TEST_F(PreferencesTest, AStoreThatCannotBeReadIsLeftUntouchedAndTheRunKeepsItsValuesInMemory) {
+    std::filesystem::create_directory(file());  // there, but no file that can be read
+    logging::Capture capture;
+    Preferences prefs(folder.path());
+    EXPECT_TRUE(capture.contains("cannot be read"));
+    EXPECT_FALSE(capture.mentions("damaged"));
+    prefs.setInt("IsSpinner", 2);
+    EXPECT_FALSE(prefs.save());
+    prefs.flush();
+    EXPECT_EQ(prefs.getInt("IsSpinner"), 2);
+    EXPECT_TRUE(std::filesystem::is_directory(file()));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "preferences.json.damaged"));
 }
 
 TEST_F(PreferencesTest, EntriesOfTheWrongTypeAreSkippedWithAWarning) {

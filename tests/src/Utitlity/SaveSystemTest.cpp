@@ -9,6 +9,7 @@
 #include "backend/ScriptedTransport.h"
 #include "device/SecretBox.h"
 #include "engine/Application.h"
+#include "engine/FileWriter.h"
 #include "engine/Runtime.h"
 #include "hosting/Host.h"
 #include "log/Log.h"
@@ -44,7 +45,11 @@ protected:
         return d;
     }
 
+    // Waits until the credentials write handed over is on disk.
+    static void flush() { engine::FileWriter::shared().flush(); }
+
     std::string fileBytes() {
+        flush();
         std::ifstream in(SaveSystem::FullPath(), std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
@@ -82,6 +87,7 @@ TEST_F(SaveSystemTest, EveryFieldSurvivesARoundTripAndUnsetStringsStayUnset) {
 
 TEST_F(SaveSystemTest, TheFileHoldsNoReadableSecretAndOnlyItsOwnerMayReadIt) {
     ASSERT_TRUE(SaveSystem::SavePlayer(full()));
+    EXPECT_EQ(SaveSystem::LoadPlayer(), full()) << "a read right after the save sees it";
     const std::string bytes = fileBytes();
     EXPECT_EQ(bytes.find("s3cret-pass"), std::string::npos);
     EXPECT_EQ(bytes.find("ada@example.com"), std::string::npos);
@@ -94,15 +100,17 @@ TEST_F(SaveSystemTest, AShorterRecordOverALongerOneLoadsAsTheShorter) {
     longer.userName = std::string(400, 'x');
     longer.password = std::string(400, 'p');
     ASSERT_TRUE(SaveSystem::SavePlayer(longer));
+    flush();
     const auto longSize = fs::file_size(SaveSystem::FullPath());
     PlayerData shorter;
     shorter.email = "bo";
     ASSERT_TRUE(SaveSystem::SavePlayer(shorter));
+    flush();
     EXPECT_LT(fs::file_size(SaveSystem::FullPath()), longSize);
     EXPECT_EQ(SaveSystem::LoadPlayer(), shorter);
 }
 
-TEST_F(SaveSystemTest, DamagedTruncatedForeignAndOtherKeyFilesLoadAsNoneAndStay) {
+TEST_F(SaveSystemTest, DamagedTruncatedForeignAndOtherKeyFilesLoadAsNoneAndAreSetAside) {
     ASSERT_TRUE(SaveSystem::SavePlayer(full()));
     const std::string good = fileBytes();
     const device::SecretKey other = device::SecretKey::generate();
@@ -119,16 +127,42 @@ TEST_F(SaveSystemTest, DamagedTruncatedForeignAndOtherKeyFilesLoadAsNoneAndStay)
         "SWCRED1\n" + device::seal(key(), R"([1,2,3])"),                     // not an object
         "SWCRED1\n" + device::seal(key(), R"({"type":"com.tarnwickgames.data.PlayerData","version":1})"),  // fields
     };
+    const fs::path aside = SaveSystem::FullPath().string() + ".damaged";
     for (const std::string& bytes : cases) {
         writeFile(SaveSystem::FullPath(), bytes);
         logging::Capture log;
         EXPECT_FALSE(SaveSystem::LoadPlayer()) << bytes.size();
-        EXPECT_FALSE(log.entries().empty());
-        EXPECT_TRUE(SaveSystem::IsCredentialsFileExist());
+        EXPECT_TRUE(log.contains("credentials file is damaged; set aside")) << bytes.size();
+        EXPECT_FALSE(SaveSystem::IsCredentialsFileExist()) << "out of the next login's way";
+        EXPECT_EQ(readFile(aside), bytes) << "kept for inspection";
     }
-    // The next save replaces whatever was there.
     ASSERT_TRUE(SaveSystem::SavePlayer(full()));
     EXPECT_EQ(SaveSystem::LoadPlayer(), full());
+}
+
+TEST_F(SaveSystemTest, AFileThatCannotBeReadIsReportedAndNeitherSetAsideNorReplaced) {
+    fs::create_directory(SaveSystem::FullPath());  // there, but no file that can be read
+    logging::Capture log;
+    EXPECT_FALSE(SaveSystem::LoadPlayer());
+    EXPECT_TRUE(log.contains("credentials file cannot be read (it is a folder)"));
+    EXPECT_FALSE(log.mentions("damaged"));
+    EXPECT_FALSE(SaveSystem::SavePlayer(full()));
+    flush();
+    EXPECT_TRUE(fs::is_directory(SaveSystem::FullPath()));
+    EXPECT_FALSE(fs::exists(SaveSystem::FullPath().string() + ".damaged"));
+}
+
+TEST_F(SaveSystemTest, APlantedLinkIsNeitherFollowedNorReplaced) {
+    writeFile(folder / "elsewhere", "precious");
+    fs::create_symlink(folder / "elsewhere", SaveSystem::FullPath());
+    fs::create_symlink(folder / "elsewhere", SaveSystem::FullPath().string() + ".tmp");
+    logging::Capture log;
+    EXPECT_FALSE(SaveSystem::SavePlayer(full()));
+    EXPECT_TRUE(log.contains("symbolic link"));
+    flush();
+    EXPECT_EQ(readFile(folder / "elsewhere"), "precious");
+    EXPECT_EQ(fs::status(folder / "elsewhere").permissions() & fs::perms::others_read, fs::perms::others_read);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(SaveSystem::FullPath())));
 }
 
 TEST_F(SaveSystemTest, RecordTextRejectsMistypedFields) {
@@ -156,6 +190,7 @@ TEST_F(SaveSystemTest, DeletingDatFilesSparesEverythingElse) {
     writeFile(data / "readonly.dat", "x");
     fs::permissions(data / "readonly.dat", fs::perms::owner_read, fs::perm_options::replace);
     ASSERT_TRUE(SaveSystem::SavePlayer(full()));
+    flush();
 
     SaveSystem::DeleteFilesWithExtension("*.dat");
 
