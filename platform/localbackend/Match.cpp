@@ -15,6 +15,7 @@
 #include "localbackend/FinishedChallenges.h"
 #include "localbackend/JsonFields.h"
 #include "localbackend/LocalBackend.h"
+#include "localbackend/Profile.h"
 #include "localbackend/Seeds.h"
 #include "log/Log.h"
 
@@ -488,6 +489,8 @@ void Referee::finish(json& challenge, const std::string& challengeId, std::optio
         const int theirs = scoreOf(opponentOf(challenge, seat));
         const Outcome outcome = !winner ? Outcome::Drawn : *winner == seat ? Outcome::Won : Outcome::Lost;
         if (bot) continue;
+        recordMatchStatistics(backend_, challenge, seat,
+                              outcome == Outcome::Won ? "won" : outcome == Outcome::Lost ? "lost" : "drawn");
         json data = rewardPlayer(seat, outcome, mine);
         data["keyMoment"] = match.value("keyMoments", json::array());
         data["matchInterrupted"] = loserByGivingUp.has_value();
