@@ -87,12 +87,15 @@ nlohmann::json cardDocument(const CatalogueCard& card, int level) {
     };
 }
 
-std::vector<std::string> starterCardNames() {
+namespace {
+
+// The lowest `perRole` cards of each role, batting first.
+std::vector<std::string> lowestOfEachRole(int perRole) {
     std::vector<std::string> names;
     for (const auto role : {CardRole::Batting, CardRole::Bowling}) {
         int taken = 0;
         for (const auto& card : cardCatalogue()) {
-            if (card.role == role && taken < 6) {
+            if (card.role == role && taken < perRole) {
                 names.push_back(card.name);
                 ++taken;
             }
@@ -100,5 +103,13 @@ std::vector<std::string> starterCardNames() {
     }
     return names;
 }
+
+}  // namespace
+
+int unlockPrice(const CatalogueCard& card) { return card.cost * 2; }
+
+std::vector<std::string> starterCardNames() { return lowestOfEachRole(6); }
+
+std::vector<std::string> starterDeckNames() { return lowestOfEachRole(5); }
 
 }  // namespace localbackend
