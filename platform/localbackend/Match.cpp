@@ -12,6 +12,7 @@
 #include "localbackend/CardCatalogue.h"
 #include "localbackend/FinishedChallenges.h"
 #include "localbackend/LocalBackend.h"
+#include "localbackend/Profile.h"
 #include "log/Log.h"
 
 namespace localbackend {
@@ -482,6 +483,8 @@ void Referee::finish(json& challenge, const std::string& challengeId, std::optio
         const int theirs = scoreOf(opponentOf(challenge, seat));
         const Outcome outcome = !winner ? Outcome::Drawn : *winner == seat ? Outcome::Won : Outcome::Lost;
         if (bot) continue;
+        recordMatchStatistics(backend_, challenge, seat,
+                              outcome == Outcome::Won ? "won" : outcome == Outcome::Lost ? "lost" : "drawn");
         json data = rewardPlayer(seat, outcome, mine);
         data["keyMoment"] = match.value("keyMoments", json::array());
         data["matchInterrupted"] = loserByGivingUp.has_value();
