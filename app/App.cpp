@@ -1,9 +1,3 @@
-#include <tuple>
-#include <vector>
-#include <chrono>
-#include <cstdio>
-#include <ctime>
-#include <algorithm>
 #include "App.h"
 
 #include <cstdlib>
@@ -113,19 +107,8 @@ int App::run() { return run({}); }
 
 int App::run(const std::function<bool()>& afterFrame) {
     if (!start()) return 1;
-    double worstWall = 0, worstCpu = 0; long frames = 0;
-    static std::vector<std::tuple<double, double, long>> all;
-    struct Report { double* w; double* c; long* n; ~Report() { std::fprintf(stderr, "FRAMES %ld worst wall %.3f ms worst cpu %.3f ms\n", *n, *w, *c);
-      std::sort(all.rbegin(), all.rend()); for (size_t i = 0; i < 8 && i < all.size(); ++i) std::fprintf(stderr, "  wall %.3f cpu %.3f frame %ld\n", std::get<0>(all[i]), std::get<1>(all[i]), std::get<2>(all[i])); } } report{&worstWall, &worstCpu, &frames};
     for (int frame = 0; settings_.frames == 0 || frame < settings_.frames; ++frame) {
-        timespec c0{}, c1{}; clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c0);
-        const auto w0 = std::chrono::steady_clock::now();
         runtime_.step(settings_.frameSeconds);
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c1);
-        ++frames;
-        worstWall = std::max(worstWall, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count());
-        worstCpu = std::max(worstCpu, (c1.tv_sec - c0.tv_sec) * 1e3 + (c1.tv_nsec - c0.tv_nsec) / 1e6);
-        all.emplace_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count(), (c1.tv_sec - c0.tv_sec) * 1e3 + (c1.tv_nsec - c0.tv_nsec) / 1e6, frame);
         if (runtime_.application().quitRequested()) break;
         if (afterFrame && !afterFrame()) break;
     }
