@@ -19,7 +19,8 @@ struct CatalogueCard {
     std::string description;
     std::string iconName;
     CardRole role = CardRole::Batting;
-    std::string bowlingType;  // bowling cards only
+    std::string bowlingType;  // bowling cards only: "Fast", "Medium" or "Spin"
+    std::string shot;         // batting cards only: the stroke the matchup table knows it by
     int level = 1;            // 1 to 5
     int cost = 0;             // coins for the next level
     int skillPoints = 0;
@@ -35,5 +36,7 @@ std::string levelName(int level);
 nlohmann::json cardDocument(const CatalogueCard& card, int level);
 // The cards a new player owns: the lowest six of each role (levels 1 to 3), batting first.
 std::vector<std::string> starterCardNames();
+// The starter cards of one role, in catalogue order.
+std::vector<std::string> starterCardNames(CardRole role);
 
 }  // namespace localbackend

@@ -13,6 +13,7 @@
 #include "localbackend/Match.h"
 #include "localbackend/MainMenu.h"
 #include "localbackend/PlayerRecords.h"
+#include "localbackend/Profile.h"
 #include "log/Log.h"
 
 namespace localbackend {
@@ -49,6 +50,7 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
         registerMainMenuHandlers(*this);
         registerFriendHandlers(*this);
         registerAchievementHandlers(*this);
+        registerProfileHandlers(*this);
     }
 }
 

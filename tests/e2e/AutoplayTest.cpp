@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -155,7 +156,17 @@ TEST(Autoplay, RegisteredPlayerPlaysQuitsAndTheNextStartSignsInFromTheCredential
     EXPECT_EQ(signedInPlayer()->meta().userName, account.userName);
 }
 
+// Fixes the embedded backend's seed for the backends made while it lives, so two runs play alike.
+class FixedBackendSeed {
+public:
+    explicit FixedBackendSeed(const char* seed) { setenv("STUMPWELL_BACKEND_SEED", seed, 1); }
+    ~FixedBackendSeed() { unsetenv("STUMPWELL_BACKEND_SEED"); }
+    FixedBackendSeed(const FixedBackendSeed&) = delete;
+    FixedBackendSeed& operator=(const FixedBackendSeed&) = delete;
+};
+
 TEST(Autoplay, BackendLostMidMatchQueuesThePlaysAndTheMatchEndsAsAnUndisturbedOne) {
+    const FixedBackendSeed seed("20261227");
     TempFolder calm;
     const app::MatchOutcome undisturbed = playOneMatch(calm);
     ASSERT_NE(undisturbed.winner, "none");
