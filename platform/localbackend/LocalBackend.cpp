@@ -118,9 +118,12 @@ nlohmann::json LocalBackend::run(LocalConnection& connection, const backend::Req
     const auto sessionBefore = connection.playerId();
     EventContext context(*this, connection, request);
     nlohmann::json body;
+    inRequest_ = true;  // what the handler saves is stored with the request, below
     try {
         body = route->handler(context);
+        inRequest_ = false;
     } catch (const std::exception& e) {
+        inRequest_ = false;
         logging::error("embedded backend: handler of " + request.describe() + " failed: " + e.what());
         body = answer::error({{"internal", "FAILED"}});
         state_ = stored_;  // none of a failed request's effect stays
@@ -174,6 +177,7 @@ int LocalBackend::applications(const backend::RequestId& id) const {
 }
 
 void LocalBackend::save() {
+    if (inRequest_) return;
     try {
         store_.commit(stored_, state_, nullptr, {});
     } catch (const std::exception& e) {

@@ -89,7 +89,8 @@ public:
     int applications(const backend::RequestId& id) const;
 
     // The persistent state; save() stores what changed (done after every request and every advance
-    // that ran a task). A handler that throws leaves none of its changes.
+    // that ran a task; within a request it waits for the request's own transaction). A handler that
+    // throws leaves none of its changes.
     nlohmann::json& state() { return state_; }
     void save();
 
@@ -127,6 +128,7 @@ private:
     std::unordered_map<backend::RequestId, AppliedRequest> applied_;
     std::deque<backend::RequestId> appliedOrder_;  // oldest first
     std::int64_t nextSequence_ = 1;
+    bool inRequest_ = false;
     std::map<std::string, Route> events_;
     std::map<backend::RequestKind, Route> requests_;
     std::vector<LocalConnection*> connections_;
