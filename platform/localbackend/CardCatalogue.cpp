@@ -98,9 +98,22 @@ std::vector<std::string> starterCardNames(CardRole role) {
     return names;
 }
 
+int unlockPrice(const CatalogueCard& card) { return card.cost * 2; }
+
 std::vector<std::string> starterCardNames() {
     std::vector<std::string> names = starterCardNames(CardRole::Batting);
     for (auto& name : starterCardNames(CardRole::Bowling)) names.push_back(std::move(name));
+    return names;
+}
+
+std::vector<std::string> starterDeckNames() {
+    constexpr std::size_t deckCardsPerRole = 5;
+    std::vector<std::string> names;
+    for (const auto role : {CardRole::Batting, CardRole::Bowling}) {
+        std::vector<std::string> owned = starterCardNames(role);
+        if (owned.size() > deckCardsPerRole) owned.resize(deckCardsPerRole);
+        for (auto& name : owned) names.push_back(std::move(name));
+    }
     return names;
 }
 

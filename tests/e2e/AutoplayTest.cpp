@@ -275,7 +275,8 @@ TEST(Autoplay, ToursRunBeforeAndAfterTheMatchesInTheirOrder) {
     TempFolder folder;
     app::AutoplayOptions options = playing(0);
     using When = app::AutoplayTour::When;
-    options.tours = {std::make_shared<OpenAndLeaveTour>(When::AfterMatches, "DeckButton", "DeckScreen/Body/HomeButton"),
+    options.tours = {std::make_shared<OpenAndLeaveTour>(When::AfterMatches, "LeaderboardButton",
+                                                        "LeaderboardScreen/Body/HomeButton"),
                      nullptr,
                      std::make_shared<OpenAndLeaveTour>(When::BeforeMatches, "SettingsButton",
                                                         "SettingsScreen/Body/HomeButton")};
@@ -287,8 +288,8 @@ TEST(Autoplay, ToursRunBeforeAndAfterTheMatchesInTheirOrder) {
         if (line.rfind("tour: ", 0) == 0 || line.rfind("saw ", 0) == 0) tours.push_back(line);
     }
     EXPECT_EQ(tours, (std::vector<std::string>{"tour: SettingsButton", "saw SettingsScreen/Body/HomeButton",
-                                               "tour: SettingsButton done", "tour: DeckButton",
-                                               "saw DeckScreen/Body/HomeButton", "tour: DeckButton done"}))
+                                               "tour: SettingsButton done", "tour: LeaderboardButton",
+                                               "saw LeaderboardScreen/Body/HomeButton", "tour: LeaderboardButton done"}))
         << run.where();
 }
 
