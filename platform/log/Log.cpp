@@ -6,6 +6,8 @@
 namespace logging {
 namespace {
 
+// The embedded backend logs from its own thread too.
+std::mutex logMutex;
 Capture* innermost = nullptr;
 std::mutex writing;  // the file writer's thread logs its failures too
 Level consoleLevel = Level::Warning;
@@ -22,7 +24,11 @@ const char* tag(Level level) {
 }  // namespace
 
 void write(Level level, std::string_view text) {
+<<<<<<< HEAD
     const std::lock_guard lock(writing);
+=======
+    const std::lock_guard lock(logMutex);
+>>>>>>> main
     for (Capture* c = innermost; c != nullptr; c = c->outer_) {
         c->entries_.push_back({level, std::string(text)});
     }
@@ -34,12 +40,20 @@ void write(Level level, std::string_view text) {
 void info(std::string_view text) { write(Level::Info, text); }
 void warn(std::string_view text) { write(Level::Warning, text); }
 void error(std::string_view text) { write(Level::Error, text); }
-void setConsoleLevel(Level level) { consoleLevel = level; }
+void setConsoleLevel(Level level) {
+    const std::lock_guard lock(logMutex);
+    consoleLevel = level;
+}
 
-Capture::Capture() : outer_(innermost) { innermost = this; }
+Capture::Capture() {
+    const std::lock_guard lock(logMutex);
+    outer_ = innermost;
+    innermost = this;
+}
 
 Capture::~Capture() {
     // Captures are scoped, so the innermost one is always the one ending.
+    const std::lock_guard lock(logMutex);
     innermost = outer_;
 }
 
