@@ -9,7 +9,6 @@ namespace {
 // The embedded backend logs from its own thread too.
 std::mutex logMutex;
 Capture* innermost = nullptr;
-std::mutex writing;  // the file writer's thread logs its failures too
 Level consoleLevel = Level::Warning;
 
 const char* tag(Level level) {
@@ -24,11 +23,7 @@ const char* tag(Level level) {
 }  // namespace
 
 void write(Level level, std::string_view text) {
-<<<<<<< HEAD
-    const std::lock_guard lock(writing);
-=======
     const std::lock_guard lock(logMutex);
->>>>>>> main
     for (Capture* c = innermost; c != nullptr; c = c->outer_) {
         c->entries_.push_back({level, std::string(text)});
     }
