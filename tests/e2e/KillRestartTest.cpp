@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <map>
 #include <random>
 #include <set>
@@ -37,7 +39,7 @@ struct Outcome {
     int exitCode = -1;
 };
 
-Outcome runClient(const fs::path& folder, int killAfterLines) {
+Outcome runClient(const fs::path& folder, int killAfterLines, int delayMicroseconds) {
     int out[2];
     if (::pipe(out) != 0) return {};
     const pid_t child = ::fork();
@@ -61,6 +63,7 @@ Outcome runClient(const fs::path& folder, int killAfterLines) {
         for (ssize_t i = 0; i < n && !outcome.killed; ++i) {
             if (buffer[i] != '\n') continue;
             if (++outcome.lines >= killAfterLines) {
+                ::usleep(static_cast<useconds_t>(delayMicroseconds));  // somewhere within the next frames
                 ::kill(child, SIGKILL);
                 outcome.killed = true;
             }
@@ -74,23 +77,41 @@ Outcome runClient(const fs::path& folder, int killAfterLines) {
     return outcome;
 }
 
+std::optional<device::SecretKey> keyOf(const fs::path& folder) {
+    const auto keyFile = engine::readSmallFile(folder / "keys" / "stumpwell.key");
+    if (keyFile.status != engine::ReadStatus::Read || keyFile.bytes.size() != device::SecretKey::size) return std::nullopt;
+    return device::SecretKey{std::span<const unsigned char, device::SecretKey::size>(
+        reinterpret_cast<const unsigned char*>(keyFile.bytes.data()), device::SecretKey::size)};
+}
+
 // The ids of the requests saved in the client's data folder, read without changing anything there.
 std::map<std::string, std::string> savedRequests(const fs::path& folder) {
     std::map<std::string, std::string> ids;  // id -> what it is, for messages
-    const auto keyFile = engine::readSmallFile(folder / "keys" / "stumpwell.key");
-    if (keyFile.status != engine::ReadStatus::Read || keyFile.bytes.size() != device::SecretKey::size) return ids;
-    const device::SecretKey key{std::span<const unsigned char, device::SecretKey::size>(
-        reinterpret_cast<const unsigned char*>(keyFile.bytes.data()), device::SecretKey::size)};
+    const auto key = keyOf(folder);
+    if (!key) return ids;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder / "data", ec)) {
         const std::string name = entry.path().filename().string();
         if (!name.starts_with("request-") || !name.ends_with(".dat")) continue;
         const auto bytes = engine::readSmallFile(entry.path());
-        const auto record = backend::decodeDurableRecord(key, bytes.bytes);
+        const auto record = backend::decodeDurableRecord(*key, bytes.bytes);
         EXPECT_TRUE(record) << name << " cannot be decoded";
         if (record) ids[record->request.id] = record->request.describe();
     }
     return ids;
+}
+
+// Saves a request as the killed client would have: the player record request of the one account,
+// under a sequence no client of this folder has used yet.
+void forgeSavedRequest(const fs::path& folder, const std::string& player, int run) {
+    const auto key = keyOf(folder);
+    ASSERT_TRUE(key);
+    backend::Request request = backend::Request::event("GetPlayerInfo").with("gamecode", "Cricket").markDurable();
+    request.id = "f0f0f0f0f0f0f0f0f0f0f0f0f0f0" + std::to_string(1000 + run);
+    const backend::DurableRecord record{900000 + static_cast<std::uint64_t>(run), request, player};
+    char name[64];
+    std::snprintf(name, sizeof name, "request-%020llu.dat", static_cast<unsigned long long>(record.sequence));
+    ASSERT_TRUE(engine::writeFileDurably(folder / "data" / name, backend::encodeDurableRecord(*key, record)));
 }
 
 struct Figures {
@@ -114,13 +135,28 @@ TEST(KillRestart, EverySavedRequestIsAppliedOnceAndThePlayerRecordSurvives) {
         for (int attempt = 0; attempt <= kills; ++attempt) {
             const bool last = attempt == kills;
             // Early lines are the sign-in and the hub, later ones the match.
-            const int after = last ? 1 << 30 : std::uniform_int_distribution<int>(1, 160)(random);
-            const Outcome outcome = runClient(folder.path(), after);
+            const int after = last ? 1 << 30 : std::uniform_int_distribution<int>(1, 50)(random);
+            const int delay = std::uniform_int_distribution<int>(0, 20000)(random);
+            const Outcome outcome = runClient(folder.path(), after, delay);
             SCOPED_TRACE("run " + std::to_string(run) + ", start " + std::to_string(attempt) + ", " +
                          std::to_string(outcome.lines) + " lines");
             if (outcome.killed) ++figures.kills;
-            if (last) EXPECT_EQ(outcome.exitCode, 0) << "the last start plays to its end";
+            if (last) {
+                EXPECT_EQ(outcome.exitCode, 0) << "the last start plays to its end";
+            }
 
+            if (!last) {
+                // One request the kill surely caught, of the player the credentials name (when saved).
+                localbackend::LocalBackend peek({.dataFolder = folder / "server",
+                                                 .passwordHashing = localbackend::PasswordHasher::Strength::Minimal,
+                                                 .registerStandardHandlers = false});
+                std::string player;
+                const auto& accounts = peek.state()["accounts"];
+                if (fs::exists(folder / "data" / "credentials.qvd") && accounts.is_object() && accounts.size() == 1) {
+                    player = accounts.begin()->value("userId", std::string());
+                }
+                if (!player.empty()) forgeSavedRequest(folder.path(), player, run * 10 + attempt);
+            }
             const auto saved = savedRequests(folder.path());
             localbackend::LocalBackend server({.dataFolder = folder / "server",
                                                .passwordHashing = localbackend::PasswordHasher::Strength::Minimal,
