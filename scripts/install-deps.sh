@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only when one is missing.
 set -euo pipefail
-packages=(g++ clang cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+packages=(g++ clang cmake make pkg-config python3 libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev libsodium-dev)
 missing=()
 for p in "${packages[@]}"; do
