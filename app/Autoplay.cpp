@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "DragAndDropBehaviour/DropBehaviour.h"
@@ -107,6 +109,13 @@ const char* screenName(Screen screen) {
         case Screen::Summary: return "match summary";
     }
     return "unknown";
+}
+
+int autoplayFrameLimit(int matches) {
+    constexpr std::int64_t kFirst = 60 * 60 * 30;
+    constexpr std::int64_t kEachFurther = 60 * 60 * 10;
+    const std::int64_t frames = kFirst + static_cast<std::int64_t>(std::max(matches, 1) - 1) * kEachFurther;
+    return static_cast<int>(std::min<std::int64_t>(frames, std::numeric_limits<int>::max()));
 }
 
 Autoplay::Autoplay(engine::Runtime& runtime, AutoplayOptions options)

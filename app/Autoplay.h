@@ -48,6 +48,11 @@ enum class Screen {
 };
 const char* screenName(Screen screen);
 
+// Frames an autoplay run of `matches` matches may take before it counts as stalled: half an hour of game
+// time at 60 fps for the start, the tours and the first match, and ten minutes more for every further match
+// (a practice match takes about one). Saturates instead of overflowing; never 0, which means "no limit".
+int autoplayFrameLimit(int matches);
+
 // The end of one match as the player saw it.
 struct MatchOutcome {
     std::string winner;  // "you", "opponent" or "draw"

@@ -280,3 +280,31 @@ TEST(Autoplay, ToursRunBeforeAndAfterTheMatchesInTheirOrder) {
                                                "saw DeckScreen/Body/HomeButton", "tour: DeckButton done"}))
         << run.where();
 }
+
+// The frame limit of a run follows the matches asked for: a run of several matches ends well within it,
+// and the limit keeps growing with the count instead of standing still or overflowing.
+TEST(Autoplay, FrameLimitFollowsTheMatchesAskedFor) {
+    constexpr int kMatches = 3;
+    TempFolder folder;
+    e2e::ClientRun run(folder.path(), playing(kMatches));
+    ASSERT_TRUE(run.started());
+    ASSERT_TRUE(run.runUntil([&] { return run.player().finished(); }, app::autoplayFrameLimit(kMatches))) << run.where();
+    EXPECT_EQ(run.player().matchesPlayed(), kMatches);
+    // The allowance for each further match is several times what one took here.
+    const int perMatch = run.frames() / kMatches;
+    EXPECT_GT(app::autoplayFrameLimit(2) - app::autoplayFrameLimit(1), 4 * perMatch);
+
+    struct Case {
+        int matches;
+        long long atLeast;
+    };
+    const Case cases[] = {
+        {0, 108'000}, {1, 108'000}, {38, 38LL * perMatch}, {300, 300LL * 4 * perMatch}, {100'000'000, 2'000'000'000},
+    };
+    for (const Case& c : cases) {
+        const int limit = app::autoplayFrameLimit(c.matches);
+        EXPECT_GE(limit, c.atLeast) << c.matches << " matches";
+        EXPECT_GT(limit, 0) << c.matches << " matches";
+    }
+    EXPECT_LT(app::autoplayFrameLimit(300), app::autoplayFrameLimit(301));
+}
