@@ -4,6 +4,7 @@
 
 #include "DeckFixture.h"
 #include "StandaloneDrag/AnimateCoins.h"
+#include "engine/Input.h"
 
 namespace {
 
@@ -76,6 +77,29 @@ TEST_F(DeckViewTest, ReopeningAfterAnyHideShowsTheSameTilesAndNoLeftovers) {
     EXPECT_EQ(activeTiles(DeckList::DeckBat), deckTiles);
     EXPECT_EQ(activeTiles(DeckList::UnlockedBat), 1u);
     EXPECT_EQ(shown(DeckList::DeckBat), (Names{"bat_block", "bat_drive"}));
+}
+
+TEST_F(DeckViewTest, TheBackKeyClosesOnlyWithoutSpinnerOrPendingTutorial) {
+    start(smallRecord);
+    open();
+    auto back = [&] {
+        runtime.input().keyDown(engine::Key::Back);
+        frames(1);
+        runtime.input().keyUp(engine::Key::Back);
+        frames(1);
+    };
+    struct Case {
+        int spinner;
+        const char* tutorial;
+        bool closes;
+    };
+    for (const Case& c : {Case{1, "true", false}, Case{2, "false", false}, Case{2, "true", true}}) {
+        prefs().setInt("IsSpinner", c.spinner);
+        prefs().setString("isDeckTutorial", c.tutorial);
+        back();
+        EXPECT_EQ(!visible("DeckCanvas"), c.closes) << c.spinner << " " << c.tutorial;
+    }
+    EXPECT_EQ(activeTiles(DeckList::DeckBat), 0u);
 }
 
 TEST_F(DeckViewTest, ExchangeSaveAndDiscardFollowTheDeckState) {
