@@ -21,7 +21,7 @@ std::optional<device::SecretKey> key;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    logging::setConsoleLevel(logging::Level::Error);
+    logging::setConsoleLevel(logging::Level::Silent);  // a rejected input is no news
     key = device::SecretKey::generate();
     return 0;
 }

@@ -33,7 +33,7 @@ void walk(const backend::Document& doc, int depth) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    logging::setConsoleLevel(logging::Level::Error);  // rejected inputs warn; keep the run quiet
+    logging::setConsoleLevel(logging::Level::Silent);  // rejected inputs warn; keep the run quiet
     return 0;
 }
 

@@ -72,14 +72,6 @@ RequestId Client::send(Request request, ResponseHandler handler) {
     pending_[order] = std::move(entry);
     if (online_) {
         transmit(order);
-        // It went through: the link is back for the requests a failed send held.
-        const auto it = pending_.find(order);
-        const bool wentThrough = it == pending_.end() || it->second.sent;
-        if (wentThrough) {
-            bool heldByFailure = false;
-            for (const auto& [other, waiting] : pending_) heldByFailure = heldByFailure || waiting.failed;
-            if (heldByFailure) sendWaitingDurable();
-        }
     } else if (!durable) {
         enqueue(NotSent{id});
     }
@@ -93,7 +85,6 @@ void Client::transmit(std::uint64_t order) {
     try {
         if (!transport_) throw std::runtime_error("no transport");
         entry.sent = true;
-        entry.failed = false;
         transport_->send(entry.request);
         return;
     } catch (const std::exception& e) {
@@ -106,7 +97,6 @@ void Client::transmit(std::uint64_t order) {
     if (found->second.request.durable && !found->second.discarded) {
         // A durable request outlives a link that drops mid-send: its file stays for the next try.
         found->second.sent = false;
-        found->second.failed = true;
         logging::info("request " + found->second.request.describe() + " is kept for the next try");
         if (found->second.handler) enqueue(TriedOnce{found->second.request.id, std::move(found->second.handler)});
         found->second.handler = nullptr;

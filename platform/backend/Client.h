@@ -20,8 +20,7 @@
 // in again and is then sent once. Such a refusal is not the request's answer: a handler still waiting
 // hears it (so its screen can go on), while the request keeps its file and its later answer goes to
 // recoveredAnswers(). Likewise a durable send that fails in the transport: its handler hears "not
-// sent", and the request keeps its file and is tried again at the next reconnect, sign-in or request
-// that goes through.
+// sent", and the request keeps its file and is tried again at the next reconnect, sign-in or start.
 
 #include <cstdint>
 #include <filesystem>
@@ -110,7 +109,6 @@ private:
         // Whose session sends it: "" for none; none for an older file (the next player to sign in).
         std::optional<std::string> player = std::string();
         bool awaitsSignIn = false;  // refused for want of a session: held until its player signs in again
-        bool failed = false;        // the transport failed it: held until the next try
     };
     struct Answered {
         RequestId id;

@@ -16,6 +16,7 @@ const char* tag(Level level) {
     case Level::Info: return "info";
     case Level::Warning: return "warning";
     case Level::Error: return "error";
+    case Level::Silent: return "silent";
     }
     return "?";
 }

@@ -9,7 +9,8 @@
 
 namespace logging {
 
-enum class Level { Info, Warning, Error };
+// Silent is only a console level: nothing reaches stderr (fuzz targets, which see bad input by the million).
+enum class Level { Info, Warning, Error, Silent };
 
 struct Entry {
     Level level;

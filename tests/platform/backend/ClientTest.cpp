@@ -201,7 +201,11 @@ TEST_F(ClientTest, ADurableSendThatThrowsKeepsItsFileAndIsTriedAgain) {
     };
     const std::vector<Case> cases = {
         {"reconnect", [](Client& c) { c.setOnline(false); c.setOnline(true); }},
-        {"a request that goes through", [](Client& c) { c.send(Request::event("Other").markDurable(), nullptr); }},
+        {"sign-in", [this](Client& c) {
+             c.send(Request::authentication("ann", "pw").markDurable(), nullptr);
+             transport->answer(transport->last().id, {{"userId", "p1"}, {"scriptData", json::object()}});
+             c.update();
+         }},
     };
     for (const auto& c : cases) {
         transport->clearSent();
