@@ -1,10 +1,11 @@
 // The Stumpwell client: runs headless against the embedded backend.
 //
-//   stumpwell [--frames N] [--data FOLDER] [--verbose] [--autoplay [--matches N] [--guest]]
+//   stumpwell [--frames N] [--data FOLDER] [--verbose] [--autoplay [--matches N] [--guest]] [--lockstep]
 //
 // With --autoplay it plays as a person would, through the widgets only, prints a line for every
 // screen, ball and result, and ends back on the hub after the matches (default one) and its visits
-// to the feature screens. A fresh player registers first (a guest with --guest).
+// to the feature screens. A fresh player registers first (a guest with --guest). With --lockstep each
+// frame waits for the embedded backend (on its own thread), so a run repeats exactly.
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "App.h"
 #include "Autoplay.h"
 #include "engine/Time.h"
+#include "localbackend/StateStore.h"
 #include "log/Log.h"
 
 namespace {
@@ -67,10 +69,12 @@ int main(int argc, char** argv) {
             autoplay = true;
         } else if (arg == "--guest") {
             guest = true;
+        } else if (arg == "--lockstep") {
+            settings.backendThreading = localbackend::Threading::Lockstep;
         } else if (arg == "--verbose") {
             logging::setConsoleLevel(logging::Level::Info);
         } else if (arg == "--help") {
-            std::cout << "usage: stumpwell [--frames N] [--data FOLDER] [--verbose] [--autoplay [--matches N] [--guest]]\n";
+            std::cout << "usage: stumpwell [--frames N] [--data FOLDER] [--verbose] [--autoplay [--matches N] [--guest]] [--lockstep]\n";
             return 0;
         } else {
             std::cerr << "unknown argument: " << arg << "\n";
@@ -79,7 +83,15 @@ int main(int argc, char** argv) {
     }
     if (autoplay && !framesGiven) settings.frames = app::autoplayFrameLimit(matches);
 
-    app::App client(settings);
+    // A backend store that cannot be read stops the program with the reason; nothing is touched.
+    std::optional<app::App> made;
+    try {
+        made.emplace(settings);
+    } catch (const localbackend::StorageError& e) {
+        std::cerr << "stumpwell: " << e.what() << "\n";
+        return 1;
+    }
+    app::App& client = *made;
     int code = 0;
     if (autoplay) {
         app::AutoplayOptions options;
