@@ -1,6 +1,6 @@
 // The Stumpwell client: runs headless against the embedded backend.
 //
-//   stumpwell [--frames N] [--data FOLDER] [--verbose] [--autoplay [--matches N] [--guest]] [--help] [--version]
+//   stumpwell [--frames N] [--data FOLDER] [--verbose] [--autoplay [--matches N] [--guest]] [--lockstep] [--help] [--version]
 //
 // With --autoplay it plays as a person would, through the widgets only, prints a line for every
 // screen, ball and result, and ends back on the hub after the matches (default one) and its visits
