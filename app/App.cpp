@@ -14,6 +14,7 @@
 #include "common/ApplicationShell.h"
 #include "common/ShareSocial.h"
 #include "deck/DeckBootStrap.h"
+#include "achievements/AchievementBootStrap.h"
 #include "fallback/FallBackModule.h"
 #include "game/v2/GamePlayBootStrap.h"
 #include "internethandler/InternetHandlerBootStrap.h"
@@ -91,10 +92,12 @@ void App::registerScenes(engine::Runtime& runtime) {
     // matchmaking panels laid over it.
     runtime.scenes().registerScene(std::string(GameConstants::MainMenuScene), [](engine::Scene&) {
         tw::mainmenu::buildMainMenuScene({tw::mainmenu::v2::CanvasType::Profile, tw::mainmenu::v2::CanvasType::Settings,
-                                          tw::mainmenu::v2::CanvasType::Deck});
+                                          tw::mainmenu::v2::CanvasType::Deck,
+                                          tw::mainmenu::v2::CanvasType::Achievements});
         tw::profile::v2::buildProfileModule();
         tw::settings::v2::buildSettingsModule();
         tw::deck::buildDeckModule();
+        tw::achievements::v2::buildAchievementModule();
         tw::matchmaking::buildMatchMakingModule();
     });
     // The match scene, loaded additively over the main menu by the matchmaking hand-off.
