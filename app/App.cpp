@@ -14,6 +14,7 @@
 #include "common/ApplicationShell.h"
 #include "common/ShareSocial.h"
 #include "fallback/FallBackModule.h"
+#include "friendchallenge/v2/FriendChallengeBootStrap.h"
 #include "game/v2/GamePlayBootStrap.h"
 #include "internethandler/InternetHandlerBootStrap.h"
 #include "login/LoginBootStrap.h"
@@ -87,7 +88,8 @@ void App::registerScenes(engine::Runtime& runtime) {
     // The main-menu scene: the hub (screens that are not built yet show a placeholder panel) and the
     // matchmaking panels laid over it.
     runtime.scenes().registerScene(std::string(GameConstants::MainMenuScene), [](engine::Scene&) {
-        tw::mainmenu::buildMainMenuScene();
+        tw::mainmenu::buildMainMenuScene({tw::mainmenu::v2::CanvasType::FriendChallenge});
+        tw::friendchallenge::v2::buildFriendChallengeModule();  // the friends panel and the notification banner
         tw::matchmaking::buildMatchMakingModule();
     });
     // The match scene, loaded additively over the main menu by the matchmaking hand-off.
