@@ -13,6 +13,7 @@
 #include "asyncloader/AsyncLoaderBootStrap.h"
 #include "common/ApplicationShell.h"
 #include "common/ShareSocial.h"
+#include "deck/DeckBootStrap.h"
 #include "fallback/FallBackModule.h"
 #include "friendchallenge/v2/FriendChallengeBootStrap.h"
 #include "game/v2/GamePlayBootStrap.h"
@@ -22,6 +23,8 @@
 #include "mainmenu/MainMenuBootStrap.h"
 #include "matchmaking/MatchMakingBootStrap.h"
 #include "notification/NotificationBootStrap.h"
+#include "profile/ProfileBootStrap.h"
+#include "settings/SettingsBootStrap.h"
 #include "sessionExpire/SesssionExpiredBootStrap.h"
 #include "spalsh/SplashBootStrap.h"
 #include "uirootmanager/UIRootManagerBootStrap.h"
@@ -88,7 +91,11 @@ void App::registerScenes(engine::Runtime& runtime) {
     // The main-menu scene: the hub (screens that are not built yet show a placeholder panel) and the
     // matchmaking panels laid over it.
     runtime.scenes().registerScene(std::string(GameConstants::MainMenuScene), [](engine::Scene&) {
-        tw::mainmenu::buildMainMenuScene({tw::mainmenu::v2::CanvasType::FriendChallenge});
+        tw::mainmenu::buildMainMenuScene({tw::mainmenu::v2::CanvasType::Profile, tw::mainmenu::v2::CanvasType::Settings,
+                                          tw::mainmenu::v2::CanvasType::Deck, tw::mainmenu::v2::CanvasType::FriendChallenge});
+        tw::profile::v2::buildProfileModule();
+        tw::settings::v2::buildSettingsModule();
+        tw::deck::buildDeckModule();
         tw::friendchallenge::v2::buildFriendChallengeModule();  // the friends panel and the notification banner
         tw::matchmaking::buildMatchMakingModule();
     });

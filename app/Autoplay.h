@@ -48,6 +48,11 @@ enum class Screen {
 };
 const char* screenName(Screen screen);
 
+// Frames an autoplay run of `matches` matches may take before it counts as stalled: half an hour of game
+// time at 60 fps for the start, the tours and the first match, and ten minutes more for every further match
+// (a practice match takes about one). Saturates instead of overflowing; never 0, which means "no limit".
+int autoplayFrameLimit(int matches);
+
 // The end of one match as the player saw it.
 struct MatchOutcome {
     std::string winner;  // "you", "opponent" or "draw"
@@ -89,6 +94,8 @@ public:
     bool tap(const std::string& path);
     // Types into the input field at `path`.
     bool type(const std::string& path, const std::string& text);
+    // Taps the interactable slider at `path` at `fraction` (0 to 1) of its width; false when it cannot yet.
+    bool slide(const std::string& path, float fraction);
     void say(const std::string& line);
     engine::Runtime& runtime() { return runtime_; }
     const AutoplayOptions& options() const { return options_; }

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kAutoplayFrameLimit = 60 * 60 * 30;  // half an hour of game time per run at 60 fps
-
 std::optional<int> positive(const char* text) {
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
@@ -79,7 +77,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (autoplay && !framesGiven) settings.frames = kAutoplayFrameLimit;
+    if (autoplay && !framesGiven) settings.frames = app::autoplayFrameLimit(matches);
 
     app::App client(settings);
     int code = 0;

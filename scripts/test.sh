@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with the address and undefined-behaviour
-# sanitizers and runs every test; then builds the fuzz targets and runs each for a short while.
+# sanitizers and runs every test; builds the release preset and runs its tests too (optimised
+# code shows faults the sanitizer build hides); then builds the fuzz targets and runs each for
+# a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -9,6 +11,10 @@ cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 du -sh build/asan || true
+cmake --preset release
+cmake --build --preset release -j "$jobs"
+ctest --preset release -j "$jobs"
+du -sh build/release || true
 if [ -d fuzz ] && [ -f fuzz/CMakeLists.txt ]; then
   scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
 fi

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -47,6 +48,72 @@ struct MemberKey {
         std::memcpy(key.method.data(), &method, sizeof(M));
         return key;
     }
+};
+
+// A listener's callable, kept in place when it is small (lambdas with a few captures, bound member
+// functions, a std::function), on the heap otherwise. Running it is one indirect call with no empty check,
+// which is most of what a dispatch to one listener costs beyond the call itself.
+template <class... Args>
+class Delegate {
+    static constexpr std::size_t kInPlace = 4 * sizeof(void*);
+
+    template <class Fn>
+    static constexpr bool fitsInPlace = sizeof(Fn) <= kInPlace && alignof(Fn) <= alignof(void*) &&
+                                        std::is_nothrow_move_constructible_v<Fn>;
+
+public:
+    template <class F>
+    explicit Delegate(F&& callable) {
+        using Fn = std::decay_t<F>;
+        if constexpr (fitsInPlace<Fn>) {
+            ::new (static_cast<void*>(storage_)) Fn(std::forward<F>(callable));
+            invoke_ = [](void* at, const Args&... args) { (void)std::invoke(*std::launder(static_cast<Fn*>(at)), args...); };
+            manage_ = [](void* to, void* from) noexcept {
+                Fn* source = std::launder(static_cast<Fn*>(from));
+                if (to != nullptr) ::new (to) Fn(std::move(*source));
+                source->~Fn();
+            };
+        } else {
+            ::new (static_cast<void*>(storage_)) Fn*(new Fn(std::forward<F>(callable)));
+            invoke_ = [](void* at, const Args&... args) { (void)std::invoke(**std::launder(static_cast<Fn**>(at)), args...); };
+            manage_ = [](void* to, void* from) noexcept {
+                Fn** source = std::launder(static_cast<Fn**>(from));
+                if (to != nullptr) {
+                    ::new (to) Fn*(*source);
+                } else {
+                    delete *source;
+                }
+            };
+        }
+    }
+    Delegate(Delegate&& other) noexcept : invoke_(other.invoke_), manage_(std::exchange(other.manage_, nullptr)) {
+        if (manage_ != nullptr) manage_(storage_, other.storage_);
+    }
+    Delegate& operator=(Delegate&& other) noexcept {
+        if (this != &other) {
+            reset();
+            invoke_ = other.invoke_;
+            manage_ = std::exchange(other.manage_, nullptr);
+            if (manage_ != nullptr) manage_(storage_, other.storage_);
+        }
+        return *this;
+    }
+    Delegate(const Delegate&) = delete;
+    Delegate& operator=(const Delegate&) = delete;
+    ~Delegate() { reset(); }
+
+    void operator()(const Args&... args) { invoke_(storage_, args...); }
+
+private:
+    void reset() noexcept {
+        if (manage_ != nullptr) std::exchange(manage_, nullptr)(nullptr, storage_);
+    }
+
+    using Invoke = void (*)(void*, const Args&...);
+    using Manage = void (*)(void* to, void* from) noexcept;  // moves into `to`, or destroys when it is null
+    Invoke invoke_ = nullptr;
+    Manage manage_ = nullptr;
+    alignas(void*) unsigned char storage_[kInPlace];
 };
 
 }  // namespace detail
@@ -92,6 +159,9 @@ class Signal {
 
 public:
     using Callback = std::function<void(const Args&...)>;
+    // What addListener, addOnce and scoped take: a Callback, or any callable a Callback could hold.
+    template <class F>
+    static constexpr bool isListener = std::is_invocable_v<std::decay_t<F>&, const Args&...>;
 
     Signal() : core_(std::make_shared<Core>()) {}
     Signal(const Signal&) = delete;
@@ -105,10 +175,18 @@ public:
         }
     }
 
-    Listener addListener(Callback callback) { return add(std::move(callback), false, {}); }
+    template <class F>
+        requires isListener<F>
+    Listener addListener(F&& callback) {
+        return add(std::forward<F>(callback), false, {});
+    }
 
     // Runs once, on the next dispatch, then is removed.
-    Listener addOnce(Callback callback) { return add(std::move(callback), true, {}); }
+    template <class F>
+        requires isListener<F>
+    Listener addOnce(F&& callback) {
+        return add(std::forward<F>(callback), true, {});
+    }
 
     // Adds object->method as a listener; removeListener(object, method) removes it again.
     template <class T, class M>
@@ -124,11 +202,15 @@ public:
     }
 
     // A listener that removes itself when the returned object goes away.
-    [[nodiscard]] ScopedListener scoped(Callback callback) {
-        return ScopedListener(core_, addListener(std::move(callback)));
+    template <class F>
+        requires isListener<F>
+    [[nodiscard]] ScopedListener scoped(F&& callback) {
+        return ScopedListener(core_, addListener(std::forward<F>(callback)));
     }
-    [[nodiscard]] ScopedListener scopedOnce(Callback callback) {
-        return ScopedListener(core_, addOnce(std::move(callback)));
+    template <class F>
+        requires isListener<F>
+    [[nodiscard]] ScopedListener scopedOnce(F&& callback) {
+        return ScopedListener(core_, addOnce(std::forward<F>(callback)));
     }
 
     void removeListener(Listener listener) { core_->remove(listener.id); }
@@ -144,26 +226,27 @@ public:
 
     void dispatch(const Args&... args) {
         Core* core = core_.get();
-        ++core->depth;
-        Slot* slots = core->slots.data();
-        const std::size_t n = core->slots.size();  // no reallocation while dispatching: additions wait
-        for (std::size_t i = 0; i < n; ++i) {
-            Slot& slot = slots[i];
-            if (slot.state != Slot::Live) {
-                if (slot.state == Slot::Dead) continue;
-                slot.state = Slot::Dead;  // a one-shot listener is gone before it runs
+        // Nested dispatches put back the depth they found, so the outer value needs no reload.
+        const int outer = core->depth;
+        core->depth = outer + 1;
+        // No reallocation while dispatching (additions wait), so the bounds hold for the whole loop.
+        for (Slot *slot = core->slots.data(), *end = slot + core->slots.size(); slot != end; ++slot) {
+            if (slot->state != Slot::Live) [[unlikely]] {
+                if (slot->state == Slot::Dead) continue;
+                slot->state = Slot::Dead;  // a one-shot listener is gone before it runs
                 core->dirty = true;
             }
-            slot.callback(args...);
+            slot->callback(args...);
         }
-        if (--core->depth == 0 && core->dirty) core->settle();
+        core->depth = outer;
+        if (outer == 0 && core->dirty) [[unlikely]] core->settle();
     }
 
 private:
     // Hot part of a listener: what dispatch touches.
     struct Slot {
         enum State : unsigned char { Live, Once, Dead };
-        Callback callback;
+        detail::Delegate<Args...> callback;
         State state;
     };
     // Cold part, in a parallel array: what removal touches.
@@ -173,14 +256,15 @@ private:
     };
 
     struct Core final : detail::SignalCore {
+        // What dispatch touches comes first, in one cache line.
         std::vector<Slot> slots;
+        int depth = 0;
+        bool dirty = false;  // settle() has work: dead, pending or orphaned listeners
+        bool orphaned = false;
         std::vector<Meta> meta;
         std::vector<Slot> pendingSlots;  // added while dispatching
         std::vector<Meta> pending;
         std::uint64_t nextId = 1;
-        int depth = 0;
-        bool dirty = false;  // settle() has work: dead, pending or orphaned listeners
-        bool orphaned = false;
         std::shared_ptr<Core> selfKeep;
 
         void remove(std::uint64_t id) override {
@@ -230,7 +314,7 @@ private:
                     }
                     ++kept;
                 }
-                slots.resize(kept);
+                slots.erase(slots.begin() + static_cast<std::ptrdiff_t>(kept), slots.end());
                 meta.resize(kept);
                 dirty = false;
             }
@@ -243,10 +327,11 @@ private:
         }
     };
 
-    Listener add(Callback callback, bool once, detail::MemberKey key) {
+    template <class F>
+    Listener add(F&& callback, bool once, detail::MemberKey key) {
         Core& core = *core_;
         Meta meta{core.nextId++, key};
-        Slot slot{std::move(callback), once ? Slot::Once : Slot::Live};
+        Slot slot{detail::Delegate<Args...>(std::forward<F>(callback)), once ? Slot::Once : Slot::Live};
         const bool dispatching = core.depth > 0;
         core.dirty |= dispatching;
         (dispatching ? core.pendingSlots : core.slots).push_back(std::move(slot));

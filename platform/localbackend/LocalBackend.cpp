@@ -15,6 +15,7 @@
 #include "localbackend/Match.h"
 #include "localbackend/MainMenu.h"
 #include "localbackend/PlayerRecords.h"
+#include "localbackend/Profile.h"
 #include "log/Log.h"
 
 namespace localbackend {
@@ -65,6 +66,7 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
         registerFriendHandlers(*this);
         registerAchievementHandlers(*this);
         registerGameWallHandlers(*this);
+        registerProfileHandlers(*this);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -155,7 +156,17 @@ TEST(Autoplay, RegisteredPlayerPlaysQuitsAndTheNextStartSignsInFromTheCredential
     EXPECT_EQ(signedInPlayer()->meta().userName, account.userName);
 }
 
+// Fixes the embedded backend's seed for the backends made while it lives, so two runs play alike.
+class FixedBackendSeed {
+public:
+    explicit FixedBackendSeed(const char* seed) { setenv("STUMPWELL_BACKEND_SEED", seed, 1); }
+    ~FixedBackendSeed() { unsetenv("STUMPWELL_BACKEND_SEED"); }
+    FixedBackendSeed(const FixedBackendSeed&) = delete;
+    FixedBackendSeed& operator=(const FixedBackendSeed&) = delete;
+};
+
 TEST(Autoplay, BackendLostMidMatchQueuesThePlaysAndTheMatchEndsAsAnUndisturbedOne) {
+    const FixedBackendSeed seed("20261227");
     TempFolder calm;
     const app::MatchOutcome undisturbed = playOneMatch(calm);
     ASSERT_NE(undisturbed.winner, "none");
@@ -264,7 +275,8 @@ TEST(Autoplay, ToursRunBeforeAndAfterTheMatchesInTheirOrder) {
     TempFolder folder;
     app::AutoplayOptions options = playing(0);
     using When = app::AutoplayTour::When;
-    options.tours = {std::make_shared<OpenAndLeaveTour>(When::AfterMatches, "DeckButton", "DeckScreen/Body/HomeButton"),
+    options.tours = {std::make_shared<OpenAndLeaveTour>(When::AfterMatches, "LeaderboardButton",
+                                                        "LeaderboardScreen/Body/HomeButton"),
                      nullptr,
                      std::make_shared<OpenAndLeaveTour>(When::BeforeMatches, "SettingsButton",
                                                         "SettingsScreen/Body/HomeButton")};
@@ -276,7 +288,35 @@ TEST(Autoplay, ToursRunBeforeAndAfterTheMatchesInTheirOrder) {
         if (line.rfind("tour: ", 0) == 0 || line.rfind("saw ", 0) == 0) tours.push_back(line);
     }
     EXPECT_EQ(tours, (std::vector<std::string>{"tour: SettingsButton", "saw SettingsScreen/Body/HomeButton",
-                                               "tour: SettingsButton done", "tour: DeckButton",
-                                               "saw DeckScreen/Body/HomeButton", "tour: DeckButton done"}))
+                                               "tour: SettingsButton done", "tour: LeaderboardButton",
+                                               "saw LeaderboardScreen/Body/HomeButton", "tour: LeaderboardButton done"}))
         << run.where();
+}
+
+// The frame limit of a run follows the matches asked for: a run of several matches ends well within it,
+// and the limit keeps growing with the count instead of standing still or overflowing.
+TEST(Autoplay, FrameLimitFollowsTheMatchesAskedFor) {
+    constexpr int kMatches = 3;
+    TempFolder folder;
+    e2e::ClientRun run(folder.path(), playing(kMatches));
+    ASSERT_TRUE(run.started());
+    ASSERT_TRUE(run.runUntil([&] { return run.player().finished(); }, app::autoplayFrameLimit(kMatches))) << run.where();
+    EXPECT_EQ(run.player().matchesPlayed(), kMatches);
+    // The allowance for each further match is several times what one took here.
+    const int perMatch = run.frames() / kMatches;
+    EXPECT_GT(app::autoplayFrameLimit(2) - app::autoplayFrameLimit(1), 4 * perMatch);
+
+    struct Case {
+        int matches;
+        long long atLeast;
+    };
+    const Case cases[] = {
+        {0, 108'000}, {1, 108'000}, {38, 38LL * perMatch}, {300, 300LL * 4 * perMatch}, {100'000'000, 2'000'000'000},
+    };
+    for (const Case& c : cases) {
+        const int limit = app::autoplayFrameLimit(c.matches);
+        EXPECT_GE(limit, c.atLeast) << c.matches << " matches";
+        EXPECT_GT(limit, 0) << c.matches << " matches";
+    }
+    EXPECT_LT(app::autoplayFrameLimit(300), app::autoplayFrameLimit(301));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,6 +113,35 @@ TEST(Signal, ScopedListenerLeavesWithItsOwnerAndOutlivesTheSignal) {
     auto orphan = signal->scoped([&] { ++hits; });
     signal.reset();
     EXPECT_FALSE(orphan.active());  // and its destructor must not touch the dead signal
+}
+
+// Listeners of every size (kept in place or on the heap) and a ready-made std::function keep their state
+// through removals, compaction and the signal's end, and release it exactly once.
+TEST(Signal, ListenersOfEverySizeRunAndReleaseWhatTheyHoldOnce) {
+    struct Big {
+        std::array<long long, 16> padding{};
+    };
+    auto held = std::make_shared<int>(0);
+    std::vector<std::string> calls;
+    const std::function<void(const int&)> ready = [held, &calls](const int& n) { calls.push_back("f" + std::to_string(n)); };
+    {
+        ioc::Signal<int> signal;
+        signal.addListener([held, &calls](int n) { calls.push_back("small" + std::to_string(n)); });
+        const auto gone = signal.addListener([held, &calls](int) { calls.push_back("removed"); });
+        signal.addListener([held, &calls, big = Big{}](int n) { calls.push_back("big" + std::to_string(n + static_cast<int>(big.padding[3]))); });
+        signal.addListener(ready);
+        signal.addOnce([held, &calls, big = Big{}](int n) { calls.push_back("bigonce" + std::to_string(n + static_cast<int>(big.padding[0]))); });
+        EXPECT_EQ(held.use_count(), 7);
+        signal.removeListener(gone);  // compaction moves the later listeners down
+        EXPECT_EQ(held.use_count(), 6);
+        signal.dispatch(1);
+        EXPECT_EQ(held.use_count(), 5);  // the one-shot listener is gone
+        for (int i = 0; i < 40; ++i) signal.addListener([held](int) {});  // growth moves every listener
+        signal.dispatch(2);
+        EXPECT_EQ(held.use_count(), 45);
+    }
+    EXPECT_EQ(held.use_count(), 2);  // this test's and the ready-made function's
+    EXPECT_EQ(calls, (std::vector<std::string>{"small1", "big1", "f1", "bigonce1", "small2", "big2", "f2"}));
 }
 
 }  // namespace

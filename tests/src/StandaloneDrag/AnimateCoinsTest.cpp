@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <map>
+#include <optional>
 #include <vector>
 
 #include "StandaloneDrag/AnimateCoins.h"
@@ -30,22 +31,32 @@ protected:
         coin.setActive(false);
     }
 
-    // Steps until `seconds` after the call, noting when each copy appeared and disappeared.
+    // Steps until `seconds` after the call, noting when each copy appeared and disappeared. Copies are
+    // tracked by weak handle, not address: a freed copy's address is often reused by the next one.
     void until(double seconds) {
         while (runtime.time().time() + 1e-6 < t0 + seconds) {
             runtime.step(dt);
-            std::vector<const engine::GameObject*> now;
-            for (std::size_t i = 0; i < shower.childCount(); ++i) now.push_back(&shower.child(i));
-            for (auto* c : now) {
-                if (!born.count(c)) born[c] = runtime.time().time() - t0;
+            const double at = runtime.time().time() - t0;
+            for (std::size_t i = 0; i < shower.childCount(); ++i) {
+                engine::GameObject* c = &shower.child(i);
+                bool known = false;
+                for (auto& copy : copies) known = known || copy.object == c;
+                if (!known) copies.push_back({engine::Ref<engine::GameObject>(c), at, std::nullopt});
             }
-            for (auto& [c, at] : born) {
+            for (auto& copy : copies) {
+                if (copy.died) continue;
                 bool alive = false;
-                for (auto* n : now) alive = alive || n == c;
-                if (!alive && !died.count(c)) died[c] = runtime.time().time() - t0;
+                for (std::size_t i = 0; i < shower.childCount(); ++i) alive = alive || copy.object == &shower.child(i);
+                if (!alive) copy.died = at;
             }
         }
     }
+
+    struct Copy {
+        engine::Ref<engine::GameObject> object;
+        double born = 0.0;
+        std::optional<double> died;
+    };
 
     engine::Runtime runtime;
     engine::GameObject& start = engine::GameObject::create("Start");
@@ -54,7 +65,7 @@ protected:
     engine::GameObject& coin = engine::GameObject::create("Coin");
     engine::GameObject& host = engine::GameObject::create("Host");
     AnimateCoins& animator = host.addComponent<AnimateCoins>();
-    std::map<const engine::GameObject*, double> born, died;
+    std::vector<Copy> copies;
     double t0 = 0.0;
 };
 
@@ -69,8 +80,10 @@ TEST_F(AnimateCoinsTest, EightCoinsLeaveTwoTenthsApartAndTheHostGoesAt16Seconds)
     until(2.2);
 
     std::vector<double> births, deaths;
-    for (auto& [c, at] : born) births.push_back(at);
-    for (auto& [c, at] : died) deaths.push_back(at);
+    for (auto& copy : copies) {
+        births.push_back(copy.born);
+        if (copy.died) deaths.push_back(*copy.died);
+    }
     std::sort(births.begin(), births.end());
     std::sort(deaths.begin(), deaths.end());
     ASSERT_EQ(births.size(), 8u);
