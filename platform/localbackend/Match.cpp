@@ -609,12 +609,16 @@ bool awaitingStart(const json& challenge) {
 
 void Referee::startWatch() {
     // Due times of an earlier run are on its clock: what is left of each comes from the wall clock.
+    // A bot whose turn it was plays on.
     auto& all = backend_.state()["challenges"];
     if (all.is_object()) {
         const double wallNow = rules_.wallClock();
         for (auto& [id, challenge] : all.items()) {
             if (!challenge.is_object() || !challenge.contains("match") || !challenge["match"].is_object()) continue;
             auto& match = challenge["match"];
+            if (flag(match, "started") && !flag(match, "finished") && isBot(challenge, text(match, "nextPlayer"))) {
+                scheduleBot(id, rules_.botPollSeconds);
+            }
             for (const char* key : {"turnDue", "readyDue"}) {
                 if (!match.contains(key) || !match[key].is_object()) continue;
                 const auto wallAt = match[key].find("wallAt");
