@@ -54,13 +54,14 @@ struct Client {
     std::unique_ptr<app::App> app;
     std::unique_ptr<app::Autoplay> player;
 
-    explicit Client(int matches) {
+    explicit Client(int matches, app::CardChoice choice = app::CardChoice::First) {
         app::AppSettings settings = app::defaultSettings("stumpwell");
         settings.dataFolder = folder.path() / "data";
         settings.passwordHashing = localbackend::PasswordHasher::Strength::Minimal;
         app = std::make_unique<app::App>(settings);
         app::AutoplayOptions options;
         options.matches = matches;
+        options.cardChoice = choice;
         player = std::make_unique<app::Autoplay>(app->runtime(), std::move(options));
         player->setKeepHistory(false);
         app->start();
@@ -251,5 +252,50 @@ void ManyMatchesMemory(benchmark::State& state) {
     state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(ManyMatchesMemory)->Arg(100)->Arg(200)->Arg(1'000)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Many matches against the bot by a player who follows the hints and by one who plays at random: the
+// share of matches each wins (printed as counters), and the matches that did not end.
+void WinRateByCardChoice(benchmark::State& state) {
+    logging::setConsoleLevel(logging::Level::Error);
+    const int matches = static_cast<int>(state.range(0));
+    struct Tally {
+        int wins = 0, stalled = 0, played = 0, balls = 0, twoBallMatches = 0;
+    };
+    const auto run = [&](app::CardChoice choice, Tally& tally) {
+        Client client(matches, choice);
+        int counted = 0;
+        tally = {};
+        long long lastProgress = 0;  // a run that stalls stops, it never hangs
+        for (long long frame = 0; !client.player->finished() && frame - lastProgress < kMatchFrames; ++frame) {
+            client.frame();
+            if (client.player->matchesPlayed() != counted) {
+                counted = client.player->matchesPlayed();
+                lastProgress = frame;
+                if (client.player->outcomes().empty()) continue;
+                const app::MatchOutcome& outcome = client.player->outcomes().back();
+                if (outcome.winner == "you") ++tally.wins;
+                tally.balls += outcome.balls;
+                if (outcome.balls <= 2) ++tally.twoBallMatches;
+            }
+        }
+        tally.played = counted;
+        tally.stalled = matches - counted;
+    };
+    Tally hints, random;
+    for (auto _ : state) {
+        run(app::CardChoice::Hint, hints);
+        run(app::CardChoice::Random, random);
+    }
+    const auto share = [](int count, int played) { return played > 0 ? static_cast<double>(count) / played : 0.0; };
+    state.counters["win_rate_following_hints"] = share(hints.wins, hints.played);
+    state.counters["win_rate_random"] = share(random.wins, random.played);
+    state.counters["balls_per_match_hints"] = share(hints.balls, hints.played);
+    state.counters["balls_per_match_random"] = share(random.balls, random.played);
+    state.counters["two_ball_matches_share"] = share(hints.twoBallMatches + random.twoBallMatches, hints.played + random.played);
+    state.counters["matches_each"] = matches;
+    state.counters["stalled_matches"] = hints.stalled + random.stalled;
+    if (hints.stalled + random.stalled > 0) state.SkipWithError("a match stalled");
+}
+BENCHMARK(WinRateByCardChoice)->Arg(200)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
