@@ -143,6 +143,14 @@ AutoplayTour::Step FriendsTour::act(Autoplay& player) {
         }
         case Stage::CloseWall:
             if (!player.tap(std::string(kWall) + "/HomeButton")) return Step::Waiting;
+            next(Stage::Tidy);
+            return Step::Acted;
+        case Stage::Tidy:
+            // The back step returns to the screen opened before the wall: leave for the hub.
+            if (player.shown(kFriends)) {
+                if (!player.tap(std::string(kFriends) + "/HomeButton")) return Step::Waiting;
+                return Step::Acted;
+            }
             return Step::Done;
     }
     return Step::Done;

@@ -21,7 +21,7 @@ public:
 
 private:
     enum class Stage { Start, Opened, Invite, Send, Accepted, Listed, Challenge, ChallengeAccepted, Match, LeaveFriends, OpenWall,
-                       ReadWall, CloseWall };
+                       ReadWall, CloseWall, Tidy };
     Stage stage_ = Stage::Start;
     int frames_ = 0;
     int matchesBefore_ = 0;
