@@ -9,6 +9,7 @@
 #include "localbackend/Achievements.h"
 #include "localbackend/Decks.h"
 #include "localbackend/Friends.h"
+#include "localbackend/Leaderboards.h"
 #include "localbackend/Matchmaking.h"
 #include "localbackend/Match.h"
 #include "localbackend/MainMenu.h"
@@ -51,6 +52,7 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
         registerFriendHandlers(*this);
         registerAchievementHandlers(*this);
         registerProfileHandlers(*this);
+        registerLeaderboardHandlers(*this);
     }
 }
 
