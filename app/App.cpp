@@ -15,6 +15,8 @@
 #include "common/ShareSocial.h"
 #include "deck/DeckBootStrap.h"
 #include "fallback/FallBackModule.h"
+#include "friendchallenge/v2/FriendChallengeBootStrap.h"
+#include "gameWall/GameWallBootStrap.h"
 #include "game/v2/GamePlayBootStrap.h"
 #include "internethandler/InternetHandlerBootStrap.h"
 #include "login/LoginBootStrap.h"
@@ -62,7 +64,7 @@ App::App(AppSettings settings) : settings_(std::move(settings)) {
     runtime_.assets().setRoot(settings_.assetsFolder);
     const std::filesystem::path base = settings_.dataFolder.parent_path();
     host().start({.dataFolder = settings_.dataFolder, .keyFolder = base / "keys", .backendFolder = base / "server",
-                   .passwordHashing = settings_.passwordHashing});
+                   .passwordHashing = settings_.passwordHashing, .backendThreading = settings_.backendThreading});
     com::tarnwickgames::common::ShareSocial::setStoreLink(settings_.storeLink);
     registerScenes(runtime_);
 }
@@ -92,11 +94,14 @@ void App::registerScenes(engine::Runtime& runtime) {
     // matchmaking panels laid over it.
     runtime.scenes().registerScene(std::string(GameConstants::MainMenuScene), [](engine::Scene&) {
         tw::mainmenu::buildMainMenuScene({tw::mainmenu::v2::CanvasType::Profile, tw::mainmenu::v2::CanvasType::Settings,
-                                          tw::mainmenu::v2::CanvasType::Deck,
+                                          tw::mainmenu::v2::CanvasType::Deck, tw::mainmenu::v2::CanvasType::FriendChallenge,
+                                          tw::mainmenu::v2::CanvasType::GameWall,
                                           tw::mainmenu::v2::CanvasType::Leaderboard});
         tw::profile::v2::buildProfileModule();
         tw::settings::v2::buildSettingsModule();
         tw::deck::buildDeckModule();
+        tw::friendchallenge::v2::buildFriendChallengeModule();  // the friends panel and the notification banner
+        tw::gameWall::buildGameWallModule();
         tw::leaderboard::v2::buildLeaderboardModule();
         tw::matchmaking::buildMatchMakingModule();
     });
