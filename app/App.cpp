@@ -26,6 +26,7 @@
 #include "matchmaking/MatchMakingBootStrap.h"
 #include "notification/NotificationBootStrap.h"
 #include "profile/ProfileBootStrap.h"
+#include "leaderboard/LeaderBoardBootStrap.h"
 #include "settings/SettingsBootStrap.h"
 #include "sessionExpire/SesssionExpiredBootStrap.h"
 #include "spalsh/SplashBootStrap.h"
@@ -96,12 +97,14 @@ void App::registerScenes(engine::Runtime& runtime) {
         tw::mainmenu::buildMainMenuScene({tw::mainmenu::v2::CanvasType::Profile, tw::mainmenu::v2::CanvasType::Settings,
                                           tw::mainmenu::v2::CanvasType::Deck, tw::mainmenu::v2::CanvasType::FriendChallenge,
                                           tw::mainmenu::v2::CanvasType::GameWall,
+                                          tw::mainmenu::v2::CanvasType::Leaderboard,
                                           tw::mainmenu::v2::CanvasType::Achievements});
         tw::profile::v2::buildProfileModule();
         tw::settings::v2::buildSettingsModule();
         tw::deck::buildDeckModule();
         tw::friendchallenge::v2::buildFriendChallengeModule();  // the friends panel and the notification banner
         tw::gameWall::buildGameWallModule();
+        tw::leaderboard::v2::buildLeaderboardModule();
         tw::achievements::v2::buildAchievementModule();
         tw::matchmaking::buildMatchMakingModule();
     });

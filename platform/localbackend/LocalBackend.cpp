@@ -10,6 +10,7 @@
 #include "localbackend/Decks.h"
 #include "localbackend/Friends.h"
 #include "localbackend/GameWall.h"
+#include "localbackend/Leaderboards.h"
 #include "localbackend/Matchmaking.h"
 #include "localbackend/Match.h"
 #include "localbackend/MainMenu.h"
@@ -53,6 +54,7 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
         registerAchievementHandlers(*this);
         registerGameWallHandlers(*this);
         registerProfileHandlers(*this);
+        registerLeaderboardHandlers(*this);
     }
 }
 
