@@ -23,6 +23,7 @@
 #include "matchmaking/MatchMakingBootStrap.h"
 #include "notification/NotificationBootStrap.h"
 #include "profile/ProfileBootStrap.h"
+#include "tournaments/TournamentBootStrap.h"
 #include "settings/SettingsBootStrap.h"
 #include "sessionExpire/SesssionExpiredBootStrap.h"
 #include "spalsh/SplashBootStrap.h"
@@ -91,10 +92,11 @@ void App::registerScenes(engine::Runtime& runtime) {
     // matchmaking panels laid over it.
     runtime.scenes().registerScene(std::string(GameConstants::MainMenuScene), [](engine::Scene&) {
         tw::mainmenu::buildMainMenuScene({tw::mainmenu::v2::CanvasType::Profile, tw::mainmenu::v2::CanvasType::Settings,
-                                          tw::mainmenu::v2::CanvasType::Deck});
+                                          tw::mainmenu::v2::CanvasType::Deck, tw::mainmenu::v2::CanvasType::Tournment});
         tw::profile::v2::buildProfileModule();
         tw::settings::v2::buildSettingsModule();
         tw::deck::buildDeckModule();
+        tw::tournaments::v2::buildTournamentModule();
         tw::matchmaking::buildMatchMakingModule();
     });
     // The match scene, loaded additively over the main menu by the matchmaking hand-off.

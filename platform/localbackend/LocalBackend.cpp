@@ -14,6 +14,7 @@
 #include "localbackend/MainMenu.h"
 #include "localbackend/PlayerRecords.h"
 #include "localbackend/Profile.h"
+#include "localbackend/Tournaments.h"
 #include "log/Log.h"
 
 namespace localbackend {
@@ -51,6 +52,7 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
         registerFriendHandlers(*this);
         registerAchievementHandlers(*this);
         registerProfileHandlers(*this);
+        registerTournamentHandlers(*this);
     }
 }
 
