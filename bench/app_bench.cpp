@@ -58,6 +58,7 @@ struct Client {
         app::AppSettings settings = app::defaultSettings("stumpwell");
         settings.dataFolder = folder.path() / "data";
         settings.passwordHashing = localbackend::PasswordHasher::Strength::Minimal;
+        settings.backendThreading = localbackend::Threading::Lockstep;  // the backend's state is read between frames
         app = std::make_unique<app::App>(settings);
         app::AutoplayOptions options;
         options.matches = matches;
