@@ -1,3 +1,4 @@
+#include "AchievementsTour.h"
 #include "AutoplayTour.h"
 #include "DeckTour.h"
 #include "FriendsTour.h"
@@ -12,6 +13,7 @@ AutoplayTours standardTours() {
     tours.push_back(std::make_shared<DeckTour>());
     tours.push_back(std::make_shared<FriendsTour>());
     tours.push_back(std::make_shared<LeaderboardTour>());
+    tours.push_back(std::make_shared<AchievementsTour>());
     tours.push_back(std::make_shared<ProfileTour>());  // last: on a run without matches it signs out
     return tours;
 }
