@@ -350,7 +350,7 @@ private:
             }
             row["sortKey"] = type == "bestbatsmen"  ? intField(s, "runs")
                              : type == "bestbowler" ? intField(s, "wicketsTaken")
-                                                    : points(s);
+                                                    : points(s) * 100000 + intField(s, "runs");  // ties: runs
             rows.push_back(std::move(row));
         }
         std::stable_sort(rows.begin(), rows.end(),

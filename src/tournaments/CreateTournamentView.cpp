@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "common/AnalyticsFunctions.h"
+#include "common/ApplicationHandler.h"
 #include "common/AttributionFunctions.h"
 #include "common/AudioManager.h"
 #include "common/ResourceProvide.h"
@@ -266,6 +267,11 @@ void CreateTournamentView::onshareBtnClicked() {
 
 void CreateTournamentView::ontournamentcodecloseBtnClicked() {
     setActive(m_codePanel, false);
+    // Closing the form is a back step, so the screen's own back button then leaves the tournaments
+    // instead of stepping through the closed form.
+    if (common::UIPanelTracker::hasPanels() && common::UIPanelTracker::currentSelection() == gameObject().instanceId()) {
+        common::ApplicationHandler::GoBack();
+    }
     OnShow(false);
     // The holder object stays active while the form's body is hidden, so the routine runs on.
     if (isActiveAndEnabled()) startRoutine(pressPrivateTab());

@@ -116,6 +116,9 @@ void TournamentView::switchTab(Tab tab, bool firstTime) {
     }
     setText(m_Tournamentheadertext, look.header);
     if (m_tournamentNameText) m_tournamentNameText->setText("");
+    // The switch empties the code input itself: the search it ends must not pull the grid back to the
+    // private tab on the next frame.
+    issearchSuceess = false;
     bool request = !firstTime;
     if (tab == Tab::Private && isPrivateReload) {
         isPrivateReload = false;
