@@ -14,6 +14,7 @@
 #include "common/ApplicationShell.h"
 #include "common/ShareSocial.h"
 #include "deck/DeckBootStrap.h"
+#include "achievements/AchievementBootStrap.h"
 #include "fallback/FallBackModule.h"
 #include "friendchallenge/v2/FriendChallengeBootStrap.h"
 #include "gameWall/GameWallBootStrap.h"
@@ -25,6 +26,8 @@
 #include "matchmaking/MatchMakingBootStrap.h"
 #include "notification/NotificationBootStrap.h"
 #include "profile/ProfileBootStrap.h"
+#include "tournaments/TournamentBootStrap.h"
+#include "leaderboard/LeaderBoardBootStrap.h"
 #include "settings/SettingsBootStrap.h"
 #include "sessionExpire/SesssionExpiredBootStrap.h"
 #include "spalsh/SplashBootStrap.h"
@@ -95,12 +98,18 @@ void App::registerScenes(engine::Runtime& runtime) {
     runtime.scenes().registerScene(std::string(GameConstants::MainMenuScene), [](engine::Scene&) {
         tw::mainmenu::buildMainMenuScene({tw::mainmenu::v2::CanvasType::Profile, tw::mainmenu::v2::CanvasType::Settings,
                                           tw::mainmenu::v2::CanvasType::Deck, tw::mainmenu::v2::CanvasType::FriendChallenge,
-                                          tw::mainmenu::v2::CanvasType::GameWall});
+                                          tw::mainmenu::v2::CanvasType::GameWall,
+                                          tw::mainmenu::v2::CanvasType::Leaderboard,
+                                          tw::mainmenu::v2::CanvasType::Achievements,
+                                          tw::mainmenu::v2::CanvasType::Tournment});
         tw::profile::v2::buildProfileModule();
         tw::settings::v2::buildSettingsModule();
         tw::deck::buildDeckModule();
         tw::friendchallenge::v2::buildFriendChallengeModule();  // the friends panel and the notification banner
         tw::gameWall::buildGameWallModule();
+        tw::leaderboard::v2::buildLeaderboardModule();
+        tw::achievements::v2::buildAchievementModule();
+        tw::tournaments::v2::buildTournamentModule();
         tw::matchmaking::buildMatchMakingModule();
     });
     // The match scene, loaded additively over the main menu by the matchmaking hand-off.

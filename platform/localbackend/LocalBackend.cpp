@@ -10,11 +10,13 @@
 #include "localbackend/Decks.h"
 #include "localbackend/Friends.h"
 #include "localbackend/GameWall.h"
+#include "localbackend/Leaderboards.h"
 #include "localbackend/Matchmaking.h"
 #include "localbackend/Match.h"
 #include "localbackend/MainMenu.h"
 #include "localbackend/PlayerRecords.h"
 #include "localbackend/Profile.h"
+#include "localbackend/Tournaments.h"
 #include "log/Log.h"
 
 namespace localbackend {
@@ -53,6 +55,8 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
         registerAchievementHandlers(*this);
         registerGameWallHandlers(*this);
         registerProfileHandlers(*this);
+        registerTournamentHandlers(*this);
+        registerLeaderboardHandlers(*this);
     }
 }
 
