@@ -145,7 +145,10 @@ private:
 class AccepterTour : public app::AutoplayTour {
 public:
     std::string_view name() const override { return "accepter"; }
+    // Whether the tour has begun (the player waits on the hub for the banner).
+    bool started() const { return started_; }
     Step act(app::Autoplay& player) override {
+        started_ = true;
         const char* wanted = stage_ == 0 ? "sent you a friend request" : "challenges you";
         if (stage_ < 2) {
             const auto banner = text(player, "FriendRequestPanel/PopUp/Message");
@@ -166,6 +169,7 @@ public:
 
 private:
     static constexpr int kSlideInFrames = 75;
+    bool started_ = false;
     int stage_ = 0;
     int played_ = 0;
     int seenFor_ = 0;
@@ -188,6 +192,7 @@ app::AutoplayOptions options(const char* email, std::shared_ptr<app::AutoplayTou
         // Made at the first tick, once the first client's backend (and its deployment settings) exist.
         std::optional<app::App> client;
         std::optional<app::Autoplay> player;
+        auto tour = std::make_shared<AccepterTour>();
         while (auto message = line.read()) {
             if (message->is_discarded()) break;
             if ((*message)["t"] == "tick") {
@@ -196,12 +201,12 @@ app::AutoplayOptions options(const char* email, std::shared_ptr<app::AutoplayTou
                     app::AppSettings settings = e2e::ClientRun::settingsFor(folder);
                     settings.transport = transport;
                     client.emplace(settings);
-                    player.emplace(client->runtime(), options(kBea, std::make_shared<AccepterTour>()));
+                    player.emplace(client->runtime(), options(kBea, tour));
                     if (!client->start()) break;
                 }
                 client->runtime().step(e2e::ClientRun::kFrameSeconds);
                 player->afterFrame();
-                nlohmann::json tock = {{"t", "tock"}, {"finished", player->finished()}};
+                nlohmann::json tock = {{"t", "tock"}, {"finished", player->finished()}, {"ready", tour->started()}};
                 if (player->finished() && !player->outcomes().empty()) {
                     const auto& o = player->outcomes().back();
                     tock["outcome"] = {o.winner, o.myScore, o.opponentScore};
@@ -243,12 +248,9 @@ TEST(TwoClients, OneChallengesTheOtherWhoAcceptsFromTheBannerAndBothSeeTheSameSc
     RelaySink relay(line);
     std::shared_ptr<backend::Transport> second = server->connect();
     second->attach(&relay);
-    const auto beaExists = [&] {
-        const auto& players = server->backend().state()["players"];
-        return std::any_of(players.begin(), players.end(),
-                           [](const nlohmann::json& p) { return p.value("emailId", std::string()) == kBea; });
-    };
-    app::Autoplay player(first.runtime(), options(kAda, std::make_shared<ChallengerTour>(beaExists)));
+    // The challenge waits until the other player waits for it on the hub.
+    bool beaReady = false;
+    app::Autoplay player(first.runtime(), options(kAda, std::make_shared<ChallengerTour>([&] { return beaReady; })));
     ASSERT_TRUE(first.start());
 
     std::optional<nlohmann::json> theirs;
@@ -263,6 +265,7 @@ TEST(TwoClients, OneChallengesTheOtherWhoAcceptsFromTheBannerAndBothSeeTheSameSc
             ASSERT_FALSE(message->is_discarded());
             if ((*message)["t"] == "tock") {
                 childFinished = (*message)["finished"].get<bool>();
+                beaReady = (*message)["ready"].get<bool>();
                 if (message->contains("outcome")) theirs = (*message)["outcome"];
                 break;
             }
