@@ -15,6 +15,7 @@
 #include "common/ShareSocial.h"
 #include "deck/DeckBootStrap.h"
 #include "achievements/AchievementBootStrap.h"
+#include "dailybonus/DailyBonusBootStrap.h"
 #include "fallback/FallBackModule.h"
 #include "friendchallenge/v2/FriendChallengeBootStrap.h"
 #include "gameWall/GameWallBootStrap.h"
@@ -98,7 +99,8 @@ void App::registerScenes(engine::Runtime& runtime) {
                                           tw::mainmenu::v2::CanvasType::Deck, tw::mainmenu::v2::CanvasType::FriendChallenge,
                                           tw::mainmenu::v2::CanvasType::GameWall,
                                           tw::mainmenu::v2::CanvasType::Leaderboard,
-                                          tw::mainmenu::v2::CanvasType::Achievements});
+                                          tw::mainmenu::v2::CanvasType::Achievements,
+                                          tw::mainmenu::v2::CanvasType::DailyBonus});
         tw::profile::v2::buildProfileModule();
         tw::settings::v2::buildSettingsModule();
         tw::deck::buildDeckModule();
@@ -106,6 +108,7 @@ void App::registerScenes(engine::Runtime& runtime) {
         tw::gameWall::buildGameWallModule();
         tw::leaderboard::v2::buildLeaderboardModule();
         tw::achievements::v2::buildAchievementModule();
+        tw::dailybonus::v2::buildDailyBonusModule();
         tw::matchmaking::buildMatchMakingModule();
     });
     // The match scene, loaded additively over the main menu by the matchmaking hand-off.
