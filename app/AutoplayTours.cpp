@@ -5,6 +5,7 @@
 #include "FriendsTour.h"
 #include "LeaderboardTour.h"
 #include "ProfileTour.h"
+#include "TournamentTour.h"
 
 namespace app {
 
@@ -16,6 +17,7 @@ AutoplayTours standardTours() {
     tours.push_back(std::make_shared<FriendsTour>());
     tours.push_back(std::make_shared<LeaderboardTour>());
     tours.push_back(std::make_shared<AchievementsTour>());
+    tours.push_back(std::make_shared<TournamentTour>());
     tours.push_back(std::make_shared<ProfileTour>());  // last: on a run without matches it signs out
     return tours;
 }

@@ -17,6 +17,7 @@
 #include "localbackend/MainMenu.h"
 #include "localbackend/PlayerRecords.h"
 #include "localbackend/Profile.h"
+#include "localbackend/Tournaments.h"
 #include "log/Log.h"
 
 namespace localbackend {
@@ -56,6 +57,7 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
         registerDailyBonusHandlers(*this);
         registerGameWallHandlers(*this);
         registerProfileHandlers(*this);
+        registerTournamentHandlers(*this);
         registerLeaderboardHandlers(*this);
     }
 }
