@@ -15,6 +15,7 @@
 #include "common/ShareSocial.h"
 #include "deck/DeckBootStrap.h"
 #include "achievements/AchievementBootStrap.h"
+#include "dailybonus/DailyBonusBootStrap.h"
 #include "fallback/FallBackModule.h"
 #include "friendchallenge/v2/FriendChallengeBootStrap.h"
 #include "gameWall/GameWallBootStrap.h"
@@ -101,6 +102,7 @@ void App::registerScenes(engine::Runtime& runtime) {
                                           tw::mainmenu::v2::CanvasType::GameWall,
                                           tw::mainmenu::v2::CanvasType::Leaderboard,
                                           tw::mainmenu::v2::CanvasType::Achievements,
+                                          tw::mainmenu::v2::CanvasType::DailyBonus,
                                           tw::mainmenu::v2::CanvasType::Tournment});
         tw::profile::v2::buildProfileModule();
         tw::settings::v2::buildSettingsModule();
@@ -109,6 +111,7 @@ void App::registerScenes(engine::Runtime& runtime) {
         tw::gameWall::buildGameWallModule();
         tw::leaderboard::v2::buildLeaderboardModule();
         tw::achievements::v2::buildAchievementModule();
+        tw::dailybonus::v2::buildDailyBonusModule();
         tw::tournaments::v2::buildTournamentModule();
         tw::matchmaking::buildMatchMakingModule();
     });

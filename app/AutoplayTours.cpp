@@ -1,5 +1,6 @@
 #include "AchievementsTour.h"
 #include "AutoplayTour.h"
+#include "DailyBonusTour.h"
 #include "DeckTour.h"
 #include "FriendsTour.h"
 #include "LeaderboardTour.h"
@@ -11,6 +12,7 @@ namespace app {
 AutoplayTours standardTours() {
     AutoplayTours tours;
     // One line per feature screen, in the order a player would visit them.
+    tours.push_back(std::make_shared<DailyBonusTour>());  // before the matches
     tours.push_back(std::make_shared<DeckTour>());
     tours.push_back(std::make_shared<FriendsTour>());
     tours.push_back(std::make_shared<LeaderboardTour>());

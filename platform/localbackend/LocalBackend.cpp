@@ -7,6 +7,7 @@
 #include "device/Redaction.h"
 #include "localbackend/Accounts.h"
 #include "localbackend/Achievements.h"
+#include "localbackend/DailyBonus.h"
 #include "localbackend/Decks.h"
 #include "localbackend/Friends.h"
 #include "localbackend/GameWall.h"
@@ -53,6 +54,7 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
         registerMainMenuHandlers(*this);
         registerFriendHandlers(*this);
         registerAchievementHandlers(*this);
+        registerDailyBonusHandlers(*this);
         registerGameWallHandlers(*this);
         registerProfileHandlers(*this);
         registerTournamentHandlers(*this);
