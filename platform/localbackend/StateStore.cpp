@@ -326,6 +326,8 @@ void StateStore::open() {
     // Write-ahead logging keeps a commit atomic across a kill while syncing only at checkpoints.
     db_->exec("PRAGMA journal_mode=WAL");
     db_->exec("PRAGMA synchronous=NORMAL");
+    // The state is small and read once at open; a small page cache keeps the client's memory low.
+    db_->exec("PRAGMA cache_size=-256");
 }
 
 // What is wrong with the open database, if anything; a new (empty) one gets the schema.
