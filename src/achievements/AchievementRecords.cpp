@@ -1,34 +1,15 @@
 #include "achievements/AchievementRecords.h"
 
 #include <array>
-#include <charconv>
-#include <limits>
+
+#include "common/JsonValues.h"
 
 namespace com::tarnwickgames::achievements::v2 {
-namespace {
 
 using nlohmann::json;
-
-int whole(const json& entry, const char* key) {
-    const auto it = entry.find(key);
-    if (it == entry.end() || !it->is_number()) return 0;
-    const double value = it->get<double>();
-    // A number beyond 32 bits is taken as missing rather than wrapped.
-    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min()) return 0;
-    return static_cast<int>(value);
-}
-
-std::string text(const json& entry, const char* key) {
-    const auto it = entry.find(key);
-    return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-bool flag(const json& entry, const char* key) {
-    const auto it = entry.find(key);
-    return it != entry.end() && it->is_boolean() && it->get<bool>();
-}
-
-}  // namespace
+using common::json_values::flag;
+using common::json_values::text;
+using common::json_values::whole;
 
 Achievement Achievement::fromJson(const json& entry) {
     Achievement a;
@@ -67,24 +48,14 @@ Rewards Rewards::fromJson(const json& answer) {
     const int type = whole(answer, "Type");
     if (type >= 0 && type <= static_cast<int>(common::RewardType::Token)) r.type = static_cast<common::RewardType>(type);
     // The amount also comes as a number from some backends.
-    const auto value = answer.find("Value");
-    if (value != answer.end() && value->is_number_integer()) {
-        r.value = std::to_string(value->get<long long>());
-    } else {
-        r.value = text(answer, "Value");
-    }
+    r.value = common::json_values::textOrNumber(answer, "Value");
     r.message = text(answer, "Message");
     r.isClaimed = flag(answer, "isClaimed");
     r.isAvailableToClaim = flag(answer, "isAvailableToClaim");
     return r;
 }
 
-int Rewards::amount() const {
-    int parsed = 0;
-    const char* end = value.data() + value.size();
-    const auto [ptr, ec] = std::from_chars(value.data(), end, parsed);
-    return ec == std::errc() && ptr == end && !value.empty() ? parsed : 0;
-}
+int Rewards::amount() const { return common::json_values::decimalOrZero(value); }
 
 AchievementMissionData AchievementMissionData::fromJson(const json& answer) {
     AchievementMissionData d;
