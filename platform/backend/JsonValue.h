@@ -63,9 +63,10 @@ public:
     // The value as an nlohmann value, for code that builds on it.
     nlohmann::json toNlohmann() const;
 
+    using Handle = std::array<unsigned char, 16>;  // the parser's element reference, kept opaque here
+
 private:
     friend class Document;
-    using Handle = std::array<unsigned char, 16>;  // the parser's element reference, kept opaque here
 
     JsonValue(const Handle& handle, std::shared_ptr<const detail::ParsedText> keep)
         : handle_(handle), keep_(std::move(keep)) {}
