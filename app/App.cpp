@@ -13,6 +13,7 @@
 #include "asyncloader/AsyncLoaderBootStrap.h"
 #include "common/ApplicationShell.h"
 #include "common/ShareSocial.h"
+#include "deck/DeckBootStrap.h"
 #include "fallback/FallBackModule.h"
 #include "game/v2/GamePlayBootStrap.h"
 #include "internethandler/InternetHandlerBootStrap.h"
@@ -21,6 +22,8 @@
 #include "mainmenu/MainMenuBootStrap.h"
 #include "matchmaking/MatchMakingBootStrap.h"
 #include "notification/NotificationBootStrap.h"
+#include "profile/ProfileBootStrap.h"
+#include "settings/SettingsBootStrap.h"
 #include "sessionExpire/SesssionExpiredBootStrap.h"
 #include "spalsh/SplashBootStrap.h"
 #include "uirootmanager/UIRootManagerBootStrap.h"
@@ -87,7 +90,11 @@ void App::registerScenes(engine::Runtime& runtime) {
     // The main-menu scene: the hub (screens that are not built yet show a placeholder panel) and the
     // matchmaking panels laid over it.
     runtime.scenes().registerScene(std::string(GameConstants::MainMenuScene), [](engine::Scene&) {
-        tw::mainmenu::buildMainMenuScene();
+        tw::mainmenu::buildMainMenuScene({tw::mainmenu::v2::CanvasType::Profile, tw::mainmenu::v2::CanvasType::Settings,
+                                          tw::mainmenu::v2::CanvasType::Deck});
+        tw::profile::v2::buildProfileModule();
+        tw::settings::v2::buildSettingsModule();
+        tw::deck::buildDeckModule();
         tw::matchmaking::buildMatchMakingModule();
     });
     // The match scene, loaded additively over the main menu by the matchmaking hand-off.

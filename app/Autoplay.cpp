@@ -16,6 +16,7 @@
 #include "engine/InputField.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
+#include "engine/Slider.h"
 #include "engine/Text.h"
 #include "game/v2/GamePlayCardView.h"
 #include "game/v2/IMatchInfo.h"
@@ -207,6 +208,18 @@ bool Autoplay::tap(const std::string& path) {
     return true;
 }
 
+bool Autoplay::slide(const std::string& path, float fraction) {
+    engine::GameObject* object = findActive(path);
+    auto* slider = object != nullptr ? object->getComponent<engine::Slider>() : nullptr;
+    if (slider == nullptr || !slider->isInteractable() || !onScreenCentre(*object, runtime_.screen())) return false;
+    const auto rect = object->rectTransform()->worldRect();
+    const engine::Vec2 point{rect.x + rect.width * std::clamp(fraction, 0.f, 1.f), rect.center().y};
+    engine::GameObject* hit = runtime_.eventSystem().raycast(point);
+    if (hit == nullptr || (hit != object && !hit->isChildOf(*object))) return false;
+    runtime_.input().tap(point);
+    return true;
+}
+
 bool Autoplay::type(const std::string& path, const std::string& text) {
     engine::GameObject* object = findActive(path);
     auto* field = object != nullptr ? object->getComponent<engine::InputField>() : nullptr;
@@ -284,6 +297,12 @@ void Autoplay::act() {
             acted(registerPressed_);
             break;
         case Screen::Login:
+            // Every match and tour done, the last one signing out: the run ends on the login panel.
+            if (!options_.tours.empty() && tourIndex_ >= options_.tours.size() && matchesPlayed_ >= options_.matches) {
+                if (!finished_) say("autoplay: done after " + std::to_string(matchesPlayed_) + " match(es), signed out");
+                finished_ = true;
+                break;
+            }
             // The form still up long after the press: a failed sign-in; try again.
             if (screenActions_ > 0 && framesOnScreen_ < kRetryFrames * screenActions_) break;
             if (!options_.signInAs) {

@@ -94,6 +94,8 @@ public:
     bool tap(const std::string& path);
     // Types into the input field at `path`.
     bool type(const std::string& path, const std::string& text);
+    // Taps the interactable slider at `path` at `fraction` (0 to 1) of its width; false when it cannot yet.
+    bool slide(const std::string& path, float fraction);
     void say(const std::string& line);
     engine::Runtime& runtime() { return runtime_; }
     const AutoplayOptions& options() const { return options_; }

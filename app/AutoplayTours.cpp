@@ -1,10 +1,14 @@
 #include "AutoplayTour.h"
+#include "DeckTour.h"
+#include "ProfileTour.h"
 
 namespace app {
 
 AutoplayTours standardTours() {
     AutoplayTours tours;
     // One line per feature screen, in the order a player would visit them.
+    tours.push_back(std::make_shared<DeckTour>());
+    tours.push_back(std::make_shared<ProfileTour>());  // last: on a run without matches it signs out
     return tours;
 }
 

@@ -197,10 +197,11 @@ nlohmann::json changePassword(EventContext& context) {
     const auto& attributes = context.request().attributes;
     const std::string oldPassword = text(attributes, "oldPassword");
     const std::string newPassword = text(attributes, "newPassword");
+    // A refusal is an answer the form shows: "Response" "FAILURE" with the reason.
     const auto failure = [](const char* message) {
-        return answer::error({{"Response", "FAILURE"}, {"Message", message}});
+        return answer::script({{"Response", "FAILURE"}, {"Message", message}});
     };
-    if (account == nullptr) return failure("Unknown account");
+    if (account == nullptr) return answer::error({{"Response", "FAILURE"}, {"Message", "Unknown account"}});
     const std::string hash = account->value("passwordHash", std::string());
     if (hash.empty() || !context.backend().passwords().verify(hash, oldPassword)) return failure("Wrong password");
     if (newPassword.size() < minPasswordLength || newPassword.size() > maxPasswordLength) {
@@ -209,7 +210,7 @@ nlohmann::json changePassword(EventContext& context) {
     const auto fresh = context.backend().passwords().hash(newPassword);
     if (!fresh) return failure("Password could not be changed, try again");
     (*account)["passwordHash"] = *fresh;
-    return answer::script({{"Response", "SUCCESS"}});
+    return answer::script({{"Response", "SUCCESS"}, {"Message", "Password changed"}});
 }
 
 nlohmann::json savePushRegistrationId(EventContext& context) {
@@ -233,7 +234,18 @@ nlohmann::json updateProfile(EventContext& context) {
             profile[attribute.name] = std::get<std::int64_t>(attribute.value);
         }
     }
-    return answer::script({{"Response", "success"}});
+    // The fields the player record shows take the new values (an empty picture keeps the old one).
+    auto& players = context.state()["players"];
+    if (players.is_object() && players.contains(*context.playerId()) && players[*context.playerId()].is_object()) {
+        auto& record = players[*context.playerId()];
+        const auto& attributes = context.request().attributes;
+        for (const char* key : {"type", "battingStyle", "bowlingStyle", "phoneNumber", "emailId", "icon"}) {
+            const auto value = attributes.getString(key);
+            if (!value || value->size() > 256 || (std::string_view(key) == "icon" && value->empty())) continue;
+            record[key] = *value;
+        }
+    }
+    return answer::script({{"Response", "success"}, {"Message", "Profile updated"}});
 }
 
 // This backend issues no one-time passwords, so every one is refused.

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "localbackend/FinishedChallenges.h"
+#include "localbackend/JsonFields.h"
 #include "localbackend/LocalBackend.h"
 
 namespace localbackend {
@@ -28,15 +29,10 @@ constexpr std::array<Milestones, 3> kMilestones{{
     {"runsScored", "ScoreRuns", "Score ", " runs", {50, 100, 250, 500, 1000}},
 }};
 
-int number(const json& record, const char* key) {
-    const auto it = record.find(key);
-    return it != record.end() && it->is_number_integer() ? it->get<int>() : 0;
-}
-
 json reachableFor(const json& statistics) {
     json list = json::array();
     for (const Milestones& m : kMilestones) {
-        const int current = statistics.is_object() ? number(statistics, m.statistic) : 0;
+        const int current = statistics.is_object() ? intField(statistics, m.statistic) : 0;
         if (current <= 0) continue;
         for (const int step : m.steps) {
             if (current >= step) continue;

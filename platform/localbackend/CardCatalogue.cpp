@@ -6,8 +6,10 @@
 namespace localbackend {
 namespace {
 
-CatalogueCard batting(std::string name, std::string displayName, std::string description, int level) {
+CatalogueCard batting(std::string name, std::string displayName, std::string description, std::string shot,
+                      int level) {
     CatalogueCard card;
+    card.shot = std::move(shot);
     card.iconName = "icon_" + name;
     card.name = std::move(name);
     card.displayName = std::move(displayName);
@@ -21,7 +23,7 @@ CatalogueCard batting(std::string name, std::string displayName, std::string des
 
 CatalogueCard bowling(std::string name, std::string displayName, std::string description, std::string type,
                       int level) {
-    CatalogueCard card = batting(std::move(name), std::move(displayName), std::move(description), level);
+    CatalogueCard card = batting(std::move(name), std::move(displayName), std::move(description), "", level);
     card.role = CardRole::Bowling;
     card.bowlingType = std::move(type);
     return card;
@@ -29,16 +31,16 @@ CatalogueCard bowling(std::string name, std::string displayName, std::string des
 
 std::vector<CatalogueCard> buildCatalogue() {
     return {
-        batting("bat_block", "Solid Block", "Defends the ball safely.", 1),
-        batting("bat_nudge", "Quick Nudge", "Works the ball into a gap for a single.", 1),
-        batting("bat_drive", "Cover Drive", "Drives through the covers.", 2),
-        batting("bat_cut", "Square Cut", "Cuts a short ball square.", 2),
-        batting("bat_pull", "Pull Shot", "Pulls a short ball to the leg side.", 3),
-        batting("bat_sweep", "Sweep", "Sweeps the spinner fine.", 3),
-        batting("bat_loft", "Lofted Drive", "Lifts the ball over the infield.", 4),
-        batting("bat_scoop", "Scoop", "Scoops the ball over the keeper.", 4),
-        batting("bat_helicopter", "Helicopter", "A whirl of the wrists for six.", 5),
-        batting("bat_switch", "Switch Hit", "Turns around and hits the other way.", 5),
+        batting("bat_block", "Solid Block", "Defends the ball safely.", "Block", 1),
+        batting("bat_nudge", "Quick Nudge", "Works the ball into a gap for a single.", "Nudge", 1),
+        batting("bat_drive", "Cover Drive", "Drives through the covers.", "Drive", 2),
+        batting("bat_cut", "Square Cut", "Cuts a short ball square.", "Cut", 2),
+        batting("bat_pull", "Pull Shot", "Pulls a short ball to the leg side.", "Pull", 3),
+        batting("bat_sweep", "Sweep", "Sweeps the spinner fine.", "Sweep", 3),
+        batting("bat_loft", "Lofted Drive", "Lifts the ball over the infield.", "Loft", 4),
+        batting("bat_scoop", "Scoop", "Scoops the ball over the keeper.", "Scoop", 4),
+        batting("bat_helicopter", "Helicopter", "A whirl of the wrists for six.", "Helicopter", 5),
+        batting("bat_switch", "Switch Hit", "Turns around and hits the other way.", "Switch", 5),
         bowling("bowl_line", "Good Line", "A tidy ball on off stump.", "Medium", 1),
         bowling("bowl_offbreak", "Off Break", "Turns in from the off side.", "Spin", 1),
         bowling("bowl_bouncer", "Bouncer", "Rises at the batter's chest.", "Fast", 2),
@@ -87,16 +89,30 @@ nlohmann::json cardDocument(const CatalogueCard& card, int level) {
     };
 }
 
+std::vector<std::string> starterCardNames(CardRole role) {
+    constexpr int starterCardsPerRole = 6;
+    std::vector<std::string> names;
+    for (const auto& card : cardCatalogue()) {
+        if (card.role == role && static_cast<int>(names.size()) < starterCardsPerRole) names.push_back(card.name);
+    }
+    return names;
+}
+
+int unlockPrice(const CatalogueCard& card) { return card.cost * 2; }
+
 std::vector<std::string> starterCardNames() {
+    std::vector<std::string> names = starterCardNames(CardRole::Batting);
+    for (auto& name : starterCardNames(CardRole::Bowling)) names.push_back(std::move(name));
+    return names;
+}
+
+std::vector<std::string> starterDeckNames() {
+    constexpr std::size_t deckCardsPerRole = 5;
     std::vector<std::string> names;
     for (const auto role : {CardRole::Batting, CardRole::Bowling}) {
-        int taken = 0;
-        for (const auto& card : cardCatalogue()) {
-            if (card.role == role && taken < 6) {
-                names.push_back(card.name);
-                ++taken;
-            }
-        }
+        std::vector<std::string> owned = starterCardNames(role);
+        if (owned.size() > deckCardsPerRole) owned.resize(deckCardsPerRole);
+        for (auto& name : owned) names.push_back(std::move(name));
     }
     return names;
 }

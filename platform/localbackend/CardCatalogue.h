@@ -19,7 +19,8 @@ struct CatalogueCard {
     std::string description;
     std::string iconName;
     CardRole role = CardRole::Batting;
-    std::string bowlingType;  // bowling cards only
+    std::string bowlingType;  // bowling cards only: "Fast", "Medium" or "Spin"
+    std::string shot;         // batting cards only: the stroke the matchup table knows it by
     int level = 1;            // 1 to 5
     int cost = 0;             // coins for the next level
     int skillPoints = 0;
@@ -33,7 +34,14 @@ const CatalogueCard* findCard(std::string_view name);
 std::string levelName(int level);
 // The card document of answers: the catalogue entry at `level`, with the fields both player models read.
 nlohmann::json cardDocument(const CatalogueCard& card, int level);
+// The coins that unlock `card`: twice its cost.
+int unlockPrice(const CatalogueCard& card);
 // The cards a new player owns: the lowest six of each role (levels 1 to 3), batting first.
 std::vector<std::string> starterCardNames();
+// The starter cards of one role, in catalogue order.
+std::vector<std::string> starterCardNames(CardRole role);
+// The new player's active deck: the lowest five owned cards of each role, batting first (the sixth of
+// each role is owned outside the deck, so a new player can exchange a card).
+std::vector<std::string> starterDeckNames();
 
 }  // namespace localbackend

@@ -1,5 +1,6 @@
 #include "localbackend/Decks.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -33,6 +34,16 @@ nlohmann::json* ownedCard(nlohmann::json& record, const std::string& name) {
 
 nlohmann::json hud(const nlohmann::json& record) {
     return {{"gold", record.value("coins", 0)}, {"playerCrickCoins", record.value("playerCrickCoins", 0)}};
+}
+
+// Runs (batting cards) or wickets (bowling cards) a card needs before it can rise above `level`:
+// none for the first upgrade, then 50 more for each level.
+int requirementAbove(int level) { return 50 * std::max(level - 1, 0); }
+
+// The card's own statistic: runs scored by a batting card, wickets taken by a bowling card.
+int ownStatistic(const nlohmann::json& record, const CatalogueCard& card) {
+    const nlohmann::json stats = record.value("cardStats", nlohmann::json::object()).value(card.name, nlohmann::json::object());
+    return stats.value(card.role == CardRole::Batting ? "runsScored" : "wicketsTaken", 0);
 }
 
 int levelOf(const nlohmann::json& card, const CatalogueCard& catalogue) {
@@ -96,8 +107,8 @@ nlohmann::json cardDetails(EventContext& context) {
         {"currentLevelName", levelName(level)},
         {"description", card->description},
         {"nextLevelName", level < highestLevel ? levelName(level + 1) : ""},
-        {"currentLevelRuns", card->role == CardRole::Batting ? stat("runsScored") : stat("wicketsTaken")},
-        {"nextLevelRuns", level * 50},
+        {"currentLevelRuns", requirementAbove(level - 1)},
+        {"nextLevelRuns", requirementAbove(level)},
         {"nextLevelCost", level < highestLevel ? card->cost * level : 0},
         {"nextLevelCostType", "Coins"},
     });
@@ -111,6 +122,9 @@ nlohmann::json upgradeCard(EventContext& context) {
     if (card == nullptr || owned == nullptr) return failure("You do not own this card");
     const int level = levelOf(*owned, *card);
     if (level >= highestLevel) return failure("This card is at its highest level");
+    if (ownStatistic(*record, *card) < requirementAbove(level)) {
+        return failure(card->role == CardRole::Batting ? "Not enough runs" : "Not enough wickets");
+    }
     const int cost = card->cost * level;
     if (record->value("coins", 0) < cost) return failure("Not enough coins");
     (*record)["coins"] = record->value("coins", 0) - cost;
@@ -125,7 +139,7 @@ nlohmann::json unlockCard(EventContext& context) {
     const CatalogueCard* card = findCard(name);
     if (record == nullptr || card == nullptr) return failure("Unknown card");
     if (ownedCard(*record, name) != nullptr) return failure("You already own this card");
-    const int cost = card->cost * 2;
+    const int cost = unlockPrice(*card);
     if (record->value("coins", 0) < cost) return failure("Not enough coins");
     (*record)["coins"] = record->value("coins", 0) - cost;
     (*record)["cards"].push_back({{"name", name}, {"level", card->level}});

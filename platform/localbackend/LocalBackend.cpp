@@ -14,6 +14,7 @@
 #include "localbackend/Match.h"
 #include "localbackend/MainMenu.h"
 #include "localbackend/PlayerRecords.h"
+#include "localbackend/Profile.h"
 #include "log/Log.h"
 
 namespace localbackend {
@@ -63,6 +64,7 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
         registerMainMenuHandlers(*this);
         registerFriendHandlers(*this);
         registerAchievementHandlers(*this);
+        registerProfileHandlers(*this);
     }
 }
 

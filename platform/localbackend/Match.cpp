@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -10,75 +11,28 @@
 #include <nlohmann/json.hpp>
 
 #include "localbackend/CardCatalogue.h"
+#include "localbackend/Dealer.h"
 #include "localbackend/FinishedChallenges.h"
+#include "localbackend/JsonFields.h"
 #include "localbackend/LocalBackend.h"
+#include "localbackend/Profile.h"
+#include "localbackend/Seeds.h"
 #include "log/Log.h"
 
 namespace localbackend {
-
-BallOutcome decideBall(int battingLevel, int bowlingLevel, std::mt19937& random) {
-    const int bat = std::clamp(battingLevel, 1, 5);
-    const int bowl = std::clamp(bowlingLevel, 1, 5);
-    const int draw = std::uniform_int_distribution<int>(0, 99)(random);
-    const int wicketChance = std::clamp(14 + 4 * (bowl - bat), 4, 40);
-    if (draw < wicketChance) return {0, true};
-    // The rest of the draw picks a stroke; a stronger batting card shifts it up the table.
-    constexpr std::array strokes{0, 1, 1, 2, 2, 3, 4, 4, 5, 6};
-    const int spread = 100 - wicketChance;
-    const int stroke = (draw - wicketChance) * static_cast<int>(strokes.size()) / spread + (bat - bowl);
-    return {strokes[static_cast<std::size_t>(std::clamp(stroke, 0, static_cast<int>(strokes.size()) - 1))], false};
-}
-
 namespace {
 
 using nlohmann::json;
 
 constexpr int maxKeyMoments = 5;
+constexpr std::uint32_t matchSalt = 0xBA11;
 
-json success(json fields = json::object()) {
-    fields["Response"] = "success";
-    return answer::script(std::move(fields));
-}
-
-json refused(const std::string& field, const std::string& reason) {
-    return answer::error({{field, reason}}, {{"Response", "failure"}});
-}
-
-std::string text(const json& record, const char* key) {
-    const auto it = record.find(key);
-    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-int number(const json& record, const char* key, int fallback = 0) {
-    const auto it = record.find(key);
-    return it != record.end() && it->is_number_integer() ? it->get<int>() : fallback;
-}
-
-bool flag(const json& record, const char* key) {
-    const auto it = record.find(key);
-    return it != record.end() && it->is_boolean() && it->get<bool>();
-}
-
-json& objectAt(json& parent, const char* key) {
-    auto& child = parent[key];
-    if (!child.is_object()) child = json::object();
-    return child;
-}
-
-json& arrayAt(json& parent, const char* key) {
-    auto& child = parent[key];
-    if (!child.is_array()) child = json::array();
-    return child;
-}
-
-std::vector<std::string> names(const json& list) {
-    std::vector<std::string> out;
-    if (!list.is_array()) return out;
-    for (const auto& item : list) {
-        if (item.is_string()) out.push_back(item.get<std::string>());
-    }
-    return out;
-}
+// Short local names for the shared field reads.
+std::string text(const json& record, const char* key) { return textField(record, key); }
+int number(const json& record, const char* key, int fallback = 0) { return intField(record, key, fallback); }
+bool flag(const json& record, const char* key) { return flagField(record, key); }
+json success(json fields = json::object()) { return succeeded(std::move(fields)); }
+json refused(const std::string& field, const std::string& reason) { return refusal(field, reason); }
 
 const char* behaviourName(BotBehaviour behaviour) {
     switch (behaviour) {
@@ -91,9 +45,47 @@ const char* behaviourName(BotBehaviour behaviour) {
 
 enum class Outcome { Won, Lost, Drawn };
 
+std::vector<std::pair<std::string, bool>> seats(const json& challenge) {
+    std::vector<std::pair<std::string, bool>> out;
+    const auto players = challenge.find("players");
+    if (players == challenge.end() || !players->is_array()) return out;
+    for (const auto& seat : *players) {
+        if (seat.is_object() && !text(seat, "id").empty()) out.emplace_back(text(seat, "id"), flag(seat, "bot"));
+    }
+    return out;
+}
+
+std::string botOf(const json& challenge) {
+    for (const auto& [id, bot] : seats(challenge)) {
+        if (bot) return id;
+    }
+    return "";
+}
+
+bool isBot(const json& challenge, const std::string& playerId) {
+    for (const auto& [id, bot] : seats(challenge)) {
+        if (id == playerId) return bot;
+    }
+    return false;
+}
+
+std::string opponentOf(const json& challenge, const std::string& playerId) {
+    for (const auto& [id, bot] : seats(challenge)) {
+        if (id != playerId) return id;
+    }
+    return "";
+}
+
+double systemSeconds() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 class Referee : public std::enable_shared_from_this<Referee> {
 public:
-    Referee(LocalBackend& backend, MatchRules rules) : backend_(backend), rules_(rules), random_(rules.seed) {}
+    Referee(LocalBackend& backend, MatchRules rules)
+        : backend_(backend), rules_(std::move(rules)), random_(backendSeed(rules_.seed, matchSalt)) {
+        if (!rules_.wallClock) rules_.wallClock = systemSeconds;
+    }
 
     json setMatchFlag(EventContext& ctx);
     json playCard(EventContext& ctx);
@@ -102,21 +94,31 @@ public:
     json sendChatMessage(EventContext& ctx);
     json checkMatchStatus(EventContext& ctx);
 
+    // Carries the due give-ups of a saved state over to this run's clock, then watches for absent seats.
+    void startWatch();
+
 private:
     json* challengeById(const std::string& id);
     json* challengeOf(EventContext& ctx, const std::string& id);
-    // Sends a push: to the caller after the answer when `ctx` is the caller's request, else at once.
-    void deliver(EventContext* ctx, const std::string& to, backend::PushKind kind, json body);
-    void dealIfMissing(json& challenge, const std::string& playerId, bool bot);
-    int levelOf(const std::string& playerId, const std::string& card) const;
+    // Sends a push: to the caller after the answer when `ctx` is the caller's request, else at once; a
+    // result push that finds its player away is kept for the player's return.
+    void deliver(EventContext* ctx, const std::string& to, backend::PushKind kind, json body, json* waiting = nullptr);
+    Hand handOf(json& challenge, const std::string& playerId, CardRole role);
     std::optional<std::string> play(const std::string& challengeId, const std::string& playerId,
                                     const std::string& card, bool hintUsed, EventContext* ctx);
+    // The turn passes to `next` once the screen has shown `showing` seconds: a bot is scheduled, a human
+    // seat gets its give-up time.
+    void handTurnTo(const std::string& challengeId, json& challenge, const std::string& next, double showing);
     void scheduleBot(const std::string& challengeId, double delay);
     void botTurn(const std::string& challengeId);
+    std::string botChoice(json& challenge, const std::string& bot);
     void finish(json& challenge, const std::string& challengeId, std::optional<std::string> loserByGivingUp,
                 EventContext* ctx);
     json rewardPlayer(const std::string& playerId, Outcome outcome, int runsScored);
-    json hintFor(const json& challenge, const std::string& playerId) const;
+    json hintFor(json& challenge, const std::string& playerId);
+    void watch();
+    void checkAbsence();
+    json dueIn(double seconds) const;
 
     LocalBackend& backend_;
     MatchRules rules_;
@@ -134,86 +136,56 @@ json* Referee::challengeById(const std::string& id) {
 json* Referee::challengeOf(EventContext& ctx, const std::string& id) {
     auto* challenge = challengeById(id);
     if (challenge == nullptr) return nullptr;
-    for (const auto& seat : (*challenge)["players"]) {
-        if (seat.is_object() && text(seat, "id") == *ctx.playerId()) return challenge;
+    for (const auto& [seat, bot] : seats(*challenge)) {
+        if (seat == *ctx.playerId()) return challenge;
     }
     return nullptr;
 }
 
-std::vector<std::pair<std::string, bool>> seats(const json& challenge) {
-    std::vector<std::pair<std::string, bool>> out;
-    for (const auto& seat : challenge.at("players")) {
-        if (seat.is_object() && !text(seat, "id").empty()) out.emplace_back(text(seat, "id"), flag(seat, "bot"));
-    }
-    return out;
-}
-
-std::string botOf(const json& challenge) {
-    for (const auto& [id, bot] : seats(challenge)) {
-        if (bot) return id;
-    }
-    return "";
-}
-
-std::string opponentOf(const json& challenge, const std::string& playerId) {
-    for (const auto& [id, bot] : seats(challenge)) {
-        if (id != playerId) return id;
-    }
-    return "";
-}
-
-void Referee::deliver(EventContext* ctx, const std::string& to, backend::PushKind kind, json body) {
+void Referee::deliver(EventContext* ctx, const std::string& to, backend::PushKind kind, json body, json* waiting) {
     if (ctx != nullptr && ctx->playerId() && *ctx->playerId() == to) {
         ctx->pushToCaller(kind, std::move(body));
     } else if (backend_.push(to, kind, body) == 0) {
-        logging::warn("embedded backend: a match push found no connection of its player");
-    }
-}
-
-void Referee::dealIfMissing(json& challenge, const std::string& playerId, bool bot) {
-    auto& hands = objectAt(challenge, "hands");
-    if (hands.contains(playerId) && hands[playerId].is_object() && hands[playerId]["handCards"].is_array()) return;
-    std::vector<std::string> deck;
-    if (!bot) {
-        const auto& players = backend_.state()["players"];
-        if (players.is_object() && players.contains(playerId)) {
-            const auto& record = players[playerId];
-            for (const auto& d : record.value("decks", json::array())) {
-                if (d.is_object() && (flag(d, "active") || text(d, "name") == text(record, "activeDeck"))) {
-                    deck = names(d.value("cards", json::array()));
-                    break;
-                }
-            }
+        if (waiting != nullptr) {
+            logging::info("embedded backend: a match result waits for its player's return");
+            (*waiting)[to] = {{"kind", static_cast<int>(kind)}, {"body", std::move(body)}};
+        } else {
+            logging::warn("embedded backend: a match push found no connection of its player");
         }
     }
-    if (deck.empty()) deck = starterCardNames();
-    std::shuffle(deck.begin(), deck.end(), random_);
-    json hand = {{"handCards", json::array()}, {"nextCard", json::array()}};
-    for (std::size_t i = 0; i < deck.size() && i < 6; ++i) hand[i < 4 ? "handCards" : "nextCard"].push_back(deck[i]);
-    hands[playerId] = std::move(hand);
 }
 
-int Referee::levelOf(const std::string& playerId, const std::string& card) const {
-    const auto& players = backend_.state()["players"];
-    if (players.is_object() && players.contains(playerId)) {
-        for (const auto& owned : players[playerId].value("cards", json::array())) {
-            if (owned.is_object() && text(owned, "name") == card) return number(owned, "level", 1);
-        }
+json Referee::dueIn(double seconds) const {
+    return {{"at", backend_.now() + seconds}, {"wallAt", rules_.wallClock() + seconds}};
+}
+
+Hand Referee::handOf(json& challenge, const std::string& playerId, CardRole role) {
+    return handForSeat(challenge, backend_.state(), playerId, role, random_);
+}
+
+// The role of `playerId` in the current innings of `match`.
+CardRole roleIn(const json& match, const std::string& playerId) {
+    const auto& inningsList = match.value("innings", json::array());
+    const int inning = intField(match, "inning", 1);
+    if (inning >= 1 && static_cast<std::size_t>(inning) <= inningsList.size()) {
+        if (textField(inningsList[static_cast<std::size_t>(inning - 1)], "batter") == playerId) return CardRole::Batting;
     }
-    const auto* entry = findCard(card);
-    return entry != nullptr ? entry->level : 1;
+    return CardRole::Bowling;
 }
 
-json Referee::hintFor(const json& challenge, const std::string& playerId) const {
+json Referee::hintFor(json& challenge, const std::string& playerId) {
+    const auto& match = challenge["match"];
     std::string best;
-    int bestLevel = 0;
-    const auto handIt = challenge.find("hands");
-    if (handIt != challenge.end() && handIt->contains(playerId)) {
-        for (const auto& card : names((*handIt)[playerId].value("handCards", json::array()))) {
-            if (const int level = levelOf(playerId, card); level > bestLevel) {
-                best = card;
-                bestLevel = level;
-            }
+    if (!flag(match, "finished") && text(match, "nextPlayer") == playerId) {
+        const auto& state = backend_.state();
+        const CardRole role = roleIn(match, playerId);
+        const std::string other = opponentOf(challenge, playerId);
+        const auto mine = rated(state, playerId, handOf(challenge, playerId, role).handCards);
+        const json pending = match.value("pending", json::object());
+        if (role == CardRole::Batting && !text(pending, "card").empty()) {
+            best = bestShot(mine, {text(pending, "card"), number(pending, "level", 1)});
+        } else if (role == CardRole::Bowling) {
+            best = bestDelivery(mine, rated(state, other, handOf(challenge, other, CardRole::Batting).handCards));
         }
     }
     int tokens = 0;
@@ -238,27 +210,27 @@ json Referee::setMatchFlag(EventContext& ctx) {
     for (const auto& [seat, bot] : seats(*challenge)) {
         if (!bot && std::find(ready.begin(), ready.end(), seat) == ready.end()) allReady = false;
     }
-    if (!allReady || flag(match, "started")) return success({{"ready", allReady}});
+    if (!allReady || flag(match, "started") || flag(match, "finished")) return success({{"ready", allReady}});
 
+    const std::string batter = text(*challenge, "batter");
+    const std::string bowler = text(*challenge, "bowler");
     match["started"] = true;
     match["finished"] = false;
     match["inning"] = 1;
     match["turnCount"] = 0;
-    match["innings"] = json::array(
-        {{{"batter", text(*challenge, "batter")}, {"bowler", text(*challenge, "bowler")}, {"total", 0}, {"balls", 0}}});
-    match["nextPlayer"] = text(*challenge, "bowler");
+    match["innings"] = json::array({{{"batter", batter}, {"bowler", bowler}, {"total", 0}, {"balls", 0}}});
+    match["nextPlayer"] = bowler;
+    match.erase("readyDue");
     if (!match.contains("bot")) match["bot"] = "plays";
     (*challenge)["status"] = "playing";
-    for (const auto& [seat, bot] : seats(*challenge)) dealIfMissing(*challenge, seat, bot);
+    handOf(*challenge, batter, CardRole::Batting);
+    handOf(*challenge, bowler, CardRole::Bowling);
     for (const auto& [seat, bot] : seats(*challenge)) {
         if (bot) continue;
         deliver(&ctx, seat, backend::PushKind::ScriptMessage,
                 {{"extCode", "JobSelectionMessage"}, {"data", {{"StartMatch", true}, {"challengeId", id}}}});
     }
-    const std::string bot = botOf(*challenge);
-    if (!bot.empty() && bot == text(match, "nextPlayer")) {
-        scheduleBot(id, std::uniform_real_distribution<double>(rules_.botDelayMin, rules_.botDelayMax)(random_));
-    }
+    handTurnTo(id, *challenge, bowler, rules_.openingSeconds);
     return success({{"ready", true}});
 }
 
@@ -287,19 +259,14 @@ std::optional<std::string> Referee::play(const std::string& challengeId, const s
         logging::error("embedded backend: the match state of a challenge is damaged");
         return "DAMAGED";
     }
-
-    auto& hand = objectAt(objectAt(challenge, "hands"), playerId.c_str());
-    auto& handCards = arrayAt(hand, "handCards");
-    auto& nextCards = arrayAt(hand, "nextCard");
-    const auto inHand = std::find(handCards.begin(), handCards.end(), card);
-    if (inHand == handCards.end()) return "NOT_IN_HAND";
-    // The played card goes to the back of the waiting cards; the first waiting card joins the hand.
-    handCards.erase(inHand);
-    if (!nextCards.empty()) {
-        handCards.push_back(nextCards[0]);
-        nextCards.erase(nextCards.begin());
-    }
-    nextCards.push_back(card);
+    auto& innings = inningsList[static_cast<std::size_t>(inning - 1)];
+    const std::string batter = text(innings, "batter");
+    const std::string bowler = text(innings, "bowler");
+    const CardRole role = playerId == batter ? CardRole::Batting : CardRole::Bowling;
+    if (const auto cardRole = roleOf(card); cardRole && *cardRole != role) return "WRONG_ROLE";
+    Hand hand = handOf(challenge, playerId, role);
+    if (!playFromHand(hand, card)) return "NOT_IN_HAND";
+    keepSeatHand(challenge, playerId, role, hand);
 
     if (hintUsed) {
         auto& players = backend_.state()["players"];
@@ -309,24 +276,22 @@ std::optional<std::string> Referee::play(const std::string& challengeId, const s
         }
     }
 
-    const int level = levelOf(playerId, card);
+    const int level = cardLevel(backend_.state(), playerId, card);
     const int turnCount = number(match, "turnCount") + 1;
     match["turnCount"] = turnCount;
-    auto& innings = inningsList[static_cast<std::size_t>(inning - 1)];
-    const std::string batter = text(innings, "batter");
-    const std::string bowler = text(innings, "bowler");
 
     json record = {{"playedCard", card}, {"playedCardLevel", levelName(level)}, {"turnCount", turnCount},
                    {"turnCompleted", false}, {"inningsDone", false}, {"matchCompleted", false}};
     std::string next = batter;
     bool matchCompleted = false;
+    double showing = 0.0;  // what the screens show before the next play can come
     if (playerId == bowler) {
         match["pending"] = {{"card", card}, {"level", level}};
     } else {
         const json pending = match.value("pending", json::object());
         const std::string bowlingCard = text(pending, "card");
         const int bowlingLevel = number(pending, "level", 1);
-        const BallOutcome ball = decideBall(level, bowlingLevel, random_);
+        const BallOutcome ball = decideBall(ballOdds(bowlingCard, bowlingLevel, card, level), random_);
         const int previous = number(innings, "total");
         const int balls = number(innings, "balls") + 1;
         const int total = previous + ball.runs;
@@ -339,14 +304,18 @@ std::optional<std::string> Referee::play(const std::string& challengeId, const s
         if (ball.wicket || ball.runs >= 4) {
             auto& moments = arrayAt(match, "keyMoments");
             if (moments.size() < static_cast<std::size_t>(maxKeyMoments)) {
-                const bool bowlerWon = ball.wicket;
+                const std::string& winnerCard = ball.wicket ? bowlingCard : card;
+                const std::string& loserCard = ball.wicket ? card : bowlingCard;
+                const auto typeOf = [](const std::string& name, CardRole fallback) {
+                    return static_cast<int>(roleOf(name).value_or(fallback));
+                };
                 moments.push_back({{"outcome", ball.wicket ? "WICKET" : std::to_string(ball.runs) + " RUNS"},
-                                   {"winnerCardName", bowlerWon ? bowlingCard : card},
-                                   {"winnerCardLevel", levelName(bowlerWon ? bowlingLevel : level)},
-                                   {"looserCardName", bowlerWon ? card : bowlingCard},
-                                   {"looserCardLevel", levelName(bowlerWon ? level : bowlingLevel)},
-                                   {"winnerCardType", bowlerWon ? 1 : 0},
-                                   {"looserCardType", bowlerWon ? 0 : 1}});
+                                   {"winnerCardName", winnerCard},
+                                   {"winnerCardLevel", levelName(ball.wicket ? bowlingLevel : level)},
+                                   {"looserCardName", loserCard},
+                                   {"looserCardLevel", levelName(ball.wicket ? level : bowlingLevel)},
+                                   {"winnerCardType", typeOf(winnerCard, ball.wicket ? CardRole::Bowling : CardRole::Batting)},
+                                   {"looserCardType", typeOf(loserCard, ball.wicket ? CardRole::Batting : CardRole::Bowling)}});
             }
         }
         record["turnCompleted"] = true;
@@ -356,6 +325,7 @@ std::optional<std::string> Referee::play(const std::string& challengeId, const s
                                {"battingCard", card}, {"bowlingCard", bowlingCard}, {"previousRuns", previous},
                                {"wicketsRemaining", ball.wicket ? 0 : 1}};
         next = bowler;
+        showing = rules_.resultDisplaySeconds;
         if (inningsDone) {
             innings["done"] = true;
             if (inning == 1) {
@@ -363,6 +333,12 @@ std::optional<std::string> Referee::play(const std::string& challengeId, const s
                 match["inning"] = 2;
                 match["turnCount"] = 0;
                 next = batter;  // the first innings' batter bowls first
+                showing = rules_.inningsBreakSeconds;
+                // Each side takes up its new role with a fresh hand.
+                objectAt(challenge, "hands").erase(batter);
+                objectAt(challenge, "hands").erase(bowler);
+                handOf(challenge, bowler, CardRole::Batting);
+                handOf(challenge, batter, CardRole::Bowling);
             } else {
                 matchCompleted = true;
                 next = "";
@@ -376,9 +352,9 @@ std::optional<std::string> Referee::play(const std::string& challengeId, const s
     auto& records = objectAt(match, "records");
     for (const auto& [seat, bot] : seats(challenge)) {
         json mine = record;
-        const auto& seatHand = challenge["hands"][seat];
-        mine["handCards"] = seatHand.value("handCards", json::array());
-        mine["nextCard"] = seatHand.value("nextCard", json::array());
+        const Hand seatCards = handOf(challenge, seat, roleIn(match, seat));
+        mine["handCards"] = seatCards.handCards;
+        mine["nextCard"] = seatCards.nextCards;
         mine.update(hintFor(challenge, seat));
         records[seat] = mine;
         if (bot) continue;
@@ -388,18 +364,46 @@ std::optional<std::string> Referee::play(const std::string& challengeId, const s
 
     if (matchCompleted) {
         finish(challenge, challengeId, std::nullopt, ctx);
-    } else if (const std::string bot = botOf(challenge); !bot.empty() && bot == next) {
-        const double delay = std::uniform_real_distribution<double>(rules_.botDelayMin, rules_.botDelayMax)(random_);
-        // A bot that opens the second innings first lets the human side run its innings break.
-        const bool newInnings = number(match, "inning", 1) != inning;
-        scheduleBot(challengeId, newInnings ? rules_.inningsBreakSeconds + delay : delay);
+    } else {
+        handTurnTo(challengeId, challenge, next, showing);
     }
     return std::nullopt;
+}
+
+void Referee::handTurnTo(const std::string& challengeId, json& challenge, const std::string& next, double showing) {
+    auto& match = objectAt(challenge, "match");
+    if (isBot(challenge, next)) {
+        match.erase("turnDue");
+        scheduleBot(challengeId, showing + std::uniform_real_distribution<double>(rules_.botDelayMin,
+                                                                                   rules_.botDelayMax)(random_));
+    } else {
+        match["turnDue"] = dueIn(showing + rules_.turnGiveUpSeconds);
+        match["turnDue"]["seat"] = next;
+    }
 }
 
 void Referee::scheduleBot(const std::string& challengeId, double delay) {
     auto self = shared_from_this();
     backend_.schedule(delay, [self, challengeId] { self->botTurn(challengeId); });
+}
+
+std::string Referee::botChoice(json& challenge, const std::string& bot) {
+    auto& match = challenge["match"];
+    const auto& state = backend_.state();
+    const CardRole role = roleIn(match, bot);
+    const auto hand = handOf(challenge, bot, role).handCards;
+    if (hand.empty()) return "";
+    // Draws are taken in the same order whatever the choice, so a seed replays the same match.
+    const bool followsTable = std::uniform_real_distribution<double>(0.0, 1.0)(random_) < rules_.botSkill;
+    const auto pick = std::uniform_int_distribution<std::size_t>(0, hand.size() - 1)(random_);
+    if (!followsTable) return hand[pick];
+    const auto mine = rated(state, bot, hand);
+    if (role == CardRole::Bowling) {
+        const std::string batter = opponentOf(challenge, bot);
+        return bestDelivery(mine, rated(state, batter, handOf(challenge, batter, CardRole::Batting).handCards));
+    }
+    const json pending = match.value("pending", json::object());
+    return bestShot(mine, {text(pending, "card"), number(pending, "level", 1)});
 }
 
 void Referee::botTurn(const std::string& challengeId) {
@@ -412,12 +416,11 @@ void Referee::botTurn(const std::string& challengeId) {
         scheduleBot(challengeId, rules_.botPollSeconds);
         return;
     }
-    const auto hand = names((*challenge)["hands"][bot].value("handCards", json::array()));
-    if (hand.empty()) {
+    const std::string card = botChoice(*challenge, bot);
+    if (card.empty()) {
         logging::error("embedded backend: the bot of a challenge has no cards to play");
         return;
     }
-    const auto card = hand[std::uniform_int_distribution<std::size_t>(0, hand.size() - 1)(random_)];
     if (auto problem = play(challengeId, bot, card, false, nullptr)) {
         logging::error("embedded backend: the bot's card play was refused: " + *problem);
     }
@@ -448,9 +451,11 @@ json Referee::rewardPlayer(const std::string& playerId, Outcome outcome, int run
     } else {
         logging::warn("embedded backend: no player record to reward after a match");
     }
+    // The summary calls its coins a bonus for winning: only a win has one.
+    const int bonus = outcome == Outcome::Won ? gold : 0;
     return {{"gold", gold},
             {"xp", xp},
-            {"rewardData", {{"COINS", std::to_string(gold)}, {"HINTS", "0"}, {"CARDS", "0"},
+            {"rewardData", {{"COINS", std::to_string(bonus)}, {"HINTS", "0"}, {"CARDS", "0"},
                             {"CARD_DETAILS", json::array()}}},
             {"HUD", hud}};
 }
@@ -460,6 +465,8 @@ void Referee::finish(json& challenge, const std::string& challengeId, std::optio
     auto& match = objectAt(challenge, "match");
     match["finished"] = true;
     match["nextPlayer"] = "";
+    match.erase("turnDue");
+    match.erase("readyDue");
     challenge["status"] = "finished";
     noteFinishedChallenge(backend_, challengeId);
     const auto& inningsList = arrayAt(match, "innings");
@@ -482,6 +489,8 @@ void Referee::finish(json& challenge, const std::string& challengeId, std::optio
         const int theirs = scoreOf(opponentOf(challenge, seat));
         const Outcome outcome = !winner ? Outcome::Drawn : *winner == seat ? Outcome::Won : Outcome::Lost;
         if (bot) continue;
+        recordMatchStatistics(backend_, challenge, seat,
+                              outcome == Outcome::Won ? "won" : outcome == Outcome::Lost ? "lost" : "drawn");
         json data = rewardPlayer(seat, outcome, mine);
         data["keyMoment"] = match.value("keyMoments", json::array());
         data["matchInterrupted"] = loserByGivingUp.has_value();
@@ -494,8 +503,10 @@ void Referee::finish(json& challenge, const std::string& challengeId, std::optio
             kind = backend::PushKind::ChallengeLost;
         }
         match["result"][seat] = outcome == Outcome::Won ? "won" : outcome == Outcome::Lost ? "lost" : "drawn";
-        deliver(ctx, seat, kind, {{"challenge", {{"challengeId", challengeId}}}, {"scriptData", data}});
+        deliver(ctx, seat, kind, {{"challenge", {{"challengeId", challengeId}}}, {"scriptData", data}},
+                &objectAt(match, "resultsWaiting"));
     }
+    if (match["resultsWaiting"].empty()) match.erase("resultsWaiting");
 }
 
 json Referee::getScoreCard(EventContext& ctx) {
@@ -590,6 +601,106 @@ json Referee::checkMatchStatus(EventContext& ctx) {
                     {"opponentConnected", !botAway}});
 }
 
+// Challenges still in matchmaking's hands before their match starts.
+bool awaitingStart(const json& challenge) {
+    const std::string status = textField(challenge, "status");
+    return status == "toss" || status == "job" || status == "jobs" || status == "dealt";
+}
+
+void Referee::startWatch() {
+    // Due times of an earlier run are on its clock: what is left of each comes from the wall clock.
+    // A bot whose turn it was plays on.
+    auto& all = backend_.state()["challenges"];
+    if (all.is_object()) {
+        const double wallNow = rules_.wallClock();
+        for (auto& [id, challenge] : all.items()) {
+            if (!challenge.is_object() || !challenge.contains("match") || !challenge["match"].is_object()) continue;
+            auto& match = challenge["match"];
+            if (flag(match, "started") && !flag(match, "finished") && isBot(challenge, text(match, "nextPlayer"))) {
+                scheduleBot(id, rules_.botPollSeconds);
+            }
+            for (const char* key : {"turnDue", "readyDue"}) {
+                if (!match.contains(key) || !match[key].is_object()) continue;
+                const auto wallAt = match[key].find("wallAt");
+                const double left = wallAt != match[key].end() && wallAt->is_number()
+                                        ? wallAt->get<double>() - wallNow
+                                        : 0.0;
+                match[key]["at"] = backend_.now() + std::max(0.0, left);
+            }
+        }
+    }
+    watch();
+}
+
+void Referee::watch() {
+    std::weak_ptr<Referee> weak = weak_from_this();
+    backend_.schedule(rules_.absenceCheckSeconds, [weak] {
+        if (auto self = weak.lock()) {
+            self->checkAbsence();
+            self->watch();
+        }
+    });
+}
+
+void Referee::checkAbsence() {
+    auto& all = backend_.state()["challenges"];
+    if (!all.is_object()) return;
+    bool changed = false;
+    std::vector<std::pair<std::string, std::string>> givingUp;  // challenge, absent seat
+    const auto due = [&](const json& match, const char* key) {
+        const auto it = match.find(key);
+        if (it == match.end() || !it->is_object()) return false;
+        const auto at = it->find("at");
+        return at != it->end() && at->is_number() && backend_.now() >= at->get<double>();
+    };
+    for (auto& [id, challenge] : all.items()) {
+        if (!challenge.is_object() || !challenge.contains("players") || !challenge["players"].is_array()) continue;
+        if (challenge.contains("match") && challenge["match"].is_object()) {
+            auto& match = challenge["match"];
+            // Results that found their player away go out once the player is connected again.
+            if (auto waiting = match.find("resultsWaiting"); waiting != match.end() && waiting->is_object()) {
+                for (auto it = waiting->begin(); it != waiting->end();) {
+                    const auto kind = static_cast<backend::PushKind>(intField(*it, "kind"));
+                    if (it->contains("body") && backend_.push(it.key(), kind, (*it)["body"]) > 0) {
+                        it = waiting->erase(it);
+                        changed = true;
+                    } else {
+                        ++it;
+                    }
+                }
+                if (waiting->empty()) match.erase("resultsWaiting");
+            }
+            if (flag(match, "finished")) continue;
+            if (flag(match, "started")) {
+                if (due(match, "turnDue")) givingUp.emplace_back(id, textField(match["turnDue"], "seat"));
+                continue;
+            }
+        }
+        if (!awaitingStart(challenge)) continue;
+        auto& match = objectAt(challenge, "match");
+        if (!match.contains("readyDue")) {
+            match["readyDue"] = dueIn(rules_.readyGiveUpSeconds);
+            changed = true;
+        } else if (due(match, "readyDue")) {
+            const auto ready = match.value("ready", json::array());
+            for (const auto& [seat, bot] : seats(challenge)) {
+                if (!bot && std::find(ready.begin(), ready.end(), seat) == ready.end()) {
+                    givingUp.emplace_back(id, seat);
+                    break;
+                }
+            }
+        }
+    }
+    for (const auto& [id, seat] : givingUp) {
+        auto* challenge = challengeById(id);
+        if (challenge == nullptr || flag((*challenge)["match"], "finished") || seat.empty()) continue;
+        logging::info("embedded backend: " + id + " is given up by a seat that stayed away");
+        finish(*challenge, id, seat, nullptr);
+        changed = true;
+    }
+    if (changed) backend_.save();
+}
+
 }  // namespace
 
 bool setBotBehaviour(LocalBackend& backend, const std::string& challengeId, BotBehaviour behaviour) {
@@ -622,7 +733,7 @@ bool setBotBehaviour(LocalBackend& backend, const std::string& challengeId, BotB
 }
 
 void registerMatchHandlers(LocalBackend& backend, MatchRules rules) {
-    auto referee = std::make_shared<Referee>(backend, rules);
+    auto referee = std::make_shared<Referee>(backend, std::move(rules));
     using Operation = nlohmann::json (Referee::*)(EventContext&);
     const std::array<std::pair<const char*, Operation>, 6> events{{
         {"SetMatchFlag", &Referee::setMatchFlag},
@@ -635,6 +746,7 @@ void registerMatchHandlers(LocalBackend& backend, MatchRules rules) {
     for (const auto& [key, operation] : events) {
         backend.registerEvent(key, [referee, operation](EventContext& ctx) { return ((*referee).*operation)(ctx); });
     }
+    referee->startWatch();
 }
 
 }  // namespace localbackend

@@ -10,24 +10,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "localbackend/Dealer.h"
+#include "localbackend/JsonFields.h"
 #include "localbackend/LocalBackend.h"
+#include "localbackend/Seeds.h"
 #include "log/Log.h"
 
 namespace localbackend {
 namespace {
 
+constexpr std::uint32_t matchmakingSalt = 0x5717;
 constexpr std::array matchTypes{"basic_match", "practice_match", "friends_match", "skill_match", "campaign_match"};
 constexpr std::array botNames{"Rusty Willow", "Ivy Bails", "Captain Crease", "Dusty Stumps", "Nell Yorker",
                               "Sam Slips", "Bo Bouncer", "Kit Longstop"};
-
-nlohmann::json success(nlohmann::json fields = nlohmann::json::object()) {
-    fields["Response"] = "success";
-    return answer::script(std::move(fields));
-}
-
-nlohmann::json refused(const std::string& field, const std::string& reason) {
-    return answer::error({{field, reason}}, {{"Response", "failure"}});
-}
 
 // The backend's store of challenges, repaired when a hand-edited file holds the wrong type.
 nlohmann::json& challenges(nlohmann::json& state) {
@@ -37,11 +32,6 @@ nlohmann::json& challenges(nlohmann::json& state) {
         all = nlohmann::json::object();
     }
     return all;
-}
-
-std::string text(const nlohmann::json& record, const char* key) {
-    const auto it = record.find(key);
-    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 std::string opposite(const std::string& job) { return job == "batting" ? "bowling" : "batting"; }
@@ -70,7 +60,7 @@ struct Waiting {
 class Matchmaker : public std::enable_shared_from_this<Matchmaker> {
 public:
     Matchmaker(LocalBackend& backend, MatchmakingRules rules)
-        : backend_(backend), rules_(rules), random_(rules.seed) {}
+        : backend_(backend), rules_(rules), random_(backendSeed(rules.seed, matchmakingSalt)) {}
 
     nlohmann::json startMatch(EventContext& ctx);
     nlohmann::json tossChoose(EventContext& ctx);
@@ -98,8 +88,10 @@ private:
     nlohmann::json* find(const std::string& challengeId);
     std::string tossMessage(const nlohmann::json& challenge, const std::string& seat) const;
     std::string winnerJobText(const nlohmann::json& challenge) const;
-    nlohmann::json deal(nlohmann::json& challenge, const std::string& playerId, std::vector<std::string> names);
-    std::vector<std::string> deckOf(const std::string& playerId);
+    // The seat's first hand, of the role the jobs gave it; none before the jobs are decided.
+    std::optional<Hand> firstHand(nlohmann::json& challenge, const std::string& playerId);
+    // The opening hint of a seat: the card of its first hand that does best against the other hand.
+    nlohmann::json openingHint(nlohmann::json& challenge, const std::string& playerId);
     double between(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random_); }
     bool coin() { return std::uniform_int_distribution<int>(0, 1)(random_) == 1; }
 
@@ -135,7 +127,7 @@ nlohmann::json Matchmaker::startMatch(EventContext& ctx) {
             waiting_.erase(partner);
             // Timed, so the push follows the answer.
             backend_.schedule(rules_.humanPairingDelay, [self, first, request] { self->pair(first, request); });
-            return success({{"matchType", matchType}});
+            return succeeded({{"matchType", matchType}});
         }
     }
     if (matchType == "friends_match" && !tutorial) {
@@ -148,7 +140,7 @@ nlohmann::json Matchmaker::startMatch(EventContext& ctx) {
         });
     }
     waiting_.push_back(request);
-    return success({{"matchType", matchType}});
+    return succeeded({{"matchType", matchType}});
 }
 
 void Matchmaker::drop(const std::string& playerId) {
@@ -173,9 +165,9 @@ Seat Matchmaker::seatOf(const std::string& playerId) {
         logging::warn("embedded backend: no player record for a paired player");
         return seat;
     }
-    if (auto name = text(*it, "displayName"); !name.empty()) seat.name = name;
-    seat.emailId = text(*it, "emailId");
-    if (auto icon = text(*it, "icon"); !icon.empty()) seat.picture = icon;
+    if (auto name = textField(*it, "displayName"); !name.empty()) seat.name = name;
+    seat.emailId = textField(*it, "emailId");
+    if (auto icon = textField(*it, "icon"); !icon.empty()) seat.picture = icon;
     return seat;
 }
 
@@ -221,7 +213,7 @@ void Matchmaker::pair(const Waiting& first, std::optional<Waiting> second) {
     auto self = shared_from_this();
     backend_.schedule(rules_.tossDeadlineSeconds, [self, challengeId] {
         auto* challenge = self->find(challengeId);
-        if (challenge == nullptr || !text(*challenge, "tossWinner").empty()) return;
+        if (challenge == nullptr || !textField(*challenge, "tossWinner").empty()) return;
         logging::info("embedded backend: nobody called the toss of " + challengeId + "; tossing for them");
         self->decideToss(challengeId, *challenge, self->coin() ? "tails" : "heads", "");
         self->backend_.save();
@@ -242,7 +234,7 @@ nlohmann::json* Matchmaker::challengeOf(EventContext& ctx, const char* attribute
     const auto it = all.find(*id);
     if (it == all.end() || !it->is_object() || !(*it)["players"].is_array()) return nullptr;
     for (const auto& seat : (*it)["players"]) {
-        if (seat.is_object() && text(seat, "id") == *ctx.playerId()) return &*it;
+        if (seat.is_object() && textField(seat, "id") == *ctx.playerId()) return &*it;
     }
     return nullptr;
 }
@@ -250,22 +242,22 @@ nlohmann::json* Matchmaker::challengeOf(EventContext& ctx, const char* attribute
 // The entry of the seat of `challenge` that is not `playerId`'s.
 const nlohmann::json* otherSeat(const nlohmann::json& challenge, const std::string& playerId) {
     for (const auto& seat : challenge.at("players")) {
-        if (seat.is_object() && text(seat, "id") != playerId) return &seat;
+        if (seat.is_object() && textField(seat, "id") != playerId) return &seat;
     }
     return nullptr;
 }
 
 std::string nameOf(const nlohmann::json& challenge, const std::string& playerId) {
     for (const auto& seat : challenge.at("players")) {
-        if (seat.is_object() && text(seat, "id") == playerId) return text(seat, "name");
+        if (seat.is_object() && textField(seat, "id") == playerId) return textField(seat, "name");
     }
     return "";
 }
 
 void Matchmaker::decideJobs(nlohmann::json& challenge, const std::string& winnerJob) {
-    const std::string winner = text(challenge, "tossWinner");
+    const std::string winner = textField(challenge, "tossWinner");
     const auto* other = otherSeat(challenge, winner);
-    const std::string loser = other != nullptr ? text(*other, "id") : "";
+    const std::string loser = other != nullptr ? textField(*other, "id") : "";
     challenge["winnerJob"] = winnerJob;
     challenge["batter"] = winnerJob == "batting" ? winner : loser;
     challenge["bowler"] = winnerJob == "batting" ? loser : winner;
@@ -273,12 +265,12 @@ void Matchmaker::decideJobs(nlohmann::json& challenge, const std::string& winner
 }
 
 std::string Matchmaker::tossMessage(const nlohmann::json& challenge, const std::string& seat) const {
-    const std::string winner = text(challenge, "tossWinner");
+    const std::string winner = textField(challenge, "tossWinner");
     return winner == seat ? "You won the toss" : nameOf(challenge, winner) + " won the toss";
 }
 
 std::string Matchmaker::winnerJobText(const nlohmann::json& challenge) const {
-    return nameOf(challenge, text(challenge, "tossWinner")) + " selected to " + text(challenge, "winnerJob") + " first";
+    return nameOf(challenge, textField(challenge, "tossWinner")) + " selected to " + textField(challenge, "winnerJob") + " first";
 }
 
 void Matchmaker::decideToss(const std::string& challengeId, nlohmann::json& challenge, const std::string& choice,
@@ -287,17 +279,17 @@ void Matchmaker::decideToss(const std::string& challengeId, nlohmann::json& chal
     std::string winner = caller;
     if (caller.empty()) {
         const auto& seats = challenge.at("players");
-        winner = text(seats.at(coin() ? 1 : 0), "id");
+        winner = textField(seats.at(coin() ? 1 : 0), "id");
     } else if (side != choice) {
         const auto* other = otherSeat(challenge, caller);
-        if (other != nullptr) winner = text(*other, "id");
+        if (other != nullptr) winner = textField(*other, "id");
     }
     challenge["coin"] = side;
     challenge["tossWinner"] = winner;
     challenge["status"] = "job";
     for (const auto& seat : challenge.at("players")) {
         if (!seat.is_object() || seat.value("bot", false)) continue;
-        const std::string id = text(seat, "id");
+        const std::string id = textField(seat, "id");
         backend_.push(id, backend::PushKind::ScriptMessage,
                       {{"extCode", "JobSelectionMessage"},
                        {"data",
@@ -307,13 +299,13 @@ void Matchmaker::decideToss(const std::string& challengeId, nlohmann::json& chal
     auto self = shared_from_this();
     const nlohmann::json* winnerSeat = nullptr;
     for (const auto& seat : challenge.at("players")) {
-        if (seat.is_object() && text(seat, "id") == winner) winnerSeat = &seat;
+        if (seat.is_object() && textField(seat, "id") == winner) winnerSeat = &seat;
     }
     if (winnerSeat != nullptr && winnerSeat->value("bot", false)) {
         // A bot that wins the toss takes a moment to choose, well within the loser's wait.
         backend_.schedule(rules_.botJobDelay, [self, challengeId] {
             auto* c = self->find(challengeId);
-            if (c == nullptr || !text(*c, "winnerJob").empty()) return;
+            if (c == nullptr || !textField(*c, "winnerJob").empty()) return;
             self->decideJobs(*c, self->coin() ? "batting" : "bowling");
             self->scheduleJobPush(challengeId);
             self->backend_.save();
@@ -321,7 +313,7 @@ void Matchmaker::decideToss(const std::string& challengeId, nlohmann::json& chal
     }
     backend_.schedule(rules_.jobDeadlineSeconds, [self, challengeId] {
         auto* c = self->find(challengeId);
-        if (c == nullptr || !text(*c, "winnerJob").empty()) return;
+        if (c == nullptr || !textField(*c, "winnerJob").empty()) return;
         logging::info("embedded backend: nobody chose a job in " + challengeId + "; choosing for them");
         self->decideJobs(*c, self->coin() ? "batting" : "bowling");
         self->scheduleJobPush(challengeId);
@@ -336,128 +328,133 @@ void Matchmaker::scheduleJobPush(const std::string& challengeId) {
 
 void Matchmaker::pushJobs(const std::string& challengeId) {
     auto* challenge = find(challengeId);
-    if (challenge == nullptr || text(*challenge, "winnerJob").empty()) return;
+    if (challenge == nullptr || textField(*challenge, "winnerJob").empty()) return;
     for (const auto& seat : nlohmann::json((*challenge)["players"])) {
         if (!seat.is_object() || seat.value("bot", false)) continue;
-        const std::string id = text(seat, "id");
-        nlohmann::json hand = deal(*challenge, id, deckOf(id));
-        const std::string hintCard = hand["handCards"].empty() ? "" : hand["handCards"][0].get<std::string>();
+        const std::string id = textField(seat, "id");
+        const auto hand = firstHand(*challenge, id);
+        if (!hand) continue;
         nlohmann::json data = {{"JobSelectionMessage", true},   {"winnerJob", winnerJobText(*challenge)},
-                               {"Batter", text(*challenge, "batter")}, {"Bowler", text(*challenge, "bowler")},
-                               {"handCards", hand["handCards"]}, {"nextCard", hand["nextCard"]}};
-        if (!hintCard.empty()) {
-            data["hintDetails"] = {{"hint", "Open with " + hintCard}, {"hintCard", hintCard}, {"hintCount", 1},
-                                   {"hintCost", 0}};
-        }
+                               {"Batter", textField(*challenge, "batter")}, {"Bowler", textField(*challenge, "bowler")},
+                               {"handCards", hand->handCards}, {"nextCard", hand->nextCards}};
+        if (auto hint = openingHint(*challenge, id); !hint.is_null()) data["hintDetails"] = std::move(hint);
         backend_.push(id, backend::PushKind::ScriptMessage, {{"extCode", "JobSelectionMessage"}, {"data", data}});
     }
     (*challenge)["status"] = "dealt";
     backend_.save();
 }
 
+std::optional<Hand> Matchmaker::firstHand(nlohmann::json& challenge, const std::string& playerId) {
+    const std::string batter = textField(challenge, "batter");
+    if (batter.empty() || textField(challenge, "bowler").empty()) return std::nullopt;
+    const CardRole role = batter == playerId ? CardRole::Batting : CardRole::Bowling;
+    return handForSeat(challenge, backend_.state(), playerId, role, random_);
+}
+
+nlohmann::json Matchmaker::openingHint(nlohmann::json& challenge, const std::string& playerId) {
+    const auto* other = otherSeat(challenge, playerId);
+    const auto mine = firstHand(challenge, playerId);
+    const auto theirs = other != nullptr ? firstHand(challenge, textField(*other, "id")) : std::nullopt;
+    if (!mine || !theirs || mine->handCards.empty()) return nullptr;
+    const auto& state = backend_.state();
+    const auto myCards = rated(state, playerId, mine->handCards);
+    const auto theirCards = rated(state, textField(*other, "id"), theirs->handCards);
+    const std::string card = textField(challenge, "batter") == playerId ? bestShotAgainst(myCards, theirCards)
+                                                                        : bestDelivery(myCards, theirCards);
+    const auto* entry = findCard(card);
+    return {{"hint", "Open with " + (entry != nullptr ? entry->displayName : card)},
+            {"hintCard", card},
+            {"hintCount", 1},
+            {"hintCost", 0}};
+}
+
 nlohmann::json Matchmaker::tossChoose(EventContext& ctx) {
     auto* challenge = challengeOf(ctx, "challengeid");
-    if (challenge == nullptr) return refused("challengeid", "UNKNOWN");
+    if (challenge == nullptr) return refusal("challengeid", "UNKNOWN");
     const std::string choice = ctx.request().attributes.getString("choice").value_or("");
-    if (choice != "heads" && choice != "tails") return refused("choice", "INVALID");
+    if (choice != "heads" && choice != "tails") return refusal("choice", "INVALID");
     const std::string me = *ctx.playerId();
     const std::string challengeId = *ctx.request().attributes.getString("challengeid");
-    if (text(*challenge, "tossWinner").empty()) decideToss(challengeId, *challenge, choice, me);
-    const std::string winner = text(*challenge, "tossWinner");
-    return success({{"WON", winner}, {"TOSSOPTION", text(*challenge, "coin") == "tails"},
+    if (textField(*challenge, "tossWinner").empty()) decideToss(challengeId, *challenge, choice, me);
+    const std::string winner = textField(*challenge, "tossWinner");
+    return succeeded({{"WON", winner}, {"TOSSOPTION", textField(*challenge, "coin") == "tails"},
                     {"TossMessage", tossMessage(*challenge, me)}});
 }
 
 nlohmann::json Matchmaker::selectJob(EventContext& ctx) {
     auto* challenge = challengeOf(ctx, "challengeid");
-    if (challenge == nullptr) return refused("challengeid", "UNKNOWN");
+    if (challenge == nullptr) return refusal("challengeid", "UNKNOWN");
     const std::string job = ctx.request().attributes.getString("job").value_or("");
-    if (job != "batting" && job != "bowling") return refused("job", "INVALID");
-    const std::string winner = text(*challenge, "tossWinner");
-    if (winner.empty()) return refused("toss", "NOT_DECIDED");
-    if (text(*challenge, "winnerJob").empty()) {
+    if (job != "batting" && job != "bowling") return refusal("job", "INVALID");
+    const std::string winner = textField(*challenge, "tossWinner");
+    if (winner.empty()) return refusal("toss", "NOT_DECIDED");
+    if (textField(*challenge, "winnerJob").empty()) {
         decideJobs(*challenge, winner == *ctx.playerId() ? job : opposite(job));
         scheduleJobPush(*ctx.request().attributes.getString("challengeid"));
     }
-    return success({{"Bowler", text(*challenge, "bowler")}, {"winnerJob", winnerJobText(*challenge)}});
+    return succeeded({{"Bowler", textField(*challenge, "bowler")}, {"winnerJob", winnerJobText(*challenge)}});
 }
 
 nlohmann::json Matchmaker::getJob(EventContext& ctx) {
     auto* challenge = challengeOf(ctx, "challengeid");
-    if (challenge == nullptr) return refused("challengeid", "UNKNOWN");
-    if (text(*challenge, "winnerJob").empty()) return refused("job", "NOT_DECIDED");
-    return success({{"Selection", text(*challenge, "batter") == *ctx.playerId() ? "Batter" : "Bowler"}});
-}
-
-std::vector<std::string> Matchmaker::deckOf(const std::string& playerId) {
-    std::vector<std::string> names;
-    const auto& players = backend_.state()["players"];
-    const auto record = players.is_object() ? players.find(playerId) : players.end();
-    if (record == players.end() || !record->is_object()) return names;
-    const auto decks = record->find("decks");
-    if (decks == record->end() || !decks->is_array()) return names;
-    const std::string active = text(*record, "activeDeck");
-    for (const auto& deck : *decks) {
-        if (!deck.is_object() || (text(deck, "name") != active && !deck.value("active", false))) continue;
-        const auto cards = deck.find("cards");
-        if (cards == deck.end() || !cards->is_array()) break;
-        for (const auto& card : *cards) {
-            if (card.is_string()) names.push_back(card.get<std::string>());
-        }
-        break;
-    }
-    if (names.empty()) logging::warn("embedded backend: a paired player has no active deck to deal from");
-    return names;
-}
-
-nlohmann::json Matchmaker::deal(nlohmann::json& challenge, const std::string& playerId,
-                                std::vector<std::string> names) {
-    auto& hands = challenge["hands"];
-    if (!hands.is_object()) hands = nlohmann::json::object();
-    if (const auto it = hands.find(playerId); it != hands.end() && it->is_object()) return *it;
-    std::shuffle(names.begin(), names.end(), random_);
-    const auto take = [&](std::size_t from, int count) {
-        nlohmann::json cards = nlohmann::json::array();
-        for (std::size_t i = from; i < names.size() && i < from + static_cast<std::size_t>(std::max(0, count)); ++i) {
-            cards.push_back(names[i]);
-        }
-        return cards;
-    };
-    nlohmann::json hand = {{"handCards", take(0, rules_.handSize)},
-                           {"nextCard", take(static_cast<std::size_t>(std::max(0, rules_.handSize)), rules_.nextCardCount)}};
-    hands[playerId] = hand;
-    return hand;
+    if (challenge == nullptr) return refusal("challengeid", "UNKNOWN");
+    if (textField(*challenge, "winnerJob").empty()) return refusal("job", "NOT_DECIDED");
+    return succeeded({{"Selection", textField(*challenge, "batter") == *ctx.playerId() ? "Batter" : "Bowler"}});
 }
 
 nlohmann::json Matchmaker::getHandCards(EventContext& ctx) {
     auto* challenge = challengeOf(ctx, "challengeid");
-    if (challenge == nullptr) return refused("challengeid", "UNKNOWN");
-    if (text(*challenge, "winnerJob").empty()) return refused("job", "NOT_DECIDED");
-    nlohmann::json hand = deal(*challenge, *ctx.playerId(), deckOf(*ctx.playerId()));
-    const std::string winner = text(*challenge, "tossWinner");
-    return success({{"handCards", hand["handCards"]}, {"nextCard", hand["nextCard"]},
-                    {"winnerJob", winnerJobText(*challenge)},
-                    {"batter", text(*challenge, "batter")}, {"bowler", text(*challenge, "bowler")}});
+    if (challenge == nullptr) return refusal("challengeid", "UNKNOWN");
+    const auto hand = firstHand(*challenge, *ctx.playerId());
+    if (!hand) return refusal("job", "NOT_DECIDED");
+    return succeeded({{"handCards", hand->handCards}, {"nextCard", hand->nextCards},
+                      {"winnerJob", winnerJobText(*challenge)},
+                      {"batter", textField(*challenge, "batter")}, {"bowler", textField(*challenge, "bowler")}});
+}
+
+// The card names of a "SetDeck" deck: a list, or {"Batter": [...], "Bowler": [...]}.
+std::optional<std::vector<std::string>> deckNames(const nlohmann::json& parsed) {
+    const auto allNames = [](const nlohmann::json& list) {
+        return list.is_array() &&
+               std::all_of(list.begin(), list.end(), [](const nlohmann::json& n) { return n.is_string(); });
+    };
+    std::vector<std::string> names;
+    if (allNames(parsed)) {
+        names = parsed.get<std::vector<std::string>>();
+    } else if (parsed.is_object()) {
+        for (const char* role : {"Batter", "Bowler"}) {
+            const auto list = parsed.find(role);
+            if (list == parsed.end()) continue;
+            if (!allNames(*list)) return std::nullopt;
+            for (const auto& name : *list) names.push_back(name.get<std::string>());
+        }
+    } else {
+        return std::nullopt;
+    }
+    return names;
 }
 
 nlohmann::json Matchmaker::setDeck(EventContext& ctx) {
     auto* challenge = challengeOf(ctx, "challengeid");
-    if (challenge == nullptr) return refused("challengeid", "UNKNOWN");
+    if (challenge == nullptr) return refusal("challengeid", "UNKNOWN");
     const auto parsed = nlohmann::json::parse(ctx.request().attributes.getString("cardnames").value_or(""), nullptr,
                                               false);
     constexpr std::size_t largestDeck = 64;
-    if (!parsed.is_array() || parsed.size() > largestDeck ||
-        !std::all_of(parsed.begin(), parsed.end(), [](const nlohmann::json& n) { return n.is_string(); })) {
+    const auto names = deckNames(parsed);
+    if (!names || names->size() > largestDeck) {
         logging::warn("embedded backend: a deck for a challenge is not a list of card names");
-        return refused("cardnames", "INVALID");
+        return refusal("cardnames", "INVALID");
     }
-    nlohmann::json hand = deal(*challenge, *ctx.playerId(), parsed.get<std::vector<std::string>>());
-    return success({{"handCards", hand["handCards"]}, {"nextCard", hand["nextCard"]}});
+    // The deck counts for hands not dealt yet; a hand already dealt stays.
+    objectAt(*challenge, "decks")[*ctx.playerId()] = *names;
+    const auto hand = firstHand(*challenge, *ctx.playerId());
+    if (!hand) return succeeded({{"handCards", nlohmann::json::array()}, {"nextCard", nlohmann::json::array()}});
+    return succeeded({{"handCards", hand->handCards}, {"nextCard", hand->nextCards}});
 }
 
 nlohmann::json Matchmaker::selectOpponentToss(EventContext& ctx) {
-    if (challengeOf(ctx, "challengeId") == nullptr) return refused("challengeId", "UNKNOWN");
-    return success();
+    if (challengeOf(ctx, "challengeId") == nullptr) return refusal("challengeId", "UNKNOWN");
+    return succeeded();
 }
 
 }  // namespace

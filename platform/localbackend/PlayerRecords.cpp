@@ -69,8 +69,8 @@ nlohmann::json newPlayerRecord(const NewPlayer& player) {
     for (const auto& name : starterCardNames()) {
         const auto* card = findCard(name);
         cards.push_back({{"name", name}, {"level", card != nullptr ? card->level : 1}});
-        deck.push_back(name);
     }
+    for (const auto& name : starterDeckNames()) deck.push_back(name);
     return {
         {"userId", player.userId},
         {"email", player.loginName},
@@ -133,13 +133,18 @@ nlohmann::json playerInfoDocument(const nlohmann::json& record) {
             logging::warn("embedded backend: player record names an unknown card; left out");
             continue;
         }
-        owned.push_back(cardDocument(*card, pick(entry, "level", card->level).get<int>()));
+        // "cost" is what the card still costs to own: nothing for an owned card.
+        nlohmann::json document = cardDocument(*card, pick(entry, "level", card->level).get<int>());
+        document["cost"] = 0;
+        owned.push_back(std::move(document));
         ownedNames.insert(name);
     }
     nlohmann::json all = nlohmann::json::array();
     nlohmann::json locked = nlohmann::json::array();
     for (const auto& card : cardCatalogue()) {
-        all.push_back(cardDocument(card, card.level));
+        nlohmann::json document = cardDocument(card, card.level);
+        document["cost"] = unlockPrice(card);
+        all.push_back(std::move(document));
         if (!ownedNames.contains(card.name)) locked.push_back(card.name);
     }
     info["cards"] = std::move(owned);

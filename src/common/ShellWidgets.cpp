@@ -2,6 +2,7 @@
 
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/InputField.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
@@ -77,6 +78,23 @@ engine::Slider& slider(engine::GameObject& parent, const std::string& name, engi
     auto& bar = object.addComponent<engine::Slider>();
     bar.setFillRect(fill.rectTransform());
     return bar;
+}
+
+engine::InputField& inputField(engine::GameObject& parent, const std::string& name, const std::string& hint,
+                               engine::Vec2 position, engine::Vec2 size, bool secret) {
+    engine::GameObject& object = box(parent, name, position, size, {0.93f, 0.94f, 0.96f, 1.f});
+    auto& field = object.addComponent<engine::InputField>();
+    const engine::Vec2 inner{size.x - 30.f, size.y - 12.f};
+    const int fontSize = static_cast<int>(size.y * 0.4f);
+    engine::Text& text = label(object, "Text", "", fontSize, {0.f, 0.f}, inner);
+    text.setColor({0.08f, 0.08f, 0.1f, 1.f});
+    engine::Text& placeholder = label(object, "Placeholder", hint, fontSize, {0.f, 0.f}, inner);
+    placeholder.setColor({0.45f, 0.47f, 0.5f, 1.f});
+    field.setTextComponent(&text);
+    field.setPlaceholder(&placeholder);
+    field.setCharacterLimit(64);
+    if (secret) field.setContentType(engine::InputField::ContentType::Password);
+    return field;
 }
 
 }  // namespace com::tarnwickgames::common::shellui

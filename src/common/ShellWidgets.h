@@ -16,6 +16,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class InputField;
 class Slider;
 class Text;
 }  // namespace engine
@@ -44,5 +45,8 @@ engine::Button& button(engine::GameObject& parent, const std::string& name, cons
 // A horizontal slider with a fill image child named "Fill".
 engine::Slider& slider(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                        engine::Vec2 size);
+// A light input field with a "Text" child and a grey "Placeholder" hint; `secret` hides what is typed.
+engine::InputField& inputField(engine::GameObject& parent, const std::string& name, const std::string& hint,
+                               engine::Vec2 position, engine::Vec2 size, bool secret = false);
 
 }  // namespace com::tarnwickgames::common::shellui

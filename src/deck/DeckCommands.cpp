@@ -20,12 +20,14 @@ std::string UpdateDeckCommand::deckJson(const DeckNames& decks) {
 }
 
 void UpdateDeckCommand::execute(DeckNames jsonObject, DeckCards jsonObjectList) {
-    // The save counts whatever "Response" says: the deck screen judges the answer.
+    // Every answer goes on to the deck screen, but only a save the backend took changes the cached deck.
     awaitLegacy(deckService_->UpdateDeck(deckJson(jsonObject)),
                 [this, decks = std::move(jsonObjectList)](const common::ServiceResponse&, const backend::Document& data) {
-                    for (const auto& [name, cards] : decks) {
-                        if (!player_->SetActiveAndUpdatedDeck(name, cards)) {
-                            logging::warn("saved deck '" + name + "' is not in the card cache");
+                    if (data.getString("Response").value_or("") == "success") {
+                        for (const auto& [name, cards] : decks) {
+                            if (!player_->SetActiveAndUpdatedDeck(name, cards)) {
+                                logging::warn("saved deck '" + name + "' is not in the card cache");
+                            }
                         }
                     }
                     deckUpdateResponseSignal_->dispatch(data);

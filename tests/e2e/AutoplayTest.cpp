@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -155,7 +156,17 @@ TEST(Autoplay, RegisteredPlayerPlaysQuitsAndTheNextStartSignsInFromTheCredential
     EXPECT_EQ(signedInPlayer()->meta().userName, account.userName);
 }
 
+// Fixes the embedded backend's seed for the backends made while it lives, so two runs play alike.
+class FixedBackendSeed {
+public:
+    explicit FixedBackendSeed(const char* seed) { setenv("STUMPWELL_BACKEND_SEED", seed, 1); }
+    ~FixedBackendSeed() { unsetenv("STUMPWELL_BACKEND_SEED"); }
+    FixedBackendSeed(const FixedBackendSeed&) = delete;
+    FixedBackendSeed& operator=(const FixedBackendSeed&) = delete;
+};
+
 TEST(Autoplay, BackendLostMidMatchQueuesThePlaysAndTheMatchEndsAsAnUndisturbedOne) {
+    const FixedBackendSeed seed("20261227");
     TempFolder calm;
     const app::MatchOutcome undisturbed = playOneMatch(calm);
     ASSERT_NE(undisturbed.winner, "none");
@@ -264,7 +275,8 @@ TEST(Autoplay, ToursRunBeforeAndAfterTheMatchesInTheirOrder) {
     TempFolder folder;
     app::AutoplayOptions options = playing(0);
     using When = app::AutoplayTour::When;
-    options.tours = {std::make_shared<OpenAndLeaveTour>(When::AfterMatches, "DeckButton", "DeckScreen/Body/HomeButton"),
+    options.tours = {std::make_shared<OpenAndLeaveTour>(When::AfterMatches, "LeaderboardButton",
+                                                        "LeaderboardScreen/Body/HomeButton"),
                      nullptr,
                      std::make_shared<OpenAndLeaveTour>(When::BeforeMatches, "SettingsButton",
                                                         "SettingsScreen/Body/HomeButton")};
@@ -276,8 +288,8 @@ TEST(Autoplay, ToursRunBeforeAndAfterTheMatchesInTheirOrder) {
         if (line.rfind("tour: ", 0) == 0 || line.rfind("saw ", 0) == 0) tours.push_back(line);
     }
     EXPECT_EQ(tours, (std::vector<std::string>{"tour: SettingsButton", "saw SettingsScreen/Body/HomeButton",
-                                               "tour: SettingsButton done", "tour: DeckButton",
-                                               "saw DeckScreen/Body/HomeButton", "tour: DeckButton done"}))
+                                               "tour: SettingsButton done", "tour: LeaderboardButton",
+                                               "saw LeaderboardScreen/Body/HomeButton", "tour: LeaderboardButton done"}))
         << run.where();
 }
 

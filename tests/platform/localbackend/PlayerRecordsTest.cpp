@@ -89,8 +89,14 @@ TEST_F(PlayerRecords, CardsDecksAndLockedCardsAreConsistent) {
     EXPECT_EQ(decks[0].getString("name"), info.getString("activeDeck"));
     EXPECT_EQ(decks[0].getBool("active"), true);
     const auto deckCards = decks[0].getStringList("cards").value();
-    EXPECT_EQ(deckCards.size(), 12u);
+    EXPECT_EQ(deckCards.size(), 10u) << "five of each role; one owned card of each role waits outside the deck";
     for (const auto& name : deckCards) EXPECT_TRUE(ownedNames.contains(name)) << name;
+    for (const auto& card : owned) EXPECT_EQ(card.getInt("cost"), 0) << "an owned card costs nothing more to own";
+    for (const auto& card : all) {
+        if (!ownedNames.contains(*card.getString("name"))) {
+            EXPECT_GT(card.getInt("cost").value_or(0), 0);
+        }
+    }
 }
 
 TEST_F(PlayerRecords, GetPlayerInfoWithoutASignedInPlayerIsNotAuthorised) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "RootFixture.h"
+#include "gamemodels/IPlayer.h"
 #include "log/Log.h"
+
+#include <functional>
 
 namespace {
 
@@ -70,6 +73,100 @@ TEST_F(DeckCommandsTest, DetailsWithoutANumberFailTheCommandAndErrorsOnlyCheckTh
     ASSERT_EQ(canvases.size(), 1u);
     EXPECT_EQ(canvases[0].first, mainmenu::v2::CanvasType::SessionExpired);
     EXPECT_EQ(root().commandBinder().runningCount(), 0u);
+}
+
+TEST_F(DeckCommandsTest, EachRequestHasItsKeyAttributesAndDurableFlag) {
+    using Attributes = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        std::function<void()> send;
+        std::string key;
+        Attributes attributes;
+    };
+    const gamemodels::Card bowler = card("bowl_yorker", common::CardType::BOWLING);
+    const Case cases[] = {
+        {[&] { get<deck::UpdateDeckSignal>()->dispatch({{"deck1", {"a", "b"}}}, {}); },
+         "UpdateDeckData",
+         {{"gamecode", "Cricket"}, {"deckData", R"({"deck1":["a","b"]})"}}},
+        {[&] { get<deck::GetCardInfoSignalResponse>()->dispatch(bowler); },
+         "GetCardDetails",
+         {{"cardName", "bowl_yorker"}, {"type", "bowling"}, {"gameCode", "Cricket"}}},
+        {[&] { get<deck::GetCardUpgradeSignal>()->dispatch(bowler, "Epic"); },
+         "UpdateCard",
+         {{"cardName", "bowl_yorker"}, {"gameCode", "Cricket"}}},
+        {[&] { get<deck::UnlockedCardRequestSignal>()->dispatch(deck::TileObject(), bowler); },
+         "UnlockCard",
+         {{"cardName", "bowl_yorker"}, {"gameCode", "Cricket"}}},
+    };
+    for (const auto& c : cases) {
+        transport->clearSent();
+        c.send();
+        frames(1);
+        ASSERT_EQ(transport->sent().size(), 1u) << c.key;
+        const backend::Request& sent = transport->last();
+        EXPECT_EQ(sent.eventKey, c.key);
+        EXPECT_TRUE(sent.durable) << c.key;
+        Attributes attributes;
+        for (const auto& item : sent.attributes.items()) {
+            attributes.emplace_back(item.name, sent.attributes.getString(item.name).value_or("<not text>"));
+        }
+        EXPECT_EQ(attributes, c.attributes) << c.key;
+        // An expired session answers every one of them with the session-expired screen.
+        canvases.clear();
+        transport->answerError(sent.id, {{"authentication", "NOTAUTHORIZED"}});
+        frames(1);
+        ASSERT_EQ(canvases.size(), 1u) << c.key;
+        EXPECT_EQ(canvases[0], std::make_pair(mainmenu::v2::CanvasType::SessionExpired, true));
+    }
+    // An error without the session mark changes no screen.
+    canvases.clear();
+    get<deck::GetCardUpgradeSignal>()->dispatch(bowler, "Epic");
+    frames(1);
+    transport->answerError(transport->last().id, {{"cardName", "UNKNOWN"}});
+    frames(1);
+    EXPECT_TRUE(canvases.empty());
+    EXPECT_EQ(root().commandBinder().runningCount(), 0u);
+}
+
+TEST_F(DeckCommandsTest, CardDetailsNeedTheirNumbersAsIntegers) {
+    logging::Capture log;
+    auto details = detailsOf(12);
+    details["nextLevelRuns"] = "50";
+    get<deck::GetCardInfoSignalResponse>()->dispatch(card("bat_pull", common::CardType::BATTING));
+    frames(1);
+    transport->answerScript(transport->last().id, details);
+    frames(1);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(log.contains("lack a number"));
+}
+
+TEST_F(DeckCommandsTest, OnlyASaveTheBackendTookChangesTheCachedDeck) {
+    auto& cache = *get<gamemodels::IPlayer>();
+    auto a = std::make_shared<gamemodels::Card>(card("a", common::CardType::BATTING));
+    auto b = std::make_shared<gamemodels::Card>(card("b", common::CardType::BATTING));
+    auto x = std::make_shared<gamemodels::Card>(card("x", common::CardType::BATTING));
+    cache.InitializeCards({a, b, x});
+    ASSERT_TRUE(cache.InitializeDecks({gamemodels::PlayerDeck({a, b}, true, "deck1")}));
+    std::vector<std::string> responses;
+    auto listen = get<deck::DeckUpdateResponseSignal>()->scoped(
+        [&](const backend::Document& d) { responses.push_back(d.getString("Response").value_or("")); });
+    auto deckNames = [&] {
+        std::vector<std::string> names;
+        for (const auto& c : cache.TotalDecks().front().DeckCards()) names.push_back(c->Name);
+        return names;
+    };
+    for (const char* answer : {"failure", "success"}) {
+        get<deck::UpdateDeckSignal>()->dispatch({{"deck1", {"x", "b"}}}, {{"deck1", {x, b}}});
+        frames(1);
+        transport->answerScript(transport->last().id, {{"Response", answer}, {"Message", "m"}});
+        frames(1);
+        if (std::string(answer) == "failure") {
+            EXPECT_EQ(deckNames(), (std::vector<std::string>{"a", "b"})) << "a refused save changes nothing";
+        }
+    }
+    EXPECT_EQ(responses, (std::vector<std::string>{"failure", "success"}));
+    EXPECT_EQ(deckNames(), (std::vector<std::string>{"x", "b"}));
+    ASSERT_EQ(cache.ActiveDeckCards().size(), 2u);
+    EXPECT_EQ(cache.ActiveDeckCards().front()->Name, "x");
 }
 
 TEST_F(DeckCommandsTest, SaveAnswerIsPassedOnEvenWhenRefused) {

@@ -13,6 +13,10 @@
 #include "backend/PushMessage.h"
 #include "data/IPlayer.h"
 #include "game/v2/IMatchInfo.h"
+#include "hosting/Host.h"
+#include "localbackend/LocalBackend.h"
+#include "localbackend/Match.h"
+#include "localbackend/Matchmaking.h"
 #include "matchmaking/IChallenge.h"
 
 namespace testsupport {
@@ -23,6 +27,15 @@ protected:
     // model from the player record, as sign-in does.
     void pairWithBot(float dt, bool loadPlayer) {
         using namespace com::tarnwickgames;
+        // Fixed seeds: the player wins the toss and the same balls come every run.
+        if (auto* server = runtime.service<hosting::Host>().localBackend()) {
+            localbackend::MatchmakingRules matchmaking;
+            matchmaking.seed = 0x5717;
+            localbackend::registerMatchmakingHandlers(*server, matchmaking);
+            localbackend::MatchRules match;
+            match.seed = 0xBA11;
+            localbackend::registerMatchHandlers(*server, match);
+        }
         signIn();
         me = call(backend::Request::authentication("ada@example.com", "s3cret-pass").with("gamecode", "Cricket"))
                  .userId()

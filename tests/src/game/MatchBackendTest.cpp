@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -327,38 +326,6 @@ TEST_F(MatchBackendTest, OpponentWhoLeftOnItsTurnLosesTheMatch) {
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->kind, backend::PushKind::ChallengeWon);
     EXPECT_EQ(outcome->body["scriptData"]["matchInterrupted"], true);
-}
-
-// The ball rule over many seeded draws: always 0-6 or a wicket; a stronger bowling card takes more
-// wickets and a stronger batting card scores more.
-TEST(MatchBallRule, LevelsShiftWicketsAndRuns) {
-    struct Case {
-        int bat, bowl;
-    };
-    const std::vector<Case> cases{{1, 5}, {2, 4}, {3, 3}, {4, 2}, {5, 1}};
-    double lastWickets = 2.0, lastRuns = -1.0;
-    for (const auto& c : cases) {
-        std::mt19937 random(42);
-        int wickets = 0, runs = 0;
-        constexpr int draws = 4000;
-        for (int i = 0; i < draws; ++i) {
-            const auto ball = localbackend::decideBall(c.bat, c.bowl, random);
-            ASSERT_GE(ball.runs, 0);
-            ASSERT_LE(ball.runs, 6);
-            if (ball.wicket) {
-                ++wickets;
-                EXPECT_EQ(ball.result(), -1);
-            }
-            runs += ball.runs;
-        }
-        const double wicketRate = static_cast<double>(wickets) / draws;
-        const double runRate = static_cast<double>(runs) / draws;
-        EXPECT_LT(wicketRate, lastWickets) << c.bat << " vs " << c.bowl;
-        EXPECT_GT(runRate, lastRuns) << c.bat << " vs " << c.bowl;
-        EXPECT_GT(wicketRate, 0.0);
-        lastWickets = wicketRate;
-        lastRuns = runRate;
-    }
 }
 
 }  // namespace

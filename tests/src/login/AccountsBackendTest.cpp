@@ -39,8 +39,8 @@ TEST_F(AccountsBackendTest, PasswordChangeNeedsTheOldPasswordAndThenSignsInWithT
     auto change = [&](const char* oldP, const char* newP) {
         return event(backend::Request::event("changePassword").with("oldPassword", oldP).with("newPassword", newP));
     };
-    EXPECT_TRUE(change("wrong-pass", "second-pass").hasErrors());
-    EXPECT_TRUE(change("first-pass", "short").hasErrors());
+    EXPECT_EQ(change("wrong-pass", "second-pass").scriptData().getString("Response"), "FAILURE");
+    EXPECT_EQ(change("first-pass", "short").scriptData().getString("Response"), "FAILURE");
     const auto ok = change("first-pass", "second-pass");
     ASSERT_FALSE(ok.hasErrors());
     EXPECT_EQ(ok.scriptData().getString("Response"), "SUCCESS");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RootFixture.h"
+#include "ShellStandIn.h"
 #include "async/AsyncSignals.h"
 #include "data/IPlayer.h"
 #include "engine/Button.h"
@@ -24,15 +25,7 @@ namespace mainmenutest {
 
 using namespace com::tarnwickgames;
 
-// Binds what the login and scene-loader modules share, for tests that run without them.
-class ShellStandInContext : public ioc::Context {
-protected:
-    void mapBindings() override {
-        injectionBinder().bind<login::OnEnableLoginPanelSignal>().toSingleton().crossContext();
-        injectionBinder().bind<login::OnEnableRegisterPanelSignal>().toSingleton().crossContext();
-        injectionBinder().bind<async::LoadSceneSignal>().toSingleton().crossContext();
-    }
-};
+using testsupport::ShellStandInContext;
 
 class MainMenuFixture : public testsupport::RootFixture {
 protected:

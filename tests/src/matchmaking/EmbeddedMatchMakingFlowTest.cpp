@@ -53,7 +53,9 @@ TEST_F(EmbeddedMatchMakingFlowTest, APlainRequestEndsInTheGameSceneWithChallenge
     EXPECT_NE(inning->BatterId, inning->BowlerId);
     EXPECT_EQ(inning->Inning, 1);
     EXPECT_FALSE(inning->HandCards.empty()) << "the first hand comes from the player's deck";
-    EXPECT_EQ(matchInfo()->initialHintCard(), inning->HandCards.front());
+    EXPECT_NE(std::find(inning->HandCards.begin(), inning->HandCards.end(), matchInfo()->initialHintCard()),
+              inning->HandCards.end())
+        << "the opening hint names a card of the hand";
     EXPECT_FALSE(active(matchMakingView().m_mainPanel.get()));
     EXPECT_FALSE(active(batBowlView().m_mainPanel.get()));
 }

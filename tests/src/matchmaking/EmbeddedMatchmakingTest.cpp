@@ -192,7 +192,7 @@ TEST_F(EmbeddedMatchmakingTest, APlainRequestIsAnsweredAndABotOpponentStartsTheC
 
     const auto hand = answer(backend::Request::event("GetHandCards").with("challengeid", *challengeId));
     EXPECT_EQ(hand.getString("bowler"), bowler);
-    EXPECT_EQ(hand.getStringList("handCards").value_or(std::vector<std::string>{}).size(), 4u);
+    EXPECT_EQ(hand.getStringList("handCards").value_or(std::vector<std::string>{}).size(), 3u);
     EXPECT_EQ(hand.getStringList("nextCard").value_or(std::vector<std::string>{}).size(), 2u);
     const auto role = answer(backend::Request::event("GetJob").with("challengeid", *challengeId).with("gamecode", "Cricket"));
     EXPECT_EQ(role.getString("Selection"), bowler == playerId ? "Bowler" : "Batter");

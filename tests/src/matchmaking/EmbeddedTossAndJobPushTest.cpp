@@ -72,7 +72,7 @@ TEST_F(EmbeddedTossAndJobPushTest, NobodyCallingStillGetsTheTossAndTheJobWithThe
     EXPECT_TRUE(data.getString("Batter") == me || data.getString("Bowler") == me);
     EXPECT_NE(data.getString("Batter"), data.getString("Bowler"));
     ASSERT_TRUE(data.getStringList("handCards"));
-    EXPECT_EQ(data.getStringList("handCards")->size(), 4u);
+    EXPECT_EQ(data.getStringList("handCards")->size(), 3u);
     EXPECT_EQ(data.getStringList("nextCard")->size(), 2u);
     EXPECT_TRUE(data.getDocument("hintDetails"));
     EXPECT_TRUE(data.getString("winnerJob"));

@@ -1,0 +1,23 @@
+#pragma once
+// The deck screen's scene object: creates DeckContext when it wakes, then wakes the screen's hidden
+// views so they hear the screen signal.
+
+#include "ioc/SceneContextView.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace com::tarnwickgames::deck {
+
+class DeckBootStrap : public ioc::SceneContextView {
+protected:
+    void awake() override;
+};
+
+// Builds the deck screen under `parent` (or at the scene root): the bootstrap and the hidden canvas
+// "DeckCanvas" with the editor, its six card lists, the card-details popup and the tutorial overlay.
+// Build it after the root context (the deck's shared signals) and in the scene of the hub.
+engine::GameObject& buildDeckModule(engine::GameObject* parent = nullptr);
+
+}  // namespace com::tarnwickgames::deck
