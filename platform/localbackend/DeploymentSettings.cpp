@@ -2,8 +2,6 @@
 
 #include <sodium.h>
 
-#include <cstdio>
-
 #include "device/Sodium.h"
 #include "localbackend/JsonFile.h"
 #include "log/Log.h"
@@ -17,26 +15,41 @@ std::string randomDigits(int count) {
     return digits;
 }
 
+bool nonEmptyText(const nlohmann::json& object, const char* key) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() && !it->get_ref<const std::string&>().empty();
+}
+
 }  // namespace
+
+std::optional<DeploymentSettings> DeploymentSettings::decode(std::string_view bytes, std::string& problem) {
+    const auto value = decodeJsonObject(bytes, problem);
+    if (!value) return std::nullopt;
+    if (!nonEmptyText(*value, "bootstrapUserName") || !nonEmptyText(*value, "bootstrapPassword")) {
+        problem = "no bootstrap account";
+        return std::nullopt;
+    }
+    return DeploymentSettings{value->at("bootstrapUserName").get<std::string>(),
+                              value->at("bootstrapPassword").get<std::string>()};
+}
 
 std::optional<DeploymentSettings> DeploymentSettings::loadOrCreate(const std::filesystem::path& folder) {
     device::ensureSodium();
     const auto path = folder / fileName;
-    std::error_code ec;
-    const bool existed = std::filesystem::exists(path, ec);
-    if (auto value = loadJsonFile(path)) {
-        const auto name = value->find("bootstrapUserName");
-        const auto password = value->find("bootstrapPassword");
-        if (name != value->end() && name->is_string() && !name->get_ref<const std::string&>().empty() &&
-            password != value->end() && password->is_string() &&
-            !password->get_ref<const std::string&>().empty()) {
-            return DeploymentSettings{name->get<std::string>(), password->get<std::string>()};
-        }
-        logging::error("embedded backend settings lack the bootstrap account; guest sign-in is closed");
+    const auto file = readFileBytes(path);
+    if (file.status == FileBytes::Status::Unreadable) {
+        logging::error(std::string("embedded backend settings file ") + fileName + " cannot be read (" + file.problem +
+                       "); left as it is; guest sign-in is closed");
         return std::nullopt;
     }
-    if (existed) {
-        logging::error("embedded backend settings are damaged; guest sign-in is closed until they are mended");
+    if (file.status == FileBytes::Status::Read) {
+        std::string problem;
+        if (auto settings = decode(file.bytes, problem)) return settings;
+        const auto moved = setAside(path);
+        logging::error(std::string("embedded backend settings file ") + fileName + " is damaged (" + problem + "); " +
+                       (moved.empty() ? std::string("it could not be set aside")
+                                      : "set aside as " + moved.filename().string()) +
+                       "; guest sign-in is closed until the next start makes new settings");
         return std::nullopt;
     }
     DeploymentSettings defaults{"admin", randomDigits(6)};

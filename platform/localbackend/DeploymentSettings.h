@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace localbackend {
 
@@ -14,8 +15,13 @@ struct DeploymentSettings {
     std::string bootstrapUserName;  // the account that hands out guest credentials
     std::string bootstrapPassword;  // never logged
 
+    // The settings in the bytes of a settings file; none, with the reason in `problem`, when they are
+    // not a JSON object with a non-empty bootstrap account. Never throws, whatever the bytes.
+    static std::optional<DeploymentSettings> decode(std::string_view bytes, std::string& problem);
+
     // The settings of `folder`, created with defaults when missing. None (logged) when the file is
-    // damaged or incomplete: the bootstrap account then stays closed until the file is mended.
+    // damaged (set aside as "settings.json.damaged", so the next start makes new settings) or cannot
+    // be read (left untouched): the bootstrap account then stays closed for this run.
     static std::optional<DeploymentSettings> loadOrCreate(const std::filesystem::path& folder);
 
     static constexpr const char* fileName = "settings.json";

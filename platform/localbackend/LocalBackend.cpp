@@ -7,7 +7,6 @@
 #include "device/Redaction.h"
 #include "localbackend/Accounts.h"
 #include "localbackend/Achievements.h"
-#include "localbackend/JsonFile.h"
 #include "localbackend/Decks.h"
 #include "localbackend/Friends.h"
 #include "localbackend/Matchmaking.h"
@@ -20,41 +19,28 @@
 namespace localbackend {
 namespace {
 
-constexpr const char* stateFileName = "state.json";
 // Applied requests remembered for answering repeats. Repeats come within a reconnect or a restart,
-// so a bounded window suffices and keeps the state file small.
+// so a bounded window suffices and keeps the store small.
 constexpr std::size_t rememberedRequests = 256;
 
 bool isEvent(backend::RequestKind kind) {
     return kind == backend::RequestKind::CustomEvent || kind == backend::RequestKind::ChallengeEvent;
 }
 
-nlohmann::json freshState() {
-    return {{"accounts", nlohmann::json::object()},
-            {"players", nlohmann::json::object()},
-            {"appliedRequests", nlohmann::json::object()},
-            {"appliedOrder", nlohmann::json::array()}};
-}
-
 }  // namespace
 
 LocalBackend::LocalBackend(LocalBackendSettings settings)
-    : dataFolder_(std::move(settings.dataFolder)), passwords_(settings.passwordHashing) {
-    std::error_code ec;
-    std::filesystem::create_directories(dataFolder_, ec);
+    : dataFolder_(std::move(settings.dataFolder)), passwords_(settings.passwordHashing), store_(dataFolder_) {
     deployment_ = DeploymentSettings::loadOrCreate(dataFolder_);
-    state_ = freshState();
-    if (auto loaded = loadJsonFile(dataFolder_ / stateFileName)) {
-        for (auto& [key, value] : loaded->items()) state_[key] = std::move(value);
+    auto contents = store_.load();
+    state_ = std::move(contents.state);
+    stored_ = state_;
+    for (auto& applied : contents.applied) {
+        nextSequence_ = std::max(nextSequence_, applied.sequence + 1);
+        appliedOrder_.push_back(applied.id);
+        const std::string id = applied.id;
+        applied_[id] = std::move(applied);
     }
-    // A hand-edited file may hold the wrong types; the backend relies on these.
-    for (const char* key : {"accounts", "players", "appliedRequests"}) {
-        if (!state_[key].is_object()) {
-            logging::error(std::string("embedded backend state \"") + key + "\" is damaged; starting it empty");
-            state_[key] = nlohmann::json::object();
-        }
-    }
-    if (!state_["appliedOrder"].is_array()) state_["appliedOrder"] = nlohmann::json::array();
     if (settings.registerStandardHandlers) {
         registerAccountHandlers(*this);
         registerPlayerHandlers(*this);
@@ -70,6 +56,7 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
 
 LocalBackend::~LocalBackend() {
     for (auto* connection : connections_) connection->backend_ = nullptr;
+    save();  // what timed tasks or a test changed since the last request
 }
 
 std::shared_ptr<LocalConnection> LocalBackend::connect() {
@@ -91,22 +78,17 @@ void LocalBackend::registerRequest(backend::RequestKind kind, Handler handler, A
 void LocalBackend::handle(LocalConnection& connection, const backend::Request& request) {
     nlohmann::json body;
     std::vector<std::pair<backend::PushKind, nlohmann::json>> pushes;
-    const auto& applied = state_["appliedRequests"];
-    const auto record = request.id.empty() ? applied.end() : applied.find(request.id);
-    if (record != applied.end() && record->is_object()) {
+    const auto record = request.id.empty() ? applied_.end() : applied_.find(request.id);
+    if (record != applied_.end()) {
         // A repeat: the first answer again, and the session it left, without applying anything.
         const auto cached = answers_.find(request.id);
-        body = cached != answers_.end() ? cached->second : record->value("answer", nlohmann::json::object());
-        const auto session = record->find("session");
-        if (session != record->end() && session->is_string()) {
-            const auto& id = session->get_ref<const std::string&>();
-            connection.setPlayerId(id.empty() ? std::nullopt : std::optional<std::string>(id));
+        body = cached != answers_.end() ? cached->second : record->second.answer;
+        if (const auto& session = record->second.session) {
+            connection.setPlayerId(session->empty() ? std::nullopt : std::optional<std::string>(*session));
         }
         logging::info("embedded backend: repeat of " + request.describe() + " answered again");
     } else {
-        bool appliedNow = false;
-        body = run(connection, request, appliedNow, pushes);
-        if (appliedNow) save();
+        body = run(connection, request, pushes);
     }
     if (auto* sink = connection.sink()) {
         sink->deliverAnswer(request.id, backend::Document(std::move(body)));
@@ -116,7 +98,7 @@ void LocalBackend::handle(LocalConnection& connection, const backend::Request& r
     }
 }
 
-nlohmann::json LocalBackend::run(LocalConnection& connection, const backend::Request& request, bool& applied,
+nlohmann::json LocalBackend::run(LocalConnection& connection, const backend::Request& request,
                                  std::vector<std::pair<backend::PushKind, nlohmann::json>>& pushes) {
     const Route* route = nullptr;
     if (isEvent(request.kind)) {
@@ -133,51 +115,75 @@ nlohmann::json LocalBackend::run(LocalConnection& connection, const backend::Req
     if (route->access == Access::SignedIn && !connection.playerId()) {
         return answer::error({{"authentication", "NOTAUTHORIZED"}});
     }
+    const auto sessionBefore = connection.playerId();
     EventContext context(*this, connection, request);
     nlohmann::json body;
+    inRequest_ = true;  // what the handler saves is stored with the request, below
     try {
         body = route->handler(context);
+        inRequest_ = false;
     } catch (const std::exception& e) {
+        inRequest_ = false;
         logging::error("embedded backend: handler of " + request.describe() + " failed: " + e.what());
         body = answer::error({{"internal", "FAILED"}});
+        state_ = stored_;  // none of a failed request's effect stays
     }
     if (!body.is_object()) body = answer::script(std::move(body));
-    applied = true;
+    if (!commit(request, body, context.sessionChange())) {
+        connection.setPlayerId(sessionBefore);
+        return answer::error({{"internal", "FAILED"}});
+    }
     pushes = context.takePushes();
-    remember(request, body, context.sessionChange());
     return body;
 }
 
-void LocalBackend::remember(const backend::Request& request, const nlohmann::json& answer,
-                            const std::optional<std::string>& session) {
-    if (request.id.empty()) return;
-    auto& applied = state_["appliedRequests"];
-    auto& order = state_["appliedOrder"];
-    nlohmann::json stored = answer;
-    device::redactSecrets(stored);  // guest credentials in answers never lie in the state file
-    nlohmann::json record = {{"count", 1}, {"answer", std::move(stored)}};
-    if (session) record["session"] = *session;
-    applied[request.id] = std::move(record);
-    answers_[request.id] = answer;
-    order.push_back(request.id);
-    while (order.size() > rememberedRequests) {
-        const auto oldest = order.front();
-        if (oldest.is_string()) {
-            applied.erase(oldest.get<std::string>());
-            answers_.erase(oldest.get<std::string>());
-        }
-        order.erase(order.begin());
+bool LocalBackend::commit(const backend::Request& request, const nlohmann::json& answer,
+                          const std::optional<std::string>& session) {
+    std::optional<AppliedRequest> applied;
+    std::vector<std::string> forgotten;
+    if (!request.id.empty()) {
+        applied.emplace();
+        applied->id = request.id;
+        applied->sequence = nextSequence_;
+        applied->answer = answer;
+        applied->session = session;
+        device::redactSecrets(applied->answer);  // guest credentials in answers never lie in the store
+        for (std::size_t i = 0; appliedOrder_.size() + 1 > rememberedRequests + i; ++i) forgotten.push_back(appliedOrder_[i]);
     }
+    try {
+        store_.commit(stored_, state_, applied ? &*applied : nullptr, forgotten);
+    } catch (const std::exception& e) {
+        logging::error("embedded backend: the effect of " + request.describe() + " cannot be stored (" + e.what() +
+                       "); it is undone");
+        state_ = stored_;
+        return false;
+    }
+    if (!applied) return true;
+    ++nextSequence_;
+    for (const auto& id : forgotten) {
+        applied_.erase(id);
+        answers_.erase(id);
+        appliedOrder_.pop_front();
+    }
+    appliedOrder_.push_back(request.id);
+    answers_[request.id] = answer;
+    applied_[request.id] = std::move(*applied);
+    return true;
 }
 
 int LocalBackend::applications(const backend::RequestId& id) const {
-    const auto& applied = state_["appliedRequests"];
-    const auto it = applied.find(id);
-    if (it == applied.end() || !it->is_object()) return 0;
-    return it->value("count", 0);
+    const auto it = applied_.find(id);
+    return it == applied_.end() ? 0 : it->second.count;
 }
 
-void LocalBackend::save() { saveJsonFile(dataFolder_ / stateFileName, state_); }
+void LocalBackend::save() {
+    if (inRequest_) return;
+    try {
+        store_.commit(stored_, state_, nullptr, {});
+    } catch (const std::exception& e) {
+        logging::error(std::string("embedded backend: state cannot be stored: ") + e.what());
+    }
+}
 
 int LocalBackend::push(const std::string& playerId, backend::PushKind kind, const nlohmann::json& body) {
     int delivered = 0;
@@ -202,6 +208,7 @@ void LocalBackend::cancel(TimerId id) {
 
 void LocalBackend::advance(double seconds) {
     const double target = now_ + std::max(0.0, seconds);
+    bool ran = false;
     for (;;) {
         auto next = timers_.end();
         for (auto it = timers_.begin(); it != timers_.end(); ++it) {
@@ -220,8 +227,10 @@ void LocalBackend::advance(double seconds) {
         } catch (const std::exception& e) {
             logging::error(std::string("embedded backend: timed task failed: ") + e.what());
         }
+        ran = true;
     }
     now_ = target;
+    if (ran) save();
 }
 
 }  // namespace localbackend

@@ -2,8 +2,9 @@
 // The embedded game backend: an in-process backend that answers the client's requests and sends it
 // pushes. It is a registry of request handlers by event key (custom and challenge events) and by
 // request kind (authentication, registration, ...); each area of the game adds its handlers in a
-// source file of its own (Accounts, PlayerRecords, ...). Its state is a JSON document saved in
-// "state.json" of its data folder after every request, so accounts survive a restart.
+// source file of its own (Accounts, PlayerRecords, ...). Its state is a JSON document of sections kept
+// in SQLite (see StateStore): what a request changed is written in one transaction with the request's
+// id and first answer, so accounts survive a restart and a kill leaves all of a request or none.
 //
 // Every request is applied at most once per request id: a repeat (a durable request sent again after a
 // reconnect or a restart) gets the first answer again without running the handler.
@@ -19,6 +20,7 @@
 //   ...each frame: server.advance(dt); client.update();
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -36,11 +38,12 @@
 #include "localbackend/EventContext.h"
 #include "localbackend/LocalConnection.h"
 #include "localbackend/PasswordHasher.h"
+#include "localbackend/StateStore.h"
 
 namespace localbackend {
 
 struct LocalBackendSettings {
-    std::filesystem::path dataFolder;  // its own folder: "settings.json", "state.json"
+    std::filesystem::path dataFolder;  // its own folder: "settings.json", "state.sqlite"
     PasswordHasher::Strength passwordHashing = PasswordHasher::Strength::Interactive;
     // Register the handlers of every area built so far (accounts, player records).
     bool registerStandardHandlers = true;
@@ -56,6 +59,7 @@ public:
     using Handler = std::function<nlohmann::json(EventContext&)>;
     using TimerId = std::uint64_t;
 
+    // Opens the state of settings.dataFolder. Throws StorageError when it cannot be read.
     explicit LocalBackend(LocalBackendSettings settings);
     ~LocalBackend();
     LocalBackend(const LocalBackend&) = delete;
@@ -84,7 +88,9 @@ public:
     // How many times the request with `id` was applied (0 or 1, unless something is broken).
     int applications(const backend::RequestId& id) const;
 
-    // The persistent state; save() writes it (done after every request).
+    // The persistent state; save() stores what changed (done after every request and every advance
+    // that ran a task; within a request it waits for the request's own transaction). A handler that
+    // throws leaves none of its changes.
     nlohmann::json& state() { return state_; }
     void save();
 
@@ -106,16 +112,23 @@ private:
     };
 
     void handle(LocalConnection& connection, const backend::Request& request);
-    nlohmann::json run(LocalConnection& connection, const backend::Request& request, bool& applied,
+    nlohmann::json run(LocalConnection& connection, const backend::Request& request,
                        std::vector<std::pair<backend::PushKind, nlohmann::json>>& pushes);
-    void remember(const backend::Request& request, const nlohmann::json& answer,
-                  const std::optional<std::string>& session);
+    // Stores the request's effect with its record; false (logged, effect undone) when it cannot.
+    bool commit(const backend::Request& request, const nlohmann::json& answer,
+                const std::optional<std::string>& session);
     void forget(LocalConnection* connection);
 
     std::filesystem::path dataFolder_;
     PasswordHasher passwords_;
     std::optional<DeploymentSettings> deployment_;
+    StateStore store_;
     nlohmann::json state_;
+    nlohmann::json stored_;  // what the store holds, to find what a request changed
+    std::unordered_map<backend::RequestId, AppliedRequest> applied_;
+    std::deque<backend::RequestId> appliedOrder_;  // oldest first
+    std::int64_t nextSequence_ = 1;
+    bool inRequest_ = false;
     std::map<std::string, Route> events_;
     std::map<backend::RequestKind, Route> requests_;
     std::vector<LocalConnection*> connections_;

@@ -11,9 +11,11 @@ std::optional<std::string> PasswordHasher::hash(std::string_view password) const
     device::ensureSodium();
     const bool minimal = strength_ == Strength::Minimal;
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, password.data(), password.size(),
-                          minimal ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          minimal ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+    // crypto_pwhash_str_alg with ARGON2ID13 always uses one lane.
+    if (crypto_pwhash_str_alg(out, password.data(), password.size(),
+                              minimal ? crypto_pwhash_OPSLIMIT_MIN : interactiveOpsLimit,
+                              minimal ? crypto_pwhash_MEMLIMIT_MIN : interactiveMemLimit,
+                              crypto_pwhash_ALG_ARGON2ID13) != 0) {
         logging::error("password hashing failed");
         return std::nullopt;
     }

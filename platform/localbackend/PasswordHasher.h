@@ -1,6 +1,8 @@
 #pragma once
 // Account passwords as libsodium password hashes (Argon2id strings); a password is never stored.
+// A hash string carries its own cost parameters, so hashes made at an earlier cost keep verifying.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,15 +11,22 @@ namespace localbackend {
 
 class PasswordHasher {
 public:
-    // Interactive is the production cost; Minimal is the lowest libsodium allows, for tests only.
+    // Interactive is the production cost: Argon2id at the widely used minimum for interactive logins
+    // (19 MiB, 2 passes, 1 lane), so a sign-in neither stalls nor spikes the client's memory.
+    // Minimal is the lowest libsodium allows, for tests only.
     enum class Strength { Interactive, Minimal };
+
+    static constexpr unsigned long long interactiveOpsLimit = 2;
+    static constexpr std::size_t interactiveMemLimit = std::size_t{19} * 1024 * 1024;
 
     explicit PasswordHasher(Strength strength = Strength::Interactive) : strength_(strength) {}
 
     // The hash string of `password`; none (logged) when libsodium fails (out of memory).
     std::optional<std::string> hash(std::string_view password) const;
-    // Whether `password` matches `hash` (a string made by hash()).
+    // Whether `password` matches `hash` (an Argon2id string, at whatever cost it was made).
     bool verify(const std::string& hash, std::string_view password) const;
+
+    Strength strength() const { return strength_; }
 
 private:
     Strength strength_;

@@ -1,10 +1,13 @@
 #include "log/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace logging {
 namespace {
 
+// The embedded backend logs from its own thread too.
+std::mutex logMutex;
 Capture* innermost = nullptr;
 Level consoleLevel = Level::Warning;
 
@@ -20,6 +23,7 @@ const char* tag(Level level) {
 }  // namespace
 
 void write(Level level, std::string_view text) {
+    const std::lock_guard lock(logMutex);
     for (Capture* c = innermost; c != nullptr; c = c->outer_) {
         c->entries_.push_back({level, std::string(text)});
     }
@@ -31,12 +35,20 @@ void write(Level level, std::string_view text) {
 void info(std::string_view text) { write(Level::Info, text); }
 void warn(std::string_view text) { write(Level::Warning, text); }
 void error(std::string_view text) { write(Level::Error, text); }
-void setConsoleLevel(Level level) { consoleLevel = level; }
+void setConsoleLevel(Level level) {
+    const std::lock_guard lock(logMutex);
+    consoleLevel = level;
+}
 
-Capture::Capture() : outer_(innermost) { innermost = this; }
+Capture::Capture() {
+    const std::lock_guard lock(logMutex);
+    outer_ = innermost;
+    innermost = this;
+}
 
 Capture::~Capture() {
     // Captures are scoped, so the innermost one is always the one ending.
+    const std::lock_guard lock(logMutex);
     innermost = outer_;
 }
 

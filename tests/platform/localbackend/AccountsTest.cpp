@@ -97,7 +97,7 @@ TEST_F(Accounts, DamagedSettingsCloseGuestSignInWithAnErrorAndAreKept) {
         startClient();
         EXPECT_TRUE(login("admin", "123456").hasErrors());
         EXPECT_FALSE(registerAccount("cara", "cara-pass-1").hasErrors()) << "the rest works";
-        fs::remove(serverFolder / "state.json");
+        removeBackendState();
     }
     EXPECT_TRUE(fs::exists(serverFolder / "settings.json.damaged"));
 }
@@ -146,5 +146,5 @@ TEST_F(Accounts, NoPlaintextPasswordOrGuestCredentialLiesInAnyFile) {
     }
     // The only secret the backend keeps in the clear is its own deployment setting (owner-only file).
     EXPECT_FALSE(clientFolder.anyFileContains(settings->bootstrapPassword));
-    EXPECT_TRUE(readFile(serverFolder / "state.json").find("$argon2id$") != std::string::npos);
+    EXPECT_TRUE(serverFolder.anyFileContains("$argon2id$"));
 }

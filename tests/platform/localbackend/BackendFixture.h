@@ -23,6 +23,16 @@ protected:
         server = std::make_unique<localbackend::LocalBackend>(settings);
     }
 
+    // Stops the backend and removes its stored state (the settings stay).
+    void removeBackendState() {
+        client.reset();
+        server.reset();
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::remove(serverFolder / (std::string(localbackend::StateStore::fileName) + suffix));
+        }
+        startBackend();
+    }
+
     // A new client on the same data folder (the old one is gone, as after a kill).
     backend::Client& startClient(bool online = true) {
         client.reset();

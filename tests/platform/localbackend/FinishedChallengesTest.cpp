@@ -102,8 +102,13 @@ TEST_F(RetiredByTheWatcherTest, AnnouncedMatchesBeyondTheNewestAreRetiredAndTheF
     }
     EXPECT_FALSE(challenges.contains("challenge-1"));
     EXPECT_TRUE(challenges.contains("challenge-" + std::to_string(localbackend::finishedChallengesKept + 3)));
-    EXPECT_EQ(readFile(folder.path() / "state.json").find("challenge-1\""), std::string::npos)
-        << "the saved state no longer holds the retired match";
+    server.reset();
+    server = std::make_unique<localbackend::LocalBackend>(
+        localbackend::LocalBackendSettings{.dataFolder = folder.path(),
+                                           .passwordHashing = localbackend::PasswordHasher::Strength::Minimal,
+                                           .registerStandardHandlers = false});
+    EXPECT_FALSE(server->state()["challenges"].contains("challenge-1")) << "the stored state no longer holds the retired match";
+    EXPECT_EQ(server->state()["challenges"].size(), localbackend::finishedChallengesKept);
 }
 
 }  // namespace

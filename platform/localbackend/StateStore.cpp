@@ -1,0 +1,589 @@
+#include "localbackend/StateStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <tuple>
+
+#include "localbackend/JsonFile.h"
+#include "log/Log.h"
+
+namespace localbackend {
+namespace {
+
+struct TableSql {
+    const char* name;
+    const char* sql;
+};
+
+// The schema of version 1, compared word for word with what a file holds.
+constexpr TableSql tables[] = {
+    {"accounts",
+     "CREATE TABLE accounts(login_name TEXT PRIMARY KEY, user_id TEXT, display_name TEXT, password_hash TEXT, "
+     "player_type TEXT, push_registration_id TEXT, device_os TEXT, signed_in_before INTEGER, extra TEXT NOT NULL) "
+     "STRICT"},
+    {"applied_requests",
+     "CREATE TABLE applied_requests(request_id TEXT PRIMARY KEY, sequence INTEGER NOT NULL UNIQUE, "
+     "count INTEGER NOT NULL, answer TEXT NOT NULL, session TEXT) STRICT"},
+    {"meta", "CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL) STRICT"},
+    {"players", "CREATE TABLE players(player_id TEXT PRIMARY KEY, record TEXT NOT NULL) STRICT"},
+    {"section_entries",
+     "CREATE TABLE section_entries(section TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
+     "PRIMARY KEY(section, key)) STRICT"},
+    {"section_values", "CREATE TABLE section_values(section TEXT PRIMARY KEY, value TEXT NOT NULL) STRICT"},
+    {"set_aside",
+     "CREATE TABLE set_aside(id INTEGER PRIMARY KEY, origin TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
+     "reason TEXT NOT NULL) STRICT"},
+};
+
+constexpr const char* accountsSection = "accounts";
+constexpr const char* playersSection = "players";
+constexpr const char* importedMarker = "olderStateImported";
+
+// The account fields with columns of their own, in column order after login_name.
+struct AccountField {
+    const char* key;
+    bool flag;  // an INTEGER 0/1 column; else TEXT
+};
+constexpr AccountField accountFields[] = {{"userId", false},       {"displayName", false},
+                                          {"passwordHash", false}, {"playerType", false},
+                                          {"pushRegistrationId", false}, {"deviceOS", false},
+                                          {"signedInBefore", true}};
+
+bool typedSection(const std::string& section) { return section == accountsSection || section == playersSection; }
+
+std::string dump(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::optional<nlohmann::json> parse(const std::string& text) {
+    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+    if (value.is_discarded()) return std::nullopt;
+    return value;
+}
+
+// One change to the stored state. With a key: an entry of a section (put, or removed when there is no
+// value). Without: a whole section (its value, "{}" for an object whose entries follow; or removed).
+struct Change {
+    std::string section;
+    std::optional<std::string> key;
+    std::optional<nlohmann::json> value;
+};
+
+void diffEntries(const std::string& section, const nlohmann::json* before, const nlohmann::json& after,
+                 std::vector<Change>& changes) {
+    const bool typed = typedSection(section);
+    const bool hadEntries = before != nullptr && before->is_object();
+    for (const auto& [key, value] : after.items()) {
+        if (typed && !value.is_object()) {
+            logging::error("embedded backend: " + section + " entry \"" + key + "\" is not an object; not saved");
+            continue;
+        }
+        if (hadEntries) {
+            const auto it = before->find(key);
+            if (it != before->end() && *it == value) continue;
+        }
+        changes.push_back({section, key, value});
+    }
+    if (!hadEntries) return;
+    for (const auto& [key, value] : before->items()) {
+        if (!after.contains(key)) changes.push_back({section, key, std::nullopt});
+    }
+}
+
+std::vector<Change> diff(const nlohmann::json& stored, const nlohmann::json& live) {
+    std::vector<Change> changes;
+    for (const auto& [section, value] : live.items()) {
+        const auto old = stored.find(section);
+        const nlohmann::json* before = old != stored.end() ? &*old : nullptr;
+        if (typedSection(section)) {
+            if (!value.is_object()) {
+                logging::error("embedded backend: section \"" + section + "\" is not an object; not saved");
+                continue;
+            }
+            diffEntries(section, before, value, changes);
+        } else if (value.is_object()) {
+            if (before == nullptr || !before->is_object()) {
+                changes.push_back({section, std::nullopt, nlohmann::json::object()});
+                before = nullptr;
+            }
+            diffEntries(section, before, value, changes);
+        } else if (before == nullptr || *before != value) {
+            changes.push_back({section, std::nullopt, value});
+        }
+    }
+    for (const auto& [section, value] : stored.items()) {
+        if (live.contains(section)) continue;
+        if (typedSection(section)) {
+            logging::error("embedded backend: section \"" + section + "\" is gone; not saved");
+            continue;
+        }
+        changes.push_back({section, std::nullopt, std::nullopt});
+    }
+    return changes;
+}
+
+void apply(nlohmann::json& stored, const Change& change) {
+    if (change.key) {
+        auto& section = stored[change.section];
+        if (!section.is_object()) section = nlohmann::json::object();
+        if (change.value) {
+            section[*change.key] = *change.value;
+        } else {
+            section.erase(*change.key);
+        }
+    } else if (change.value) {
+        stored[change.section] = change.value->is_object() ? nlohmann::json::object() : *change.value;
+    } else {
+        stored.erase(change.section);
+    }
+}
+
+// Writes changes and other rows within the caller's transaction.
+class Writer {
+public:
+    explicit Writer(sqlite::Database& db) : db_(db) {}
+
+    void write(const Change& change) {
+        if (change.key) {
+            writeEntry(change.section, *change.key, change.value);
+            return;
+        }
+        db_.prepare("DELETE FROM section_entries WHERE section = ?1").bind(1, change.section).run();
+        if (change.value) {
+            const std::string text = change.value->is_object() ? std::string("{}") : dump(*change.value);
+            db_.prepare("INSERT OR REPLACE INTO section_values(section, value) VALUES(?1, ?2)")
+                .bind(1, change.section)
+                .bind(2, text)
+                .run();
+        } else {
+            db_.prepare("DELETE FROM section_values WHERE section = ?1").bind(1, change.section).run();
+        }
+    }
+
+    void putApplied(const AppliedRequest& applied) {
+        auto statement = db_.prepare(
+            "INSERT OR REPLACE INTO applied_requests(request_id, sequence, count, answer, session) "
+            "VALUES(?1, ?2, ?3, ?4, ?5)");
+        statement.bind(1, applied.id).bind(2, applied.sequence).bind(3, std::int64_t{applied.count});
+        statement.bind(4, dump(applied.answer));
+        if (applied.session) {
+            statement.bind(5, *applied.session);
+        } else {
+            statement.bindNull(5);
+        }
+        statement.run();
+    }
+
+    void forgetApplied(const std::string& id) {
+        db_.prepare("DELETE FROM applied_requests WHERE request_id = ?1").bind(1, id).run();
+    }
+
+    void setAside(const std::string& origin, const std::string& key, const std::string& value,
+                  const std::string& reason) {
+        db_.prepare("INSERT INTO set_aside(origin, key, value, reason) VALUES(?1, ?2, ?3, ?4)")
+            .bind(1, origin)
+            .bind(2, key)
+            .bind(3, value)
+            .bind(4, reason)
+            .run();
+    }
+
+    void setMeta(const std::string& key, const std::string& value) {
+        db_.prepare("INSERT OR REPLACE INTO meta(key, value) VALUES(?1, ?2)").bind(1, key).bind(2, value).run();
+    }
+
+private:
+    void writeEntry(const std::string& section, const std::string& key, const std::optional<nlohmann::json>& value) {
+        if (section == accountsSection) {
+            if (!value) {
+                db_.prepare("DELETE FROM accounts WHERE login_name = ?1").bind(1, key).run();
+                return;
+            }
+            putAccount(key, *value);
+        } else if (section == playersSection) {
+            if (!value) {
+                db_.prepare("DELETE FROM players WHERE player_id = ?1").bind(1, key).run();
+                return;
+            }
+            db_.prepare("INSERT OR REPLACE INTO players(player_id, record) VALUES(?1, ?2)")
+                .bind(1, key)
+                .bind(2, dump(*value))
+                .run();
+        } else if (!value) {
+            db_.prepare("DELETE FROM section_entries WHERE section = ?1 AND key = ?2").bind(1, section).bind(2, key).run();
+        } else {
+            db_.prepare("INSERT OR REPLACE INTO section_entries(section, key, value) VALUES(?1, ?2, ?3)")
+                .bind(1, section)
+                .bind(2, key)
+                .bind(3, dump(*value))
+                .run();
+        }
+    }
+
+    // The fixed fields go to their columns when they have their type; everything else to "extra".
+    void putAccount(const std::string& loginName, const nlohmann::json& account) {
+        auto statement = db_.prepare(
+            "INSERT OR REPLACE INTO accounts(login_name, user_id, display_name, password_hash, player_type, "
+            "push_registration_id, device_os, signed_in_before, extra) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+        statement.bind(1, loginName);
+        nlohmann::json extra = account;
+        int column = 2;
+        for (const auto& field : accountFields) {
+            const auto it = account.find(field.key);
+            if (it != account.end() && field.flag && it->is_boolean()) {
+                statement.bind(column, std::int64_t{it->get<bool>() ? 1 : 0});
+                extra.erase(field.key);
+            } else if (it != account.end() && !field.flag && it->is_string()) {
+                statement.bind(column, it->get_ref<const std::string&>());
+                extra.erase(field.key);
+            } else {
+                statement.bindNull(column);
+            }
+            ++column;
+        }
+        statement.bind(column, dump(extra));
+        statement.run();
+    }
+
+    sqlite::Database& db_;
+};
+
+// Why `path`, which exists, cannot be opened for reading; none when it can (or is missing).
+std::optional<std::string> unreadable(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        return std::string(std::strerror(errno));
+    }
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(fd);
+    if (!regular) return std::string(S_ISDIR(info.st_mode) ? "Is a directory" : "not a regular file");
+    return std::nullopt;
+}
+
+// SQLite's result codes that mean the file's content is not a sound database.
+bool meansDamage(int code) { return code == 11 /* SQLITE_CORRUPT */ || code == 26 /* SQLITE_NOTADB */; }
+
+std::filesystem::path keepAs(const std::filesystem::path& path, const std::string& suffix) {
+    std::error_code ec;
+    std::filesystem::path target = path.string() + suffix;
+    for (int n = 2; std::filesystem::exists(target, ec) && n < 1000; ++n) target = path.string() + suffix + "-" + std::to_string(n);
+    std::filesystem::rename(path, target, ec);
+    return ec ? std::filesystem::path() : target;
+}
+
+}  // namespace
+
+StateStore::StateStore(const std::filesystem::path& folder) : path_(folder / fileName) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    open();
+    importOlderState(folder);
+}
+
+void StateStore::open() {
+    const std::string name = path_.filename().string();
+    if (const auto reason = unreadable(path_)) {
+        throw StorageError("the embedded backend's database " + path_.string() + " cannot be read (" + *reason +
+                           "); the backend stops and leaves it as it is");
+    }
+    std::optional<std::string> damaged;
+    try {
+        db_.emplace(path_);
+        damaged = damage();
+    } catch (const sqlite::Error& e) {
+        if (!meansDamage(e.code())) {
+            db_.reset();
+            throw StorageError("the embedded backend's database " + path_.string() + " cannot be used (" + e.what() +
+                               "); the backend stops and leaves it as it is");
+        }
+        damaged = e.what();
+    }
+    if (damaged) {
+        db_.reset();
+        const auto kept = keepAs(path_, ".damaged");
+        for (const char* side : {"-wal", "-shm"}) {
+            std::error_code ec;
+            const std::filesystem::path file = path_.string() + side;
+            if (std::filesystem::exists(file, ec) && !kept.empty()) std::filesystem::rename(file, kept.string() + side, ec);
+        }
+        if (kept.empty()) {
+            throw StorageError("the embedded backend's database " + name + " is damaged (" + *damaged +
+                               ") and cannot be set aside; the backend stops");
+        }
+        logging::error("the embedded backend's database " + name + " is damaged (" + *damaged + "); set aside as " +
+                       kept.filename().string() + "; starting with an empty database");
+        db_.emplace(path_);
+        if (const auto again = damage()) throw StorageError("a new backend database cannot be made: " + *again);
+    }
+    // Write-ahead logging keeps a commit atomic across a kill while syncing only at checkpoints.
+    db_->exec("PRAGMA journal_mode=WAL");
+    db_->exec("PRAGMA synchronous=NORMAL");
+}
+
+// What is wrong with the open database, if anything; a new (empty) one gets the schema.
+std::optional<std::string> StateStore::damage() {
+    {
+        auto check = db_->prepare("PRAGMA integrity_check");
+        while (check.step()) {
+            const std::string row = check.text(0);
+            if (row != "ok") return "integrity check: " + row;
+        }
+    }
+    const auto version = db_->integer("PRAGMA user_version");
+    if (version > schemaVersion) {
+        throw StorageError("the embedded backend's database " + path_.string() + " was made by a newer version (schema " +
+                           std::to_string(version) + "); the backend stops and leaves it as it is");
+    }
+    std::map<std::string, std::string> found;
+    auto listing = db_->prepare("SELECT name, sql FROM sqlite_schema WHERE type = 'table'");
+    while (listing.step()) found[listing.text(0)] = listing.text(1);
+    if (version == 0) {
+        if (!found.empty()) return std::string("tables of another program");
+        createSchema();
+        return std::nullopt;
+    }
+    if (found.size() != std::size(tables)) return std::string("tables of another shape");
+    for (const auto& table : tables) {
+        const auto it = found.find(table.name);
+        if (it == found.end() || it->second != table.sql) return std::string("table ") + table.name + " of another shape";
+    }
+    return std::nullopt;
+}
+
+void StateStore::createSchema() {
+    sqlite::Transaction transaction(*db_);
+    for (const auto& table : tables) db_->exec(table.sql);
+    db_->exec("PRAGMA user_version = " + std::to_string(schemaVersion));
+    transaction.commit();
+}
+
+StateStore::Contents StateStore::load() {
+    Contents contents;
+    auto& state = contents.state;
+    state[accountsSection] = nlohmann::json::object();
+    state[playersSection] = nlohmann::json::object();
+    // Damaged rows: (table, key column value(s), origin, key, value, reason).
+    struct Bad {
+        std::string deleteSql;
+        std::string key;
+        std::string key2;
+        std::string origin;
+        std::string value;
+        std::string reason;
+    };
+    std::vector<Bad> bad;
+
+    {
+        auto rows = db_->prepare(
+            "SELECT login_name, user_id, display_name, password_hash, player_type, push_registration_id, device_os, "
+            "signed_in_before, extra FROM accounts");
+        while (rows.step()) {
+            const std::string loginName = rows.text(0);
+            nlohmann::json account = nlohmann::json::object();
+            int column = 1;
+            for (const auto& field : accountFields) {
+                if (!rows.isNull(column)) {
+                    if (field.flag) {
+                        account[field.key] = rows.integer(column) != 0;
+                    } else {
+                        account[field.key] = rows.text(column);
+                    }
+                }
+                ++column;
+            }
+            const std::string extraText = rows.text(column);
+            const auto extra = parse(extraText);
+            if (!extra || !extra->is_object()) {
+                account["extra"] = extraText;
+                bad.push_back({"DELETE FROM accounts WHERE login_name = ?1", loginName, "", accountsSection, dump(account),
+                               "extra fields are not a JSON object"});
+                continue;
+            }
+            for (const auto& [key, value] : extra->items()) account[key] = value;
+            state[accountsSection][loginName] = std::move(account);
+        }
+    }
+    {
+        auto rows = db_->prepare("SELECT player_id, record FROM players");
+        while (rows.step()) {
+            const std::string id = rows.text(0);
+            const std::string text = rows.text(1);
+            auto record = parse(text);
+            if (!record || !record->is_object()) {
+                bad.push_back({"DELETE FROM players WHERE player_id = ?1", id, "", playersSection, text,
+                               "the record is not a JSON object"});
+                continue;
+            }
+            state[playersSection][id] = std::move(*record);
+        }
+    }
+    {
+        auto rows = db_->prepare("SELECT section, value FROM section_values");
+        while (rows.step()) {
+            const std::string section = rows.text(0);
+            const std::string text = rows.text(1);
+            auto value = parse(text);
+            if (!value || typedSection(section)) {
+                bad.push_back({"DELETE FROM section_values WHERE section = ?1", section, "", "section_values", text,
+                               value ? "a section with a table of its own" : "not JSON"});
+                continue;
+            }
+            state[section] = std::move(*value);
+        }
+    }
+    {
+        auto rows = db_->prepare("SELECT section, key, value FROM section_entries");
+        while (rows.step()) {
+            const std::string section = rows.text(0);
+            const std::string key = rows.text(1);
+            const std::string text = rows.text(2);
+            auto value = parse(text);
+            auto& target = state[section];
+            if (target.is_null()) target = nlohmann::json::object();
+            if (!value || !target.is_object() || typedSection(section)) {
+                bad.push_back({"DELETE FROM section_entries WHERE section = ?1 AND key = ?2", section, key, section, text,
+                               value ? "an entry of a section that is not an object" : "not JSON"});
+                continue;
+            }
+            target[key] = std::move(*value);
+        }
+    }
+    {
+        auto rows = db_->prepare("SELECT request_id, sequence, count, answer, session FROM applied_requests ORDER BY sequence");
+        while (rows.step()) {
+            AppliedRequest applied;
+            applied.id = rows.text(0);
+            applied.sequence = rows.integer(1);
+            applied.count = static_cast<int>(rows.integer(2));
+            const std::string text = rows.text(3);
+            auto answer = parse(text);
+            if (!answer || !answer->is_object()) {
+                bad.push_back({"DELETE FROM applied_requests WHERE request_id = ?1", applied.id, "", "applied_requests",
+                               text, "the answer is not a JSON object"});
+                continue;
+            }
+            applied.answer = std::move(*answer);
+            if (!rows.isNull(4)) applied.session = rows.text(4);
+            contents.applied.push_back(std::move(applied));
+        }
+    }
+    if (!bad.empty()) {
+        sqlite::Transaction transaction(*db_);
+        Writer writer(*db_);
+        for (const auto& row : bad) {
+            logging::error("embedded backend: stored " + row.origin + " row \"" + row.key + (row.key2.empty() ? "" : "/" + row.key2) +
+                           "\" is damaged (" + row.reason + "); set aside in the database");
+            writer.setAside(row.origin, row.key2.empty() ? row.key : row.key + "/" + row.key2, row.value, row.reason);
+            auto remove = db_->prepare(row.deleteSql);
+            remove.bind(1, row.key);
+            if (!row.key2.empty()) remove.bind(2, row.key2);
+            remove.run();
+        }
+        transaction.commit();
+    }
+    return contents;
+}
+
+void StateStore::commit(nlohmann::json& stored, const nlohmann::json& live, const AppliedRequest* applied,
+                        const std::vector<std::string>& forgotten) {
+    const auto changes = diff(stored, live);
+    if (changes.empty() && applied == nullptr && forgotten.empty()) return;
+    {
+        sqlite::Transaction transaction(*db_);
+        Writer writer(*db_);
+        for (const auto& change : changes) writer.write(change);
+        if (applied != nullptr) writer.putApplied(*applied);
+        for (const auto& id : forgotten) writer.forgetApplied(id);
+        transaction.commit();
+    }
+    for (const auto& change : changes) apply(stored, change);
+}
+
+std::int64_t StateStore::setAsideCount() { return db_->integer("SELECT count(*) FROM set_aside"); }
+
+void StateStore::importOlderState(const std::filesystem::path& folder) {
+    const auto path = folder / olderFileName;
+    auto read = loadJsonFile(path);
+    if (read.status == JsonFileRead::Status::Unreadable) {
+        throw StorageError("the embedded backend's older state file " + path.string() + " cannot be read (" +
+                           read.problem + "); the backend stops and leaves it as it is");
+    }
+    if (read.status != JsonFileRead::Status::Loaded) return;  // missing, or damaged and set aside (logged)
+    auto marker = db_->prepare("SELECT value FROM meta WHERE key = ?1");
+    marker.bind(1, importedMarker);
+    if (marker.step()) {
+        keepAs(path, ".imported");  // imported before the process ended; only the rename was left
+        return;
+    }
+    nlohmann::json& old = read.value;
+    nlohmann::json live = nlohmann::json::object();
+    live[accountsSection] = nlohmann::json::object();
+    live[playersSection] = nlohmann::json::object();
+    sqlite::Transaction transaction(*db_);
+    Writer writer(*db_);
+    for (auto& [section, value] : old.items()) {
+        if (section == "appliedRequests" || section == "appliedOrder") continue;
+        if (!typedSection(section)) {
+            live[section] = std::move(value);
+            continue;
+        }
+        if (!value.is_object()) {
+            logging::error("embedded backend: section \"" + section + "\" of " + olderFileName +
+                           " is not an object; kept aside in the database, the rest is imported");
+            writer.setAside(olderFileName, section, dump(value), "not an object");
+            continue;
+        }
+        for (auto& [key, entry] : value.items()) {
+            if (entry.is_object()) {
+                live[section][key] = std::move(entry);
+            } else {
+                logging::error("embedded backend: " + section + " entry \"" + key + "\" of " + olderFileName +
+                               " is not an object; kept aside in the database");
+                writer.setAside(std::string(olderFileName) + " " + section, key, dump(entry), "not an object");
+            }
+        }
+    }
+    // Applied requests, oldest first as the older file listed them.
+    const auto& records = old["appliedRequests"];
+    std::vector<std::string> order;
+    if (old["appliedOrder"].is_array()) {
+        for (const auto& id : old["appliedOrder"]) {
+            if (id.is_string()) order.push_back(id.get<std::string>());
+        }
+    }
+    if (records.is_object()) {
+        for (const auto& [id, record] : records.items()) {
+            if (std::find(order.begin(), order.end(), id) == order.end()) order.push_back(id);
+        }
+        std::int64_t sequence = 0;
+        for (const auto& id : order) {
+            const auto it = records.find(id);
+            if (it == records.end() || !it->is_object()) continue;
+            AppliedRequest applied;
+            applied.id = id;
+            applied.sequence = ++sequence;
+            applied.count = it->value("count", 1);
+            const auto answer = it->find("answer");
+            applied.answer = answer != it->end() && answer->is_object() ? *answer : nlohmann::json::object();
+            const auto session = it->find("session");
+            if (session != it->end() && session->is_string()) applied.session = session->get<std::string>();
+            writer.putApplied(applied);
+        }
+    }
+    for (const auto& change : diff(nlohmann::json::object(), live)) writer.write(change);
+    writer.setMeta(importedMarker, "1");
+    transaction.commit();
+    const auto kept = keepAs(path, ".imported");
+    logging::info("embedded backend: " + std::string(olderFileName) + " imported into " + fileName + "; kept as " +
+                  kept.filename().string());
+}
+
+}  // namespace localbackend

@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+#include <sodium.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <functional>
+#include <random>
+
+#include "BackendFixture.h"
+#include "device/Sodium.h"
+#include "localbackend/StateStore.h"
+#include "log/Log.h"
+
+namespace fs = std::filesystem;
+using backend::Request;
+using localbackend::EventContext;
+using localbackend::StateStore;
+
+namespace {
+
+// Runs statements on a database file from outside the backend, as another program would.
+void sql(const fs::path& file, const std::string& statements) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* message = nullptr;
+    const int code = sqlite3_exec(db, statements.c_str(), nullptr, nullptr, &message);
+    EXPECT_EQ(code, SQLITE_OK) << (message != nullptr ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(db);
+}
+
+std::string randomBytes(std::size_t size) {
+    std::mt19937 random(7);
+    std::string bytes(size, '\0');
+    for (auto& b : bytes) b = static_cast<char>(random() & 0xff);
+    return bytes;
+}
+
+// Records "n" in the "notes" section of the state, then fails when asked to.
+void registerNote(localbackend::LocalBackend& server) {
+    server.registerEvent("Note", [](EventContext& ctx) {
+        ctx.state()["notes"][ctx.request().attributes.getString("key").value_or("?")] = true;
+        ctx.state()["players"][*ctx.playerId()]["noted"] = true;
+        if (ctx.request().attributes.getInt("fail").value_or(0) == 1) throw std::runtime_error("half done");
+        return localbackend::answer::script({{"Response", "success"}});
+    });
+}
+
+}  // namespace
+
+class StateStoreTest : public BackendFixture {
+protected:
+    fs::path database() const { return serverFolder / StateStore::fileName; }
+
+    // A registered player, then the backend stopped so its database is complete in its main file.
+    void registerAndStop(const std::string& user) {
+        startClient();
+        ASSERT_FALSE(registerAccount(user, user + "-pass-1").hasErrors());
+        client.reset();
+        server.reset();
+    }
+};
+
+TEST_F(StateStoreTest, RecordsAndRepeatsSurviveARestartAndAreStoredTyped) {
+    registerNote(*server);
+    startClient();
+    ASSERT_FALSE(registerAccount("ivy", "ivy-pass-1").hasErrors());
+    const auto noteId = client->send(Request::event("Note").with("key", "a").markDurable(), nullptr);
+    client->update();
+    startBackend();
+    registerNote(*server);
+    EXPECT_EQ(server->state()["notes"], nlohmann::json({{"a", true}}));
+    EXPECT_EQ(server->applications(noteId), 1);
+    EXPECT_TRUE(server->state()["accounts"]["ivy"]["passwordHash"].is_string());
+    startClient();
+    EXPECT_FALSE(login("ivy", "ivy-pass-1").hasErrors());
+
+    // The account's fields are columns of their own, the player's record one JSON object.
+    server.reset();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(database().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* row = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT typeof(signed_in_before), player_type FROM accounts WHERE login_name = 'ivy'",
+                                 -1, &row, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)), "integer");
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(row, 1)), "STORES_FREE_PLAYER");
+    sqlite3_finalize(row);
+    sqlite3_close(db);
+}
+
+TEST_F(StateStoreTest, AHandlerThatFailsHalfwayLeavesNoneOfItsEffect) {
+    registerNote(*server);
+    startClient();
+    ASSERT_FALSE(registerAccount("joe", "joe-pass-1").hasErrors());
+    EXPECT_TRUE(call(Request::event("Note").with("key", "b").with("fail", 1).markDurable()).hasErrors());
+    EXPECT_FALSE(server->state()["notes"].contains("b"));
+    startBackend();
+    EXPECT_FALSE(server->state()["notes"].contains("b"));
+    for (const auto& [id, player] : server->state()["players"].items()) EXPECT_FALSE(player.contains("noted")) << id;
+}
+
+TEST_F(StateStoreTest, ADamagedDatabaseIsSetAsideWholeAndANewOneServes) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"truncated", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }},
+        {"zero-filled", [](const fs::path& f) { writeFile(f, std::string(fs::file_size(f), '\0')); }},
+        {"random bytes", [](const fs::path& f) { writeFile(f, randomBytes(fs::file_size(f))); }},
+        {"another program's database",
+         [](const fs::path& f) {
+             fs::remove(f);
+             sql(f, "CREATE TABLE players(name TEXT, score INTEGER); INSERT INTO players VALUES('zed', 3);");
+         }},
+        {"a table of another shape",
+         [](const fs::path& f) { sql(f, "DROP TABLE players; CREATE TABLE players(player_id TEXT, record BLOB);"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        removeBackendState();
+        registerAndStop("uma");
+        c.damage(database());
+        const std::string damaged = readFile(database());
+        fs::remove(serverFolder / (std::string(StateStore::fileName) + ".damaged"));
+        logging::Capture capture;
+        startBackend();
+        EXPECT_TRUE(capture.contains("state.sqlite is damaged")) << "the log says what happened";
+        EXPECT_TRUE(capture.contains("set aside as state.sqlite.damaged"));
+        EXPECT_EQ(readFile(serverFolder / (std::string(StateStore::fileName) + ".damaged")), damaged)
+            << "the damaged file is kept as it was";
+        startClient();
+        EXPECT_FALSE(registerAccount("uma", "uma-pass-2").hasErrors()) << "a new database serves";
+        startBackend();
+        startClient();
+        EXPECT_FALSE(login("uma", "uma-pass-2").hasErrors());
+    }
+}
+
+TEST_F(StateStoreTest, AnUnreadableDatabaseStopsTheBackendAndIsLeftAsItIs) {
+    registerAndStop("val");
+    const std::string bytes = readFile(database());
+    // Tests run as root, where file modes do not stop a read: something that is not a file does.
+    const fs::path aside = serverFolder / "moved";
+    fs::rename(database(), aside);
+    fs::create_directory(database());
+    try {
+        startBackend();
+        ADD_FAILURE() << "the backend started";
+    } catch (const localbackend::StorageError& e) {
+        EXPECT_NE(std::string(e.what()).find("cannot be read (Is a directory)"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(fs::is_directory(database())) << "left untouched";
+    EXPECT_FALSE(fs::exists(serverFolder / (std::string(StateStore::fileName) + ".damaged")));
+    fs::remove(database());
+    fs::rename(aside, database());
+    EXPECT_EQ(readFile(database()), bytes);
+    startBackend();
+    startClient();
+    EXPECT_FALSE(login("val", "val-pass-1").hasErrors()) << "nothing was lost";
+}
+
+TEST_F(StateStoreTest, ADamagedRowIsSetAsideInTheDatabaseAndTheRestLoads) {
+    registerAndStop("wes");
+    sql(database(), "INSERT INTO players(player_id, record) VALUES('broken', '{\"coins\": ');"
+                    "INSERT INTO section_entries(section, key, value) VALUES('challenges', 'c1', 'nope');");
+    logging::Capture capture;
+    startBackend();
+    EXPECT_TRUE(capture.contains("row \"broken\" is damaged"));
+    EXPECT_TRUE(capture.contains("row \"challenges/c1\" is damaged"));
+    EXPECT_FALSE(server->state()["players"].contains("broken"));
+    startClient();
+    EXPECT_FALSE(login("wes", "wes-pass-1").hasErrors());
+    EXPECT_FALSE(playerInfo().hasErrors());
+    server.reset();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(database().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* row = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM set_aside WHERE value IN ('{\"coins\": ', 'nope')", -1, &row,
+                                 nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(row, 0), 2) << "both kept as they were";
+    sqlite3_finalize(row);
+    sqlite3_close(db);
+}
+
+TEST_F(StateStoreTest, AnOlderStateFileIsImportedOnceAndASectionOfTheWrongTypeLosesNothingElse) {
+    server.reset();
+    fs::remove(database());
+    // An account made by an earlier version (its hash taken from a backend of today).
+    std::string hash;
+    {
+        TempFolder other;
+        localbackend::LocalBackend maker({.dataFolder = other.path(),
+                                          .passwordHashing = localbackend::PasswordHasher::Strength::Minimal});
+        hash = *maker.passwords().hash("kit-pass-1");
+    }
+    const nlohmann::json account = {{"userId", "u-kit"},   {"displayName", "kit"}, {"passwordHash", hash},
+                                    {"playerType", "STORES_FREE_PLAYER"}, {"pushRegistrationId", ""},
+                                    {"deviceOS", ""}, {"signedInBefore", true}, {"nickname", "K"}};
+    const nlohmann::json older = {{"accounts", {{"kit", account}}},
+                                  {"players", "not the players"},
+                                  {"challenges", {{"c9", {{"turnCount", 4}}}}},
+                                  {"finishedChallenges", {"c8"}},
+                                  {"appliedRequests", {{"r1", {{"count", 1}, {"answer", {{"scriptData", {{"n", 1}}}}}}}}},
+                                  {"appliedOrder", {"r1"}}};
+    writeFile(serverFolder / StateStore::olderFileName, older.dump());
+    logging::Capture capture;
+    startBackend();
+    EXPECT_TRUE(capture.contains("section \"players\" of state.json is not an object"));
+    EXPECT_TRUE(fs::exists(serverFolder / "state.json.imported"));
+    EXPECT_FALSE(fs::exists(serverFolder / StateStore::olderFileName));
+    EXPECT_EQ(server->state()["accounts"]["kit"], account) << "every field, the unknown one too";
+    EXPECT_EQ(server->state()["challenges"]["c9"]["turnCount"], 4);
+    EXPECT_EQ(server->state()["finishedChallenges"], nlohmann::json({"c8"}));
+    EXPECT_EQ(server->applications("r1"), 1);
+    startClient();
+    EXPECT_FALSE(login("kit", "kit-pass-1").hasErrors()) << "the account signs in";
+
+    // Once only: a later start does not import the kept copy again.
+    server->state()["challenges"].erase("c9");
+    startBackend();
+    EXPECT_FALSE(server->state()["challenges"].contains("c9"));
+}
+
+TEST_F(StateStoreTest, AnUnreadableOlderStateFileStopsTheBackend) {
+    server.reset();
+    fs::remove(database());
+    fs::create_directory(serverFolder / StateStore::olderFileName);
+    EXPECT_THROW(startBackend(), localbackend::StorageError);
+    EXPECT_TRUE(fs::is_directory(serverFolder / StateStore::olderFileName));
+}
+
+TEST_F(StateStoreTest, DamagedOrUnreadableSettingsAreReportedForWhatTheyAreAndRecordsStay) {
+    const fs::path file = serverFolder / localbackend::DeploymentSettings::fileName;
+    struct Case {
+        const char* name;
+        std::string content;  // empty: a directory in the file's place
+        const char* log;
+        bool setAside;
+    };
+    const std::vector<Case> cases = {
+        {"truncated", R"({"bootstrapUserName": "admin", "bootstrapPass)", "is damaged (not JSON)", true},
+        {"zero-filled", std::string(64, '\0'), "is damaged (not JSON)", true},
+        {"random bytes", randomBytes(64), "is damaged (not JSON)", true},
+        {"JSON of another shape", R"([{"bootstrapUserName": "admin"}])", "is damaged (not a JSON object)", true},
+        {"no bootstrap account", R"({"bootstrapUserName": 7, "bootstrapPassword": ""})",
+         "is damaged (no bootstrap account)", true},
+        {"unreadable", "", "cannot be read (Is a directory); left as it is", false},
+    };
+    registerAndStop("xia");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(file);
+        fs::remove(file.string() + ".damaged");
+        if (c.content.empty()) {
+            fs::create_directory(file);
+        } else {
+            writeFile(file, c.content);
+        }
+        logging::Capture capture;
+        startBackend();
+        EXPECT_TRUE(capture.contains(c.log));
+        EXPECT_TRUE(capture.contains("guest sign-in is closed"));
+        EXPECT_FALSE(capture.mentions("not valid JSON"));
+        EXPECT_FALSE(server->deployment());
+        if (c.setAside) {
+            EXPECT_EQ(readFile(file.string() + ".damaged"), c.content);
+        } else {
+            EXPECT_TRUE(fs::is_directory(file));
+        }
+        startClient();
+        EXPECT_FALSE(login("xia", "xia-pass-1").hasErrors()) << "the player's record stays";
+    }
+}
+
+TEST(PasswordHasherTest, NewHashesUseTheInteractiveMinimumAndOlderHashesKeepVerifying) {
+    const localbackend::PasswordHasher hasher(localbackend::PasswordHasher::Strength::Interactive);
+    const auto hash = hasher.hash("correct horse");
+    ASSERT_TRUE(hash);
+    EXPECT_TRUE(hash->starts_with("$argon2id$v=19$m=19456,t=2,p=1$")) << *hash;
+    EXPECT_TRUE(hasher.verify(*hash, "correct horse"));
+    EXPECT_FALSE(hasher.verify(*hash, "correct horsf"));
+
+    // A hash stored at the earlier, costlier level carries its own parameters.
+    device::ensureSodium();
+    char older[crypto_pwhash_STRBYTES];
+    ASSERT_EQ(crypto_pwhash_str_alg(older, "battery", 7, crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                    crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13),
+              0);
+    EXPECT_TRUE(std::string(older).starts_with("$argon2id$v=19$m=65536,t=2,p=1$"));
+    EXPECT_TRUE(hasher.verify(older, "battery"));
+    EXPECT_FALSE(hasher.verify(older, "batterz"));
+}
+
+TEST(DeploymentSettingsTest, DecodeTellsWhatIsWrongAndNeverThrows) {
+    struct Case {
+        std::string bytes;
+        std::optional<std::string> problem;  // none: decodes
+    };
+    const std::vector<Case> cases = {
+        {R"({"bootstrapUserName": "admin", "bootstrapPassword": "123456"})", std::nullopt},
+        {"", "empty"},
+        {"{", "not JSON"},
+        {std::string(1, '\xff') + "\x01", "not JSON"},
+        {"null", "not a JSON object"},
+        {R"({"bootstrapUserName": "admin"})", "no bootstrap account"},
+        {R"({"bootstrapUserName": ["admin"], "bootstrapPassword": "1"})", "no bootstrap account"},
+        {std::string(100000, '['), "not JSON"},
+    };
+    for (const auto& c : cases) {
+        std::string problem;
+        const auto settings = localbackend::DeploymentSettings::decode(c.bytes, problem);
+        EXPECT_EQ(settings.has_value(), !c.problem) << c.bytes.substr(0, 40);
+        if (c.problem) {
+            EXPECT_EQ(problem, *c.problem) << c.bytes.substr(0, 40);
+        }
+    }
+}
