@@ -120,7 +120,7 @@ int autoplayFrameLimit(int matches) {
 }
 
 Autoplay::Autoplay(engine::Runtime& runtime, AutoplayOptions options)
-    : runtime_(runtime), options_(std::move(options)) {
+    : runtime_(runtime), options_(std::move(options)), choiceRandom_(options_.choiceSeed) {
     if (!options_.registerAs) registered_ = true;
     if (options_.registerAs && !options_.signInAs) options_.signInAs = options_.registerAs;
     // The tours of the first start come before the matches, the others after them, each in its order.
@@ -377,14 +377,35 @@ void Autoplay::actOnMatch() {
     }
     if (matchFrames_ - playedFrame_ < kReplayAfterFrames && playedFrame_ > 0) return;
 
+    // A player who follows the hints asks for one, reads it, and plays once the pop-up has gone.
+    if (options_.cardChoice == CardChoice::Hint && !hintAsked_) {
+        for (const char* button : {"HintNetPracticeButton", "HintButton"}) {
+            if (!shown(button)) continue;
+            // Offered: wait until the tap lands (a banner may still lie over the button).
+            if (tap(button)) {
+                hintAsked_ = true;
+                cooldown_ = kActionPause;
+            }
+            return;
+        }
+        hintAsked_ = true;  // no hint on offer this turn
+    }
+    if (shown("HintPopup")) {
+        if (const auto text = textAt("HintPopup/HintText"); text && !text->empty() && *text != hintSeen_) {
+            hintSeen_ = *text;
+            say("hint: " + hintSeen_);
+        }
+        return;
+    }
+
     engine::GameObject* slot = findActive("PlayerDropSlot");
-    engine::GameObject* card = nullptr;
+    std::vector<engine::GameObject*> hand;
     for (const char* name : kHandCards) {
         if (engine::GameObject* candidate = findActive(name); candidate != nullptr && candidate->rectTransform()) {
-            card = candidate;
-            break;
+            hand.push_back(candidate);
         }
     }
+    engine::GameObject* card = chooseCard(hand);
     if (slot == nullptr || card == nullptr || slot->rectTransform() == nullptr) {
         if (!waitingLogged_) {
             say("match: my turn, but no hand card is on the screen yet");
@@ -409,9 +430,38 @@ void Autoplay::actOnMatch() {
     const std::string name = view != nullptr ? view->cardName : card->name();
     runtime_.input().drag(*from, *to, 6);
     playedFrame_ = matchFrames_;
+    hintAsked_ = false;
+    hintSeen_.clear();
+    randomPick_.reset();
     cooldown_ = kActionPause;
     say("play: " + name);
     if (onCardPlayed) onCardPlayed(name);
+}
+
+engine::GameObject* Autoplay::chooseCard(const std::vector<engine::GameObject*>& hand) {
+    if (hand.empty()) return nullptr;
+    switch (options_.cardChoice) {
+        case CardChoice::First:
+            break;
+        case CardChoice::Random:
+            if (!randomPick_) randomPick_ = std::uniform_int_distribution<std::size_t>(0, hand.size() - 1)(choiceRandom_);
+            return hand[std::min(*randomPick_, hand.size() - 1)];
+        case CardChoice::Hint: {
+            // The hint names the card as its face reads: "Try Cover Drive".
+            const auto player = rootGet<com::tarnwickgames::data::IPlayer>();
+            for (engine::GameObject* card : hand) {
+                const auto* view = card->getComponent<v2::GamePlayCardView>();
+                const auto known = view != nullptr && player ? player->GetCard(view->cardName) : nullptr;
+                const std::string shown = known ? known->displayName() : std::string();
+                if (!shown.empty() && hintSeen_.size() >= shown.size() &&
+                    hintSeen_.compare(hintSeen_.size() - shown.size(), shown.size(), shown) == 0) {
+                    return card;
+                }
+            }
+            break;
+        }
+    }
+    return hand.front();
 }
 
 void Autoplay::printBalls() {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +35,17 @@ struct Credentials {
     std::string password;
 };
 
+// How the player picks the card of its turn.
+enum class CardChoice {
+    First,   // the first card of the hand
+    Hint,    // asks for the hint, reads it, and plays the card it names (the first card without one)
+    Random,  // any card of the hand, drawn from `choiceSeed`
+};
+
 struct AutoplayOptions {
     int matches = 1;                        // practice matches to play before stopping on the hub
+    CardChoice cardChoice = CardChoice::First;
+    unsigned choiceSeed = 1;
     std::optional<Credentials> registerAs;  // register through the hub's register form before playing
     std::optional<Credentials> signInAs;    // what to type when the login form shows
     std::function<void(const std::string&)> print;  // receives every line (also kept in lines())
@@ -134,6 +144,12 @@ private:
     bool coverLogged_ = false;
     std::string formError_;   // the error line last reported
     int playedFrame_ = 0;     // match frame of this player's last drop
+    // The card choice of the current turn: whether the hint was asked for, its text, the random pick.
+    bool hintAsked_ = false;
+    std::string hintSeen_;
+    std::optional<std::size_t> randomPick_;
+    std::mt19937 choiceRandom_;
+    engine::GameObject* chooseCard(const std::vector<engine::GameObject*>& hand);
     void printBalls();
 
     std::shared_ptr<com::tarnwickgames::game::v2::InningsInfo> innings_;  // the innings whose balls are printed

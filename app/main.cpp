@@ -1,33 +1,25 @@
 // The Stumpwell client: runs headless against the embedded backend.
 //
-//   stumpwell [--frames N] [--data FOLDER] [--verbose] [--autoplay [--matches N] [--guest]]
+//   stumpwell [--frames N] [--data FOLDER] [--verbose] [--autoplay [--matches N] [--guest]] [--help] [--version]
 //
 // With --autoplay it plays as a person would, through the widgets only, prints a line for every
 // screen, ball and result, and ends back on the hub after the matches (default one) and its visits
 // to the feature screens. A fresh player registers first (a guest with --guest).
 
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
-#include <optional>
 #include <random>
 #include <string>
-#include <string_view>
 #include <utility>
+#include <variant>
 
 #include "App.h"
 #include "Autoplay.h"
+#include "CommandLine.h"
 #include "engine/Time.h"
 #include "log/Log.h"
 
 namespace {
-
-std::optional<int> positive(const char* text) {
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value < 0 || value > 100'000'000) return std::nullopt;
-    return static_cast<int>(value);
-}
 
 // A new account name and password that no earlier run used.
 app::Credentials freshAccount() {
@@ -42,41 +34,11 @@ app::Credentials freshAccount() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    app::AppSettings settings = app::defaultSettings(argc > 0 ? argv[0] : "stumpwell");
-    bool autoplay = false;
-    bool guest = false;
-    bool framesGiven = false;
-    int matches = 1;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if ((arg == "--frames" || arg == "--matches") && i + 1 < argc) {
-            const auto value = positive(argv[++i]);
-            if (!value) {
-                std::cerr << "not a count: " << argv[i] << "\n";
-                return 2;
-            }
-            if (arg == "--frames") {
-                settings.frames = *value;
-                framesGiven = true;
-            } else {
-                matches = *value;
-            }
-        } else if (arg == "--data" && i + 1 < argc) {
-            settings.dataFolder = argv[++i];
-        } else if (arg == "--autoplay") {
-            autoplay = true;
-        } else if (arg == "--guest") {
-            guest = true;
-        } else if (arg == "--verbose") {
-            logging::setConsoleLevel(logging::Level::Info);
-        } else if (arg == "--help") {
-            std::cout << "usage: stumpwell [--frames N] [--data FOLDER] [--verbose] [--autoplay [--matches N] [--guest]]\n";
-            return 0;
-        } else {
-            std::cerr << "unknown argument: " << arg << "\n";
-            return 2;
-        }
-    }
+    auto parsed = app::parseCommandLine(argc, argv, app::defaultSettings(argc > 0 ? argv[0] : "stumpwell"),
+                                        std::cout, std::cerr);
+    if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
+    auto& [settings, framesGiven, verbose, autoplay, matches, guest] = std::get<app::CommandLine>(parsed);
+    if (verbose) logging::setConsoleLevel(logging::Level::Info);
     if (autoplay && !framesGiven) settings.frames = app::autoplayFrameLimit(matches);
 
     app::App client(settings);

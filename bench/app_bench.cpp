@@ -38,6 +38,7 @@ extern char** environ;
 namespace {
 
 constexpr int kHubFrames = 5'000;
+constexpr int kMatchFrames = 60'000;  // frames without a finished match before a run counts as stalled
 
 // A fresh data folder, removed afterwards.
 class Scratch {
@@ -107,12 +108,13 @@ struct Client {
     std::unique_ptr<app::Autoplay> player;
     FrameTimes frames;
 
-    explicit Client(int matches) {
+    explicit Client(int matches, app::CardChoice choice = app::CardChoice::First) {
         app::AppSettings settings = app::defaultSettings("stumpwell");
         settings.dataFolder = folder.path() / "data";
         app = std::make_unique<app::App>(settings);
         app::AutoplayOptions options;
         options.matches = matches;
+        options.cardChoice = choice;
         options.tours = app::standardTours();
         std::random_device entropy;
         options.registerAs = app::Credentials{"bench" + std::to_string(entropy() % 1'000'000), "Bench-password-7"};
@@ -269,6 +271,52 @@ void ExecutableOneMatch(benchmark::State& state) {
     state.counters["peak_MB"] = last.peakMegabytes;
 }
 BENCHMARK(ExecutableOneMatch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// Many matches against the bot by a player who follows the hints and by one who plays at random: the
+// share of matches each wins (printed as counters), and the matches that did not end.
+void WinRateByCardChoice(benchmark::State& state) {
+    logging::setConsoleLevel(logging::Level::Error);
+    const int matches = static_cast<int>(state.range(0));
+    struct Tally {
+        int wins = 0, stalled = 0, played = 0, balls = 0, twoBallMatches = 0;
+    };
+    const auto run = [&](app::CardChoice choice, Tally& tally) {
+        Client client(matches, choice);
+        client.app->start();
+        int counted = 0;
+        tally = {};
+        long long lastProgress = 0;  // a run that stalls stops, it never hangs
+        for (long long frame = 0; !client.player->finished() && frame - lastProgress < kMatchFrames; ++frame) {
+            client.frame();
+            if (client.player->matchesPlayed() != counted) {
+                counted = client.player->matchesPlayed();
+                lastProgress = frame;
+                if (client.player->outcomes().empty()) continue;
+                const app::MatchOutcome& outcome = client.player->outcomes().back();
+                if (outcome.winner == "you") ++tally.wins;
+                tally.balls += outcome.balls;
+                if (outcome.balls <= 2) ++tally.twoBallMatches;
+            }
+        }
+        tally.played = counted;
+        tally.stalled = matches - counted;
+    };
+    Tally hints, random;
+    for (auto _ : state) {
+        run(app::CardChoice::Hint, hints);
+        run(app::CardChoice::Random, random);
+    }
+    const auto share = [](int count, int played) { return played > 0 ? static_cast<double>(count) / played : 0.0; };
+    state.counters["win_rate_following_hints"] = share(hints.wins, hints.played);
+    state.counters["win_rate_random"] = share(random.wins, random.played);
+    state.counters["balls_per_match_hints"] = share(hints.balls, hints.played);
+    state.counters["balls_per_match_random"] = share(random.balls, random.played);
+    state.counters["two_ball_matches_share"] = share(hints.twoBallMatches + random.twoBallMatches, hints.played + random.played);
+    state.counters["matches_each"] = matches;
+    state.counters["stalled_matches"] = hints.stalled + random.stalled;
+    if (hints.stalled + random.stalled > 0) state.SkipWithError("a match stalled");
+}
+BENCHMARK(WinRateByCardChoice)->Arg(200)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

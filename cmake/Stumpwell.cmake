@@ -31,14 +31,45 @@ endfunction()
 # each carry their own instrumented copy of everything, gigabytes of disk in all.
 option(STUMPWELL_SHARED "Build the layers and modules as shared libraries" OFF)
 
+# Files of the contracts library (src/CMakeLists.txt names them); they stay in their module's folder,
+# and every other library leaves them out of its sources, so a module may still take its whole folder.
+set_property(GLOBAL PROPERTY STUMPWELL_CONTRACT_FILES "")
+
+# Every library with its layer, folder and files, one a line, for scripts/check-layers.py.
+set(STUMPWELL_LIBRARY_LIST ${CMAKE_BINARY_DIR}/stumpwell-libraries.txt)
+file(WRITE ${STUMPWELL_LIBRARY_LIST} "")
+
 # stumpwell_library(name SOURCES ... DEPS ...): the library of one layer or module.
 function(stumpwell_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  get_property(contract_files GLOBAL PROPERTY STUMPWELL_CONTRACT_FILES)
+  set(sources "")
+  foreach(source IN LISTS ARG_SOURCES)
+    get_filename_component(path ${source} ABSOLUTE)
+    if(name STREQUAL "stumpwell_contracts" OR NOT path IN_LIST contract_files)
+      list(APPEND sources ${path})
+    endif()
+  endforeach()
   if(STUMPWELL_SHARED)
-    add_library(${name} SHARED ${ARG_SOURCES})
+    add_library(${name} SHARED ${sources})
   else()
-    add_library(${name} STATIC ${ARG_SOURCES})
+    add_library(${name} STATIC ${sources})
   endif()
+  # The layer decides what the library may link: platform, contracts, base, feature, app, in that order.
+  file(RELATIVE_PATH dir ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(dir MATCHES "^platform(/|$)")
+    set(layer platform)
+  elseif(name IN_LIST STUMPWELL_CONTRACT_LIBRARIES)
+    set(layer contracts)
+  elseif(name IN_LIST STUMPWELL_BASE_LIBRARIES)
+    set(layer base)
+  elseif(dir MATCHES "^src(/|$)")
+    set(layer feature)
+  else()
+    set(layer app)
+  endif()
+  string(REPLACE ";" "," source_list "${sources}")
+  file(APPEND ${STUMPWELL_LIBRARY_LIST} "${name}\t${layer}\t${CMAKE_CURRENT_SOURCE_DIR}\t${source_list}\n")
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE stumpwell_warnings)
 endfunction()

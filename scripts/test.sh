@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with the address and undefined-behaviour
-# sanitizers and runs every test; builds the release preset and runs its tests too (optimised
-# code shows faults the sanitizer build hides); then builds the fuzz targets and runs each for
-# a short while.
+# Installs what is missing, checks that the library graph runs one way (scripts/check-layers.py),
+# builds everything with the address and undefined-behaviour sanitizers and runs every test; builds
+# the release preset and runs its tests too (optimised code shows faults the sanitizer build hides);
+# then builds the fuzz targets and runs each for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
 cmake --preset asan
+scripts/check-layers.py build/asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 du -sh build/asan || true

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "localbackend/CardCatalogue.h"
+#include "localbackend/Challenge.h"
 #include "localbackend/Dealer.h"
 #include "localbackend/FinishedChallenges.h"
 #include "localbackend/JsonFields.h"
@@ -27,13 +28,6 @@ using nlohmann::json;
 constexpr int maxKeyMoments = 5;
 constexpr std::uint32_t matchSalt = 0xBA11;
 
-// Short local names for the shared field reads.
-std::string text(const json& record, const char* key) { return textField(record, key); }
-int number(const json& record, const char* key, int fallback = 0) { return intField(record, key, fallback); }
-bool flag(const json& record, const char* key) { return flagField(record, key); }
-json success(json fields = json::object()) { return succeeded(std::move(fields)); }
-json refused(const std::string& field, const std::string& reason) { return refusal(field, reason); }
-
 const char* behaviourName(BotBehaviour behaviour) {
     switch (behaviour) {
         case BotBehaviour::Plays: return "plays";
@@ -45,40 +39,36 @@ const char* behaviourName(BotBehaviour behaviour) {
 
 enum class Outcome { Won, Lost, Drawn };
 
-std::vector<std::pair<std::string, bool>> seats(const json& challenge) {
-    std::vector<std::pair<std::string, bool>> out;
-    const auto players = challenge.find("players");
-    if (players == challenge.end() || !players->is_array()) return out;
-    for (const auto& seat : *players) {
-        if (seat.is_object() && !text(seat, "id").empty()) out.emplace_back(text(seat, "id"), flag(seat, "bot"));
-    }
-    return out;
-}
-
-std::string botOf(const json& challenge) {
-    for (const auto& [id, bot] : seats(challenge)) {
-        if (bot) return id;
-    }
-    return "";
-}
-
-bool isBot(const json& challenge, const std::string& playerId) {
-    for (const auto& [id, bot] : seats(challenge)) {
-        if (id == playerId) return bot;
-    }
-    return false;
-}
-
-std::string opponentOf(const json& challenge, const std::string& playerId) {
-    for (const auto& [id, bot] : seats(challenge)) {
-        if (id != playerId) return id;
-    }
-    return "";
+const char* outcomeName(Outcome outcome) {
+    return outcome == Outcome::Won ? "won" : outcome == Outcome::Lost ? "lost" : "drawn";
 }
 
 double systemSeconds() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
+
+// The role of `playerId` in the current innings.
+CardRole roleIn(const MatchState& match, const std::string& playerId) {
+    const Innings* innings = match.current();
+    return innings != nullptr && innings->batter == playerId ? CardRole::Batting : CardRole::Bowling;
+}
+
+// Challenges still in matchmaking's hands before their match starts.
+bool awaitingStart(const Challenge& challenge) {
+    const std::string& status = challenge.status;
+    return status == "toss" || status == "job" || status == "jobs" || status == "dealt";
+}
+
+// A challenge of the state: its document (hands and the toss stay there) and its typed record, which
+// store() writes back.
+struct Table {
+    std::string id;
+    json* document = nullptr;
+    Challenge challenge;
+
+    MatchState& match() { return challenge.match; }
+    void store() const { challenge.writeTo(*document); }
+};
 
 class Referee : public std::enable_shared_from_this<Referee> {
 public:
@@ -94,103 +84,95 @@ public:
     json sendChatMessage(EventContext& ctx);
     json checkMatchStatus(EventContext& ctx);
 
-    // Carries the due give-ups of a saved state over to this run's clock, then watches for absent seats.
+    // Carries the due give-ups of a saved state over to this run's clock, lets bots whose turn it was
+    // play on, then watches for absent seats.
     void startWatch();
 
 private:
-    json* challengeById(const std::string& id);
-    json* challengeOf(EventContext& ctx, const std::string& id);
+    std::optional<Table> load(const std::string& id);
+    // The challenge `id` when the caller has a seat in it.
+    std::optional<Table> loadFor(EventContext& ctx, const std::string& id);
     // Sends a push: to the caller after the answer when `ctx` is the caller's request, else at once; a
-    // result push that finds its player away is kept for the player's return.
-    void deliver(EventContext* ctx, const std::string& to, backend::PushKind kind, json body, json* waiting = nullptr);
-    Hand handOf(json& challenge, const std::string& playerId, CardRole role);
+    // result push that finds its player away is kept in `waiting` for the player's return.
+    void deliver(EventContext* ctx, const std::string& to, backend::PushKind kind, json body,
+                 std::map<std::string, WaitingPush>* waiting = nullptr);
+    Hand handOf(Table& table, const std::string& playerId, CardRole role);
     std::optional<std::string> play(const std::string& challengeId, const std::string& playerId,
                                     const std::string& card, bool hintUsed, EventContext* ctx);
     // The turn passes to `next` once the screen has shown `showing` seconds: a bot is scheduled, a human
     // seat gets its give-up time.
-    void handTurnTo(const std::string& challengeId, json& challenge, const std::string& next, double showing);
+    void handTurnTo(Table& table, const std::string& next, double showing);
     void scheduleBot(const std::string& challengeId, double delay);
     void botTurn(const std::string& challengeId);
-    std::string botChoice(json& challenge, const std::string& bot);
-    void finish(json& challenge, const std::string& challengeId, std::optional<std::string> loserByGivingUp,
-                EventContext* ctx);
+    std::string botChoice(Table& table, const std::string& bot);
+    void finish(Table& table, std::optional<std::string> loserByGivingUp, EventContext* ctx);
     json rewardPlayer(const std::string& playerId, Outcome outcome, int runsScored);
-    json hintFor(json& challenge, const std::string& playerId);
+    json hintFor(Table& table, const std::string& playerId);
     void watch();
     void checkAbsence();
-    json dueIn(double seconds) const;
+    DueTime dueIn(double seconds, std::string seat) const;
 
     LocalBackend& backend_;
     MatchRules rules_;
     std::mt19937 random_;
 };
 
-json* Referee::challengeById(const std::string& id) {
+std::optional<Table> Referee::load(const std::string& id) {
     auto& all = backend_.state()["challenges"];
-    if (!all.is_object()) return nullptr;
+    if (!all.is_object()) return std::nullopt;
     const auto it = all.find(id);
-    if (it == all.end() || !it->is_object() || !(*it)["players"].is_array()) return nullptr;
-    return &*it;
+    if (it == all.end()) return std::nullopt;
+    auto challenge = Challenge::fromJson(*it);
+    if (!challenge) return std::nullopt;
+    return Table{id, &*it, std::move(*challenge)};
 }
 
-json* Referee::challengeOf(EventContext& ctx, const std::string& id) {
-    auto* challenge = challengeById(id);
-    if (challenge == nullptr) return nullptr;
-    for (const auto& [seat, bot] : seats(*challenge)) {
-        if (seat == *ctx.playerId()) return challenge;
-    }
-    return nullptr;
+std::optional<Table> Referee::loadFor(EventContext& ctx, const std::string& id) {
+    auto table = load(id);
+    if (!table || !ctx.playerId() || !table->challenge.seats(*ctx.playerId())) return std::nullopt;
+    return table;
 }
 
-void Referee::deliver(EventContext* ctx, const std::string& to, backend::PushKind kind, json body, json* waiting) {
+void Referee::deliver(EventContext* ctx, const std::string& to, backend::PushKind kind, json body,
+                      std::map<std::string, WaitingPush>* waiting) {
     if (ctx != nullptr && ctx->playerId() && *ctx->playerId() == to) {
         ctx->pushToCaller(kind, std::move(body));
     } else if (backend_.push(to, kind, body) == 0) {
         if (waiting != nullptr) {
             logging::info("embedded backend: a match result waits for its player's return");
-            (*waiting)[to] = {{"kind", static_cast<int>(kind)}, {"body", std::move(body)}};
+            (*waiting)[to] = {static_cast<int>(kind), std::move(body)};
         } else {
             logging::warn("embedded backend: a match push found no connection of its player");
         }
     }
 }
 
-json Referee::dueIn(double seconds) const {
-    return {{"at", backend_.now() + seconds}, {"wallAt", rules_.wallClock() + seconds}};
+DueTime Referee::dueIn(double seconds, std::string seat) const {
+    return {backend_.now() + seconds, rules_.wallClock() + seconds, std::move(seat)};
 }
 
-Hand Referee::handOf(json& challenge, const std::string& playerId, CardRole role) {
-    return handForSeat(challenge, backend_.state(), playerId, role, random_);
+Hand Referee::handOf(Table& table, const std::string& playerId, CardRole role) {
+    return handForSeat(*table.document, backend_.state(), playerId, role, random_);
 }
 
-// The role of `playerId` in the current innings of `match`.
-CardRole roleIn(const json& match, const std::string& playerId) {
-    const auto& inningsList = match.value("innings", json::array());
-    const int inning = intField(match, "inning", 1);
-    if (inning >= 1 && static_cast<std::size_t>(inning) <= inningsList.size()) {
-        if (textField(inningsList[static_cast<std::size_t>(inning - 1)], "batter") == playerId) return CardRole::Batting;
-    }
-    return CardRole::Bowling;
-}
-
-json Referee::hintFor(json& challenge, const std::string& playerId) {
-    const auto& match = challenge["match"];
+json Referee::hintFor(Table& table, const std::string& playerId) {
+    const MatchState& match = table.match();
     std::string best;
-    if (!flag(match, "finished") && text(match, "nextPlayer") == playerId) {
+    if (!match.finished && match.nextPlayer == playerId) {
         const auto& state = backend_.state();
         const CardRole role = roleIn(match, playerId);
-        const std::string other = opponentOf(challenge, playerId);
-        const auto mine = rated(state, playerId, handOf(challenge, playerId, role).handCards);
-        const json pending = match.value("pending", json::object());
-        if (role == CardRole::Batting && !text(pending, "card").empty()) {
-            best = bestShot(mine, {text(pending, "card"), number(pending, "level", 1)});
+        const std::string other = table.challenge.opponentOf(playerId);
+        const auto mine = rated(state, playerId, handOf(table, playerId, role).handCards);
+        if (role == CardRole::Batting && match.pending) {
+            best = bestShot(mine, {match.pending->card, match.pending->level});
         } else if (role == CardRole::Bowling) {
-            best = bestDelivery(mine, rated(state, other, handOf(challenge, other, CardRole::Batting).handCards));
+            best = bestDelivery(mine, rated(state, other, handOf(table, other, CardRole::Batting).handCards));
         }
     }
     int tokens = 0;
-    const auto& players = backend_.state()["players"];
-    if (players.is_object() && players.contains(playerId)) tokens = number(players[playerId], "hintTokens");
+    if (const auto* players = findObject(backend_.state(), "players")) {
+        if (const auto* record = findObject(*players, playerId)) tokens = intField(*record, "hintTokens");
+    }
     const auto* entry = findCard(best);
     return {{"hint", best.empty() ? "" : "Try " + (entry != nullptr ? entry->displayName : best)},
             {"hintCard", best},
@@ -200,145 +182,140 @@ json Referee::hintFor(json& challenge, const std::string& playerId) {
 
 json Referee::setMatchFlag(EventContext& ctx) {
     const std::string id = ctx.request().attributes.getString("challengeId").value_or("");
-    auto* challenge = challengeOf(ctx, id);
-    if (challenge == nullptr) return refused("challengeId", "UNKNOWN");
-    if (text(*challenge, "batter").empty() || text(*challenge, "bowler").empty()) return refused("job", "NOT_DECIDED");
-    auto& match = objectAt(*challenge, "match");
-    auto& ready = arrayAt(match, "ready");
-    if (std::find(ready.begin(), ready.end(), *ctx.playerId()) == ready.end()) ready.push_back(*ctx.playerId());
-    bool allReady = true;
-    for (const auto& [seat, bot] : seats(*challenge)) {
-        if (!bot && std::find(ready.begin(), ready.end(), seat) == ready.end()) allReady = false;
+    auto table = loadFor(ctx, id);
+    if (!table) return refusal("challengeId", "UNKNOWN");
+    Challenge& challenge = table->challenge;
+    if (challenge.batter.empty() || challenge.bowler.empty()) return refusal("job", "NOT_DECIDED");
+    MatchState& match = challenge.match;
+    if (std::find(match.ready.begin(), match.ready.end(), *ctx.playerId()) == match.ready.end()) {
+        match.ready.push_back(*ctx.playerId());
     }
-    if (!allReady || flag(match, "started") || flag(match, "finished")) return success({{"ready", allReady}});
+    bool allReady = true;
+    for (const auto& seat : challenge.players) {
+        if (!seat.bot && std::find(match.ready.begin(), match.ready.end(), seat.id) == match.ready.end()) allReady = false;
+    }
+    if (!allReady || match.started || match.finished) {
+        table->store();
+        return succeeded({{"ready", allReady}});
+    }
 
-    const std::string batter = text(*challenge, "batter");
-    const std::string bowler = text(*challenge, "bowler");
-    match["started"] = true;
-    match["finished"] = false;
-    match["inning"] = 1;
-    match["turnCount"] = 0;
-    match["innings"] = json::array({{{"batter", batter}, {"bowler", bowler}, {"total", 0}, {"balls", 0}}});
-    match["nextPlayer"] = bowler;
-    match.erase("readyDue");
-    if (!match.contains("bot")) match["bot"] = "plays";
-    (*challenge)["status"] = "playing";
-    handOf(*challenge, batter, CardRole::Batting);
-    handOf(*challenge, bowler, CardRole::Bowling);
-    for (const auto& [seat, bot] : seats(*challenge)) {
-        if (bot) continue;
-        deliver(&ctx, seat, backend::PushKind::ScriptMessage,
+    match.started = true;
+    match.finished = false;
+    match.inning = 1;
+    match.turnCount = 0;
+    match.innings = {Innings{challenge.batter, challenge.bowler}};
+    match.nextPlayer = challenge.bowler;
+    match.readyDue.reset();
+    challenge.status = "playing";
+    handOf(*table, challenge.batter, CardRole::Batting);
+    handOf(*table, challenge.bowler, CardRole::Bowling);
+    for (const auto& seat : challenge.players) {
+        if (seat.bot) continue;
+        deliver(&ctx, seat.id, backend::PushKind::ScriptMessage,
                 {{"extCode", "JobSelectionMessage"}, {"data", {{"StartMatch", true}, {"challengeId", id}}}});
     }
-    handTurnTo(id, *challenge, bowler, rules_.openingSeconds);
-    return success({{"ready", true}});
+    handTurnTo(*table, challenge.bowler, rules_.openingSeconds);
+    table->store();
+    return succeeded({{"ready", true}});
 }
 
 json Referee::playCard(EventContext& ctx) {
     const std::string id = ctx.request().challengeInstanceId;
-    if (challengeOf(ctx, id) == nullptr) return refused("challengeInstanceId", "UNKNOWN");
+    if (!loadFor(ctx, id)) return refusal("challengeInstanceId", "UNKNOWN");
     const std::string card = ctx.request().attributes.getString("cardname").value_or("");
     const bool hintUsed = ctx.request().attributes.getInt("IsHintUsed").value_or(0) != 0;
-    if (auto problem = play(id, *ctx.playerId(), card, hintUsed, &ctx)) return refused("cardname", *problem);
-    auto* challenge = challengeById(id);
-    return success({{"turnCount", number((*challenge)["match"], "turnCount")}});
+    if (auto problem = play(id, *ctx.playerId(), card, hintUsed, &ctx)) return refusal("cardname", *problem);
+    const auto table = load(id);
+    return succeeded({{"turnCount", table ? table->challenge.match.turnCount : 0}});
 }
 
 std::optional<std::string> Referee::play(const std::string& challengeId, const std::string& playerId,
                                          const std::string& card, bool hintUsed, EventContext* ctx) {
-    auto* found = challengeById(challengeId);
-    if (found == nullptr) return "UNKNOWN";
-    auto& challenge = *found;
-    auto& match = objectAt(challenge, "match");
-    if (!flag(match, "started")) return "NOT_STARTED";
-    if (flag(match, "finished")) return "FINISHED";
-    if (text(match, "nextPlayer") != playerId) return "NOT_YOUR_TURN";
-    auto& inningsList = arrayAt(match, "innings");
-    const int inning = number(match, "inning", 1);
-    if (inning < 1 || static_cast<std::size_t>(inning) > inningsList.size()) {
+    auto table = load(challengeId);
+    if (!table) return "UNKNOWN";
+    MatchState& match = table->match();
+    if (!match.started) return "NOT_STARTED";
+    if (match.finished) return "FINISHED";
+    if (match.nextPlayer != playerId) return "NOT_YOUR_TURN";
+    Innings* innings = match.current();
+    if (innings == nullptr) {
         logging::error("embedded backend: the match state of a challenge is damaged");
         return "DAMAGED";
     }
-    auto& innings = inningsList[static_cast<std::size_t>(inning - 1)];
-    const std::string batter = text(innings, "batter");
-    const std::string bowler = text(innings, "bowler");
+    const int inning = match.inning;
+    const std::string batter = innings->batter;
+    const std::string bowler = innings->bowler;
     const CardRole role = playerId == batter ? CardRole::Batting : CardRole::Bowling;
     if (const auto cardRole = roleOf(card); cardRole && *cardRole != role) return "WRONG_ROLE";
-    Hand hand = handOf(challenge, playerId, role);
+    Hand hand = handOf(*table, playerId, role);
     if (!playFromHand(hand, card)) return "NOT_IN_HAND";
-    keepSeatHand(challenge, playerId, role, hand);
+    keepSeatHand(*table->document, playerId, role, hand);
 
     if (hintUsed) {
         auto& players = backend_.state()["players"];
-        if (players.is_object() && players.contains(playerId)) {
+        if (players.is_object() && players.contains(playerId) && players[playerId].is_object()) {
             auto& record = players[playerId];
-            record["hintTokens"] = std::max(0, number(record, "hintTokens") - 1);
+            record["hintTokens"] = std::max(0, intField(record, "hintTokens") - 1);
         }
     }
 
     const int level = cardLevel(backend_.state(), playerId, card);
-    const int turnCount = number(match, "turnCount") + 1;
-    match["turnCount"] = turnCount;
-
-    json record = {{"playedCard", card}, {"playedCardLevel", levelName(level)}, {"turnCount", turnCount},
+    match.turnCount += 1;
+    json record = {{"playedCard", card}, {"playedCardLevel", levelName(level)}, {"turnCount", match.turnCount},
                    {"turnCompleted", false}, {"inningsDone", false}, {"matchCompleted", false}};
     std::string next = batter;
     bool matchCompleted = false;
     double showing = 0.0;  // what the screens show before the next play can come
     if (playerId == bowler) {
-        match["pending"] = {{"card", card}, {"level", level}};
+        match.pending = PendingDelivery{card, level};
     } else {
-        const json pending = match.value("pending", json::object());
-        const std::string bowlingCard = text(pending, "card");
-        const int bowlingLevel = number(pending, "level", 1);
-        const BallOutcome ball = decideBall(ballOdds(bowlingCard, bowlingLevel, card, level), random_);
-        const int previous = number(innings, "total");
-        const int balls = number(innings, "balls") + 1;
-        const int total = previous + ball.runs;
-        innings["total"] = total;
-        innings["balls"] = balls;
-        match.erase("pending");
-        const int target = inning == 2 ? number(inningsList[0], "total") + 1 : 0;
+        const PendingDelivery delivery = match.pending.value_or(PendingDelivery{});
+        const BallOutcome ball = decideBall(ballOdds(delivery.card, delivery.level, card, level), random_);
+        const int previous = innings->total;
+        innings->total += ball.runs;
+        innings->balls += 1;
+        const int total = innings->total;
+        const int balls = innings->balls;
+        match.pending.reset();
+        const int target = inning == 2 ? match.innings[0].total + 1 : 0;
         const bool inningsDone = ball.wicket || balls >= rules_.ballsPerInnings || (inning == 2 && total >= target);
-        if (ball.wicket) innings["wicket"] = true;
-        if (ball.wicket || ball.runs >= 4) {
-            auto& moments = arrayAt(match, "keyMoments");
-            if (moments.size() < static_cast<std::size_t>(maxKeyMoments)) {
-                const std::string& winnerCard = ball.wicket ? bowlingCard : card;
-                const std::string& loserCard = ball.wicket ? card : bowlingCard;
-                const auto typeOf = [](const std::string& name, CardRole fallback) {
-                    return static_cast<int>(roleOf(name).value_or(fallback));
-                };
-                moments.push_back({{"outcome", ball.wicket ? "WICKET" : std::to_string(ball.runs) + " RUNS"},
-                                   {"winnerCardName", winnerCard},
-                                   {"winnerCardLevel", levelName(ball.wicket ? bowlingLevel : level)},
-                                   {"looserCardName", loserCard},
-                                   {"looserCardLevel", levelName(ball.wicket ? level : bowlingLevel)},
-                                   {"winnerCardType", typeOf(winnerCard, ball.wicket ? CardRole::Bowling : CardRole::Batting)},
-                                   {"looserCardType", typeOf(loserCard, ball.wicket ? CardRole::Batting : CardRole::Bowling)}});
-            }
+        if (ball.wicket) innings->wicket = true;
+        if ((ball.wicket || ball.runs >= 4) && match.keyMoments.size() < static_cast<std::size_t>(maxKeyMoments)) {
+            const std::string& winnerCard = ball.wicket ? delivery.card : card;
+            const std::string& loserCard = ball.wicket ? card : delivery.card;
+            const auto typeOf = [](const std::string& name, CardRole fallback) {
+                return static_cast<int>(roleOf(name).value_or(fallback));
+            };
+            match.keyMoments.push_back(
+                {{"outcome", ball.wicket ? "WICKET" : std::to_string(ball.runs) + " RUNS"},
+                 {"winnerCardName", winnerCard},
+                 {"winnerCardLevel", levelName(ball.wicket ? delivery.level : level)},
+                 {"looserCardName", loserCard},
+                 {"looserCardLevel", levelName(ball.wicket ? level : delivery.level)},
+                 {"winnerCardType", typeOf(winnerCard, ball.wicket ? CardRole::Bowling : CardRole::Batting)},
+                 {"looserCardType", typeOf(loserCard, ball.wicket ? CardRole::Batting : CardRole::Bowling)}});
         }
         record["turnCompleted"] = true;
         record["inningsDone"] = inningsDone;
         record["result"] = ball.result();
         record["scoreCard"] = {{"ballsPlayed", balls}, {"inning", inning}, {"runs", total},
-                               {"battingCard", card}, {"bowlingCard", bowlingCard}, {"previousRuns", previous},
+                               {"battingCard", card}, {"bowlingCard", delivery.card}, {"previousRuns", previous},
                                {"wicketsRemaining", ball.wicket ? 0 : 1}};
         next = bowler;
         showing = rules_.resultDisplaySeconds;
         if (inningsDone) {
-            innings["done"] = true;
+            innings->done = true;
             if (inning == 1) {
-                inningsList.push_back({{"batter", bowler}, {"bowler", batter}, {"total", 0}, {"balls", 0}});
-                match["inning"] = 2;
-                match["turnCount"] = 0;
+                match.innings.push_back(Innings{bowler, batter});
+                match.inning = 2;
+                match.turnCount = 0;
                 next = batter;  // the first innings' batter bowls first
                 showing = rules_.inningsBreakSeconds;
                 // Each side takes up its new role with a fresh hand.
-                objectAt(challenge, "hands").erase(batter);
-                objectAt(challenge, "hands").erase(bowler);
-                handOf(challenge, bowler, CardRole::Batting);
-                handOf(challenge, batter, CardRole::Bowling);
+                objectAt(*table->document, "hands").erase(batter);
+                objectAt(*table->document, "hands").erase(bowler);
+                handOf(*table, bowler, CardRole::Batting);
+                handOf(*table, batter, CardRole::Bowling);
             } else {
                 matchCompleted = true;
                 next = "";
@@ -347,38 +324,37 @@ std::optional<std::string> Referee::play(const std::string& challengeId, const s
     }
     record["nextPlayer"] = next;
     record["matchCompleted"] = matchCompleted;
-    match["nextPlayer"] = next;
+    match.nextPlayer = next;
 
-    auto& records = objectAt(match, "records");
-    for (const auto& [seat, bot] : seats(challenge)) {
+    for (const auto& seat : table->challenge.players) {
         json mine = record;
-        const Hand seatCards = handOf(challenge, seat, roleIn(match, seat));
+        const Hand seatCards = handOf(*table, seat.id, roleIn(match, seat.id));
         mine["handCards"] = seatCards.handCards;
         mine["nextCard"] = seatCards.nextCards;
-        mine.update(hintFor(challenge, seat));
-        records[seat] = mine;
-        if (bot) continue;
-        deliver(ctx, seat, backend::PushKind::ChallengeTurnTaken,
+        mine.update(hintFor(*table, seat.id));
+        match.records[seat.id] = mine;
+        if (seat.bot) continue;
+        deliver(ctx, seat.id, backend::PushKind::ChallengeTurnTaken,
                 {{"challenge", {{"challengeId", challengeId}, {"nextPlayer", next}}}, {"scriptData", mine}});
     }
 
     if (matchCompleted) {
-        finish(challenge, challengeId, std::nullopt, ctx);
+        finish(*table, std::nullopt, ctx);
     } else {
-        handTurnTo(challengeId, challenge, next, showing);
+        handTurnTo(*table, next, showing);
     }
+    table->store();
     return std::nullopt;
 }
 
-void Referee::handTurnTo(const std::string& challengeId, json& challenge, const std::string& next, double showing) {
-    auto& match = objectAt(challenge, "match");
-    if (isBot(challenge, next)) {
-        match.erase("turnDue");
-        scheduleBot(challengeId, showing + std::uniform_real_distribution<double>(rules_.botDelayMin,
-                                                                                   rules_.botDelayMax)(random_));
+void Referee::handTurnTo(Table& table, const std::string& next, double showing) {
+    MatchState& match = table.match();
+    if (table.challenge.isBot(next)) {
+        match.turnDue.reset();
+        scheduleBot(table.id, showing + std::uniform_real_distribution<double>(rules_.botDelayMin,
+                                                                                rules_.botDelayMax)(random_));
     } else {
-        match["turnDue"] = dueIn(showing + rules_.turnGiveUpSeconds);
-        match["turnDue"]["seat"] = next;
+        match.turnDue = dueIn(showing + rules_.turnGiveUpSeconds, next);
     }
 }
 
@@ -387,11 +363,11 @@ void Referee::scheduleBot(const std::string& challengeId, double delay) {
     backend_.schedule(delay, [self, challengeId] { self->botTurn(challengeId); });
 }
 
-std::string Referee::botChoice(json& challenge, const std::string& bot) {
-    auto& match = challenge["match"];
+std::string Referee::botChoice(Table& table, const std::string& bot) {
+    const MatchState& match = table.match();
     const auto& state = backend_.state();
     const CardRole role = roleIn(match, bot);
-    const auto hand = handOf(challenge, bot, role).handCards;
+    const auto hand = handOf(table, bot, role).handCards;
     if (hand.empty()) return "";
     // Draws are taken in the same order whatever the choice, so a seed replays the same match.
     const bool followsTable = std::uniform_real_distribution<double>(0.0, 1.0)(random_) < rules_.botSkill;
@@ -399,28 +375,29 @@ std::string Referee::botChoice(json& challenge, const std::string& bot) {
     if (!followsTable) return hand[pick];
     const auto mine = rated(state, bot, hand);
     if (role == CardRole::Bowling) {
-        const std::string batter = opponentOf(challenge, bot);
-        return bestDelivery(mine, rated(state, batter, handOf(challenge, batter, CardRole::Batting).handCards));
+        const std::string batter = table.challenge.opponentOf(bot);
+        return bestDelivery(mine, rated(state, batter, handOf(table, batter, CardRole::Batting).handCards));
     }
-    const json pending = match.value("pending", json::object());
-    return bestShot(mine, {text(pending, "card"), number(pending, "level", 1)});
+    const PendingDelivery delivery = match.pending.value_or(PendingDelivery{});
+    return bestShot(mine, {delivery.card, delivery.level});
 }
 
 void Referee::botTurn(const std::string& challengeId) {
-    auto* challenge = challengeById(challengeId);
-    if (challenge == nullptr) return;
-    auto& match = objectAt(*challenge, "match");
-    const std::string bot = botOf(*challenge);
-    if (flag(match, "finished") || bot.empty() || text(match, "nextPlayer") != bot) return;
-    if (text(match, "bot") != "plays") {
+    auto table = load(challengeId);
+    if (!table) return;
+    const MatchState& match = table->match();
+    const std::string bot = table->challenge.botId();
+    if (match.finished || bot.empty() || match.nextPlayer != bot) return;
+    if (match.bot != "plays") {
         scheduleBot(challengeId, rules_.botPollSeconds);
         return;
     }
-    const std::string card = botChoice(*challenge, bot);
+    const std::string card = botChoice(*table, bot);
     if (card.empty()) {
         logging::error("embedded backend: the bot of a challenge has no cards to play");
         return;
     }
+    // The play works on the stored challenge; this copy is not written back.
     if (auto problem = play(challengeId, bot, card, false, nullptr)) {
         logging::error("embedded backend: the bot's card play was refused: " + *problem);
     }
@@ -435,19 +412,19 @@ json Referee::rewardPlayer(const std::string& playerId, Outcome outcome, int run
     json hud = {{"honor", 0}, {"playerCrickCoins", 0}, {"xpRank", 1}, {"playerLevel", ""}, {"gold", gold}, {"xp", xp}};
     if (players.is_object() && players.contains(playerId) && players[playerId].is_object()) {
         auto& record = players[playerId];
-        record["coins"] = number(record, "coins") + gold;
-        record["xp"] = number(record, "xp") + xp;
-        record["xpRank"] = 1 + number(record, "xp") / 100;
+        record["coins"] = intField(record, "coins") + gold;
+        record["xp"] = intField(record, "xp") + xp;
+        record["xpRank"] = 1 + intField(record, "xp") / 100;
         record["matchesPlayed"] = true;
         auto& stats = objectAt(record, "statistics");
-        stats["played"] = number(stats, "played") + 1;
-        const char* key = outcome == Outcome::Won ? "won" : outcome == Outcome::Drawn ? "drawn" : "lost";
-        stats[key] = number(stats, key) + 1;
-        stats["runsScored"] = number(stats, "runsScored") + runsScored;
-        stats["highestScore"] = std::max(number(stats, "highestScore"), runsScored);
-        hud = {{"honor", number(record, "honor")}, {"playerCrickCoins", number(record, "playerCrickCoins")},
-               {"xpRank", number(record, "xpRank")}, {"playerLevel", text(record, "playerLevel")},
-               {"gold", number(record, "coins")}, {"xp", number(record, "xp")}};
+        stats["played"] = intField(stats, "played") + 1;
+        const char* key = outcomeName(outcome);
+        stats[key] = intField(stats, key) + 1;
+        stats["runsScored"] = intField(stats, "runsScored") + runsScored;
+        stats["highestScore"] = std::max(intField(stats, "highestScore"), runsScored);
+        hud = {{"honor", intField(record, "honor")}, {"playerCrickCoins", intField(record, "playerCrickCoins")},
+               {"xpRank", intField(record, "xpRank")}, {"playerLevel", textField(record, "playerLevel")},
+               {"gold", intField(record, "coins")}, {"xp", intField(record, "xp")}};
     } else {
         logging::warn("embedded backend: no player record to reward after a match");
     }
@@ -460,39 +437,38 @@ json Referee::rewardPlayer(const std::string& playerId, Outcome outcome, int run
             {"HUD", hud}};
 }
 
-void Referee::finish(json& challenge, const std::string& challengeId, std::optional<std::string> loserByGivingUp,
-                     EventContext* ctx) {
-    auto& match = objectAt(challenge, "match");
-    match["finished"] = true;
-    match["nextPlayer"] = "";
-    match.erase("turnDue");
-    match.erase("readyDue");
-    challenge["status"] = "finished";
-    noteFinishedChallenge(backend_, challengeId);
-    const auto& inningsList = arrayAt(match, "innings");
+void Referee::finish(Table& table, std::optional<std::string> loserByGivingUp, EventContext* ctx) {
+    Challenge& challenge = table.challenge;
+    MatchState& match = challenge.match;
+    match.finished = true;
+    match.nextPlayer = "";
+    match.turnDue.reset();
+    match.readyDue.reset();
+    challenge.status = "finished";
+    noteFinishedChallenge(backend_, table.id);
     const auto scoreOf = [&](const std::string& playerId) {
         int runs = 0;
-        for (const auto& innings : inningsList) {
-            if (text(innings, "batter") == playerId) runs += number(innings, "total");
+        for (const auto& innings : match.innings) {
+            if (innings.batter == playerId) runs += innings.total;
         }
         return runs;
     };
-    const auto all = seats(challenge);
+    const auto& all = challenge.players;
     std::optional<std::string> winner;
     if (loserByGivingUp) {
-        winner = opponentOf(challenge, *loserByGivingUp);
-    } else if (all.size() == 2 && scoreOf(all[0].first) != scoreOf(all[1].first)) {
-        winner = scoreOf(all[0].first) > scoreOf(all[1].first) ? all[0].first : all[1].first;
+        winner = challenge.opponentOf(*loserByGivingUp);
+    } else if (all.size() == 2 && scoreOf(all[0].id) != scoreOf(all[1].id)) {
+        winner = scoreOf(all[0].id) > scoreOf(all[1].id) ? all[0].id : all[1].id;
     }
-    for (const auto& [seat, bot] : all) {
-        const int mine = scoreOf(seat);
-        const int theirs = scoreOf(opponentOf(challenge, seat));
-        const Outcome outcome = !winner ? Outcome::Drawn : *winner == seat ? Outcome::Won : Outcome::Lost;
-        if (bot) continue;
-        recordMatchStatistics(backend_, challenge, seat,
-                              outcome == Outcome::Won ? "won" : outcome == Outcome::Lost ? "lost" : "drawn");
-        json data = rewardPlayer(seat, outcome, mine);
-        data["keyMoment"] = match.value("keyMoments", json::array());
+    table.store();  // the career statistics read the finished innings from the stored challenge
+    for (const auto& seat : all) {
+        const int mine = scoreOf(seat.id);
+        const int theirs = scoreOf(challenge.opponentOf(seat.id));
+        const Outcome outcome = !winner ? Outcome::Drawn : *winner == seat.id ? Outcome::Won : Outcome::Lost;
+        if (seat.bot) continue;
+        recordMatchStatistics(backend_, *table.document, seat.id, outcomeName(outcome));
+        json data = rewardPlayer(seat.id, outcome, mine);
+        data["keyMoment"] = match.keyMoments;
         data["matchInterrupted"] = loserByGivingUp.has_value();
         backend::PushKind kind = backend::PushKind::ChallengeDrawn;
         if (outcome == Outcome::Won) {
@@ -502,36 +478,39 @@ void Referee::finish(json& challenge, const std::string& challengeId, std::optio
             data["lostByRuns"] = std::max(0, theirs - mine);
             kind = backend::PushKind::ChallengeLost;
         }
-        match["result"][seat] = outcome == Outcome::Won ? "won" : outcome == Outcome::Lost ? "lost" : "drawn";
-        deliver(ctx, seat, kind, {{"challenge", {{"challengeId", challengeId}}}, {"scriptData", data}},
-                &objectAt(match, "resultsWaiting"));
+        match.result[seat.id] = outcomeName(outcome);
+        deliver(ctx, seat.id, kind, {{"challenge", {{"challengeId", table.id}}}, {"scriptData", data}},
+                &match.resultsWaiting);
     }
-    if (match["resultsWaiting"].empty()) match.erase("resultsWaiting");
+    table.store();
 }
 
 json Referee::getScoreCard(EventContext& ctx) {
     const std::string id = ctx.request().attributes.getString("challengeId").value_or("");
-    auto* challenge = challengeOf(ctx, id);
-    if (challenge == nullptr) return refused("challengeId", "UNKNOWN");
-    const auto& records = (*challenge)["match"]["records"];
-    if (!records.is_object() || !records.contains(*ctx.playerId())) return refused("turn", "NONE");
-    return answer::script(records[*ctx.playerId()]);
+    const auto table = loadFor(ctx, id);
+    if (!table) return refusal("challengeId", "UNKNOWN");
+    const auto& records = table->challenge.match.records;
+    const auto mine = records.find(*ctx.playerId());
+    if (mine == records.end()) return refusal("turn", "NONE");
+    return answer::script(mine->second);
 }
 
 json Referee::finishMatch(EventContext& ctx) {
     const std::string id = ctx.request().attributes.getString("challengeId").value_or("");
-    auto* challenge = challengeOf(ctx, id);
-    if (challenge == nullptr) return refused("challengeId", "UNKNOWN");
+    auto table = loadFor(ctx, id);
+    if (!table) return refusal("challengeId", "UNKNOWN");
     const auto turnCount = ctx.request().attributes.getInt("turnCount").value_or(-2);
-    (*challenge)["turnCount"] = turnCount;
-    auto& match = objectAt(*challenge, "match");
+    table->challenge.givenUpTurnCount = static_cast<int>(turnCount);
+    const MatchState& match = table->match();
     // Giving up a match that already has its result changes nothing.
-    if (flag(match, "finished")) return success();
-    // A turn count (not -2) says the opponent left; that holds only while the opponent is to play.
-    const std::string opponent = opponentOf(*challenge, *ctx.playerId());
-    const bool opponentLeft = turnCount >= 0 && flag(match, "started") && text(match, "nextPlayer") == opponent;
-    finish(*challenge, id, opponentLeft ? opponent : *ctx.playerId(), &ctx);
-    return success();
+    if (!match.finished) {
+        // A turn count (not -2) says the opponent left; that holds only while the opponent is to play.
+        const std::string opponent = table->challenge.opponentOf(*ctx.playerId());
+        const bool opponentLeft = turnCount >= 0 && match.started && match.nextPlayer == opponent;
+        finish(*table, opponentLeft ? opponent : *ctx.playerId(), &ctx);
+    }
+    table->store();
+    return succeeded();
 }
 
 namespace {
@@ -559,74 +538,58 @@ std::string botChatReply(const std::string& emoji) {
 
 json Referee::sendChatMessage(EventContext& ctx) {
     const std::string id = ctx.request().attributes.getString("challengeId").value_or("");
-    auto* challenge = challengeOf(ctx, id);
-    if (challenge == nullptr) return refused("challengeId", "UNKNOWN");
+    const auto table = loadFor(ctx, id);
+    if (!table) return refusal("challengeId", "UNKNOWN");
     const std::string emoji = ctx.request().attributes.getString("textName").value_or("");
     constexpr std::size_t longestName = 64;
-    if (emoji.empty() || emoji.size() > longestName) return refused("textName", "INVALID");
-    for (const auto& [seat, bot] : seats(*challenge)) {
-        if (seat == *ctx.playerId()) continue;
-        if (bot) {
+    if (emoji.empty() || emoji.size() > longestName) return refusal("textName", "INVALID");
+    for (const auto& seat : table->challenge.players) {
+        if (seat.id == *ctx.playerId()) continue;
+        if (seat.bot) {
             // The bot answers with an emoji of its own a moment later, while it is still at the table.
             const std::string sender = *ctx.playerId();
             auto self = shared_from_this();
             backend_.schedule(botChatReplySeconds, [self, id, sender, emoji] {
-                auto* table = self->challengeById(id);
-                if (table == nullptr || flag(objectAt(*table, "match"), "finished") ||
-                    text(objectAt(*table, "match"), "bot") == "dropped") {
-                    return;
-                }
+                const auto now = self->load(id);
+                if (!now || now->challenge.match.finished || now->challenge.match.bot == "dropped") return;
                 self->deliver(nullptr, sender, backend::PushKind::ScriptMessage,
                               {{"extCode", "JobSelectionMessage"},
                                {"data", {{"chatMessage", true}, {"textName", botChatReply(emoji)}, {"challengeId", id}}}});
             });
             continue;
         }
-        deliver(&ctx, seat, backend::PushKind::ScriptMessage,
+        deliver(&ctx, seat.id, backend::PushKind::ScriptMessage,
                 {{"extCode", "JobSelectionMessage"},
                  {"data", {{"chatMessage", true}, {"textName", emoji}, {"challengeId", id}}}});
     }
-    return success();
+    return succeeded();
 }
 
 json Referee::checkMatchStatus(EventContext& ctx) {
     const std::string id = ctx.request().attributes.getString("challengeId").value_or("");
-    auto* challenge = challengeOf(ctx, id);
-    if (challenge == nullptr) return refused("challengeId", "UNKNOWN");
-    const auto& match = objectAt(*challenge, "match");
-    const std::string status = flag(match, "finished") ? "finished" : flag(match, "started") ? "playing" : "waiting";
-    const bool botAway = !botOf(*challenge).empty() && text(match, "bot") == "dropped";
-    return success({{"status", status}, {"nextPlayer", text(match, "nextPlayer")},
-                    {"turnCount", number(match, "turnCount")}, {"inning", number(match, "inning", 1)},
-                    {"opponentConnected", !botAway}});
-}
-
-// Challenges still in matchmaking's hands before their match starts.
-bool awaitingStart(const json& challenge) {
-    const std::string status = textField(challenge, "status");
-    return status == "toss" || status == "job" || status == "jobs" || status == "dealt";
+    const auto table = loadFor(ctx, id);
+    if (!table) return refusal("challengeId", "UNKNOWN");
+    const MatchState& match = table->challenge.match;
+    const std::string status = match.finished ? "finished" : match.started ? "playing" : "waiting";
+    const bool botAway = !table->challenge.botId().empty() && match.bot == "dropped";
+    return succeeded({{"status", status}, {"nextPlayer", match.nextPlayer}, {"turnCount", match.turnCount},
+                      {"inning", match.inning}, {"opponentConnected", !botAway}});
 }
 
 void Referee::startWatch() {
-    // Due times of an earlier run are on its clock: what is left of each comes from the wall clock.
-    // A bot whose turn it was plays on.
     auto& all = backend_.state()["challenges"];
     if (all.is_object()) {
         const double wallNow = rules_.wallClock();
-        for (auto& [id, challenge] : all.items()) {
-            if (!challenge.is_object() || !challenge.contains("match") || !challenge["match"].is_object()) continue;
-            auto& match = challenge["match"];
-            if (flag(match, "started") && !flag(match, "finished") && isBot(challenge, text(match, "nextPlayer"))) {
-                scheduleBot(id, rules_.botPollSeconds);
+        for (auto& [id, document] : all.items()) {
+            auto challenge = Challenge::fromJson(document);
+            if (!challenge || challenge->match.finished) continue;
+            MatchState& match = challenge->match;
+            if (match.started && challenge->isBot(match.nextPlayer)) scheduleBot(id, rules_.botPollSeconds);
+            // Due times of an earlier run are on its clock: what is left of each comes from the wall clock.
+            for (auto* due : {&match.turnDue, &match.readyDue}) {
+                if (*due) (*due)->at = backend_.now() + std::max(0.0, (*due)->wallAt - wallNow);
             }
-            for (const char* key : {"turnDue", "readyDue"}) {
-                if (!match.contains(key) || !match[key].is_object()) continue;
-                const auto wallAt = match[key].find("wallAt");
-                const double left = wallAt != match[key].end() && wallAt->is_number()
-                                        ? wallAt->get<double>() - wallNow
-                                        : 0.0;
-                match[key]["at"] = backend_.now() + std::max(0.0, left);
-            }
+            if (match.turnDue || match.readyDue) challenge->writeTo(document);
         }
     }
     watch();
@@ -647,55 +610,46 @@ void Referee::checkAbsence() {
     if (!all.is_object()) return;
     bool changed = false;
     std::vector<std::pair<std::string, std::string>> givingUp;  // challenge, absent seat
-    const auto due = [&](const json& match, const char* key) {
-        const auto it = match.find(key);
-        if (it == match.end() || !it->is_object()) return false;
-        const auto at = it->find("at");
-        return at != it->end() && at->is_number() && backend_.now() >= at->get<double>();
-    };
-    for (auto& [id, challenge] : all.items()) {
-        if (!challenge.is_object() || !challenge.contains("players") || !challenge["players"].is_array()) continue;
-        if (challenge.contains("match") && challenge["match"].is_object()) {
-            auto& match = challenge["match"];
-            // Results that found their player away go out once the player is connected again.
-            if (auto waiting = match.find("resultsWaiting"); waiting != match.end() && waiting->is_object()) {
-                for (auto it = waiting->begin(); it != waiting->end();) {
-                    const auto kind = static_cast<backend::PushKind>(intField(*it, "kind"));
-                    if (it->contains("body") && backend_.push(it.key(), kind, (*it)["body"]) > 0) {
-                        it = waiting->erase(it);
-                        changed = true;
-                    } else {
-                        ++it;
-                    }
-                }
-                if (waiting->empty()) match.erase("resultsWaiting");
-            }
-            if (flag(match, "finished")) continue;
-            if (flag(match, "started")) {
-                if (due(match, "turnDue")) givingUp.emplace_back(id, textField(match["turnDue"], "seat"));
-                continue;
+    const auto due = [&](const std::optional<DueTime>& time) { return time && backend_.now() >= time->at; };
+    for (auto& [id, document] : all.items()) {
+        auto challenge = Challenge::fromJson(document);
+        if (!challenge) continue;
+        MatchState& match = challenge->match;
+        bool touched = false;
+        // Results that found their player away go out once the player is connected again.
+        for (auto it = match.resultsWaiting.begin(); it != match.resultsWaiting.end();) {
+            if (backend_.push(it->first, static_cast<backend::PushKind>(it->second.kind), it->second.body) > 0) {
+                it = match.resultsWaiting.erase(it);
+                touched = true;
+            } else {
+                ++it;
             }
         }
-        if (!awaitingStart(challenge)) continue;
-        auto& match = objectAt(challenge, "match");
-        if (!match.contains("readyDue")) {
-            match["readyDue"] = dueIn(rules_.readyGiveUpSeconds);
-            changed = true;
-        } else if (due(match, "readyDue")) {
-            const auto ready = match.value("ready", json::array());
-            for (const auto& [seat, bot] : seats(challenge)) {
-                if (!bot && std::find(ready.begin(), ready.end(), seat) == ready.end()) {
-                    givingUp.emplace_back(id, seat);
-                    break;
+        if (match.started && !match.finished && due(match.turnDue)) {
+            givingUp.emplace_back(id, match.turnDue->seat);
+        } else if (!match.started && !match.finished && awaitingStart(*challenge)) {
+            if (!match.readyDue) {
+                match.readyDue = dueIn(rules_.readyGiveUpSeconds, "");
+                touched = true;
+            } else if (due(match.readyDue)) {
+                for (const auto& seat : challenge->players) {
+                    if (!seat.bot && std::find(match.ready.begin(), match.ready.end(), seat.id) == match.ready.end()) {
+                        givingUp.emplace_back(id, seat.id);
+                        break;
+                    }
                 }
             }
+        }
+        if (touched) {
+            challenge->writeTo(document);
+            changed = true;
         }
     }
     for (const auto& [id, seat] : givingUp) {
-        auto* challenge = challengeById(id);
-        if (challenge == nullptr || flag((*challenge)["match"], "finished") || seat.empty()) continue;
+        auto table = load(id);
+        if (!table || table->match().finished || seat.empty()) continue;
         logging::info("embedded backend: " + id + " is given up by a seat that stayed away");
-        finish(*challenge, id, seat, nullptr);
+        finish(*table, seat, nullptr);
         changed = true;
     }
     if (changed) backend_.save();
@@ -705,24 +659,24 @@ void Referee::checkAbsence() {
 
 bool setBotBehaviour(LocalBackend& backend, const std::string& challengeId, BotBehaviour behaviour) {
     auto& all = backend.state()["challenges"];
-    if (!all.is_object() || !all.contains(challengeId) || !all[challengeId].is_object()) return false;
-    auto& challenge = all[challengeId];
-    if (!challenge["players"].is_array()) return false;
-    const std::string bot = botOf(challenge);
+    if (!all.is_object() || !all.contains(challengeId)) return false;
+    auto& document = all[challengeId];
+    auto challenge = Challenge::fromJson(document);
+    if (!challenge) return false;
+    const std::string bot = challenge->botId();
     if (bot.empty()) return false;
-    auto& match = objectAt(challenge, "match");
-    const std::string before = match.contains("bot") ? text(match, "bot") : "plays";
+    const std::string before = challenge->match.bot;
     const std::string after = behaviourName(behaviour);
-    match["bot"] = after;
+    challenge->match.bot = after;
+    challenge->writeTo(document);
     const bool left = after == "dropped" && before != "dropped";
     const bool back = before == "dropped" && after != "dropped";
     if (left || back) {
         std::string name = "Your opponent";
-        for (const auto& seat : challenge["players"]) {
-            if (seat.is_object() && text(seat, "id") == bot && !text(seat, "name").empty()) name = text(seat, "name");
+        for (const auto& seat : challenge->players) {
+            if (seat.id == bot && !seat.name.empty()) name = seat.name;
         }
-        const std::string human = opponentOf(challenge, bot);
-        backend.push(human, backend::PushKind::ScriptMessage,
+        backend.push(challenge->opponentOf(bot), backend::PushKind::ScriptMessage,
                      {{"extCode", "OpponentConnection"},
                       {"data", {{"type", left ? "disconnected" : "connected"},
                                 {"description", name + (left ? " lost the connection" : " is back")},

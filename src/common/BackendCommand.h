@@ -12,10 +12,10 @@
 #include <functional>
 #include <memory>
 
+#include "common/AwaitingCommand.h"
 #include "common/LegacyService.h"
 #include "common/SessionExpiry.h"
 #include "common/v2/BaseService.h"
-#include "ioc/Command.h"
 #include "ioc/Injector.h"
 #include "mainmenu/v2/UICanvasTypeSignal.h"
 #include "spalsh/EnableSplashSignal.h"
@@ -23,7 +23,7 @@
 namespace com::tarnwickgames::common {
 
 template <class S>
-class BackendCommand : public ioc::Command<S> {
+class BackendCommand : public AwaitingCommand<S> {
 public:
     void inject(ioc::Injector& in) override {
         enableSplashSignal = in.get<spalsh::EnableSplashSignal>();
@@ -43,7 +43,7 @@ protected:
     // onFailure runs (after the session-expiry check) before it fails.
     void await(v2::ResponsePromise answer, Handler onSuccess, Handler onFailure = {}, Options options = {}) {
         begin(options);
-        answer.then(guard([this, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure),
+        answer.then(this->guard([this, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure),
                            options](const v2::ServiceResponse& r) {
             finish(r.status == v2::ServiceStatus::Success, r.responseData, options, [&] {
                 if (onSuccess) onSuccess(r);
@@ -57,7 +57,7 @@ protected:
     void awaitLegacy(LegacyPromise answer, LegacyHandler onSuccess, LegacyHandler onFailure = {},
                      Options options = {.checkSessionExpiry = true, .spinner = false}) {
         begin(options);
-        answer.then(guard([this, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure),
+        answer.then(this->guard([this, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure),
                            options](const ServiceResponse& record, const backend::Document& data) {
             finish(record.serviceResponse == EnumServiceResponse::SUCCESS, data, options, [&] {
                 if (onSuccess) onSuccess(record, data);
@@ -76,19 +76,6 @@ private:
         if (options.spinner) enableSplashSignal->dispatch(spalsh::SplashType::Spinner, true);
     }
 
-    // Wraps an answer handler so that it runs only for this run of a live command, and keeps the
-    // command alive while it runs (ending it may drop the binder's reference).
-    template <class F>
-    auto guard(F handler) {
-        const unsigned run = ++run_;
-        std::weak_ptr<ioc::CommandBase> self = this->weak_from_this();
-        return [this, self, run, handler = std::move(handler)](const auto&... answer) {
-            auto keep = self.lock();
-            if (!keep || run != run_ || this->ended()) return;
-            handler(answer...);
-        };
-    }
-
     template <class Success, class Failure>
     void finish(bool success, const backend::Document& data, const Options& options, Success&& onSuccess,
                 Failure&& onFailure) {
@@ -102,8 +89,6 @@ private:
         onFailure();
         if (!this->ended()) this->fail();
     }
-
-    unsigned run_ = 0;  // a pooled command ignores answers meant for an earlier run
 };
 
 }  // namespace com::tarnwickgames::common

@@ -35,6 +35,16 @@ engine::GameObject& canvasRoot(const std::string& name, engine::GameObject* pare
     return object;
 }
 
+engine::GameObject& stretchToParent(engine::GameObject& parent, const std::string& name) {
+    engine::GameObject& object = parent.addUiChild(name);
+    if (auto* rect = object.rectTransform()) {
+        rect->setAnchors({0.f, 0.f}, {1.f, 1.f});
+        rect->setOffsetMin({0.f, 0.f});
+        rect->setOffsetMax({0.f, 0.f});
+    }
+    return object;
+}
+
 engine::GameObject& panel(engine::GameObject& parent, const std::string& name, engine::Vec2 anchorMin,
                           engine::Vec2 anchorMax, engine::Color colour) {
     engine::GameObject& object = parent.addUiChild(name);

@@ -30,6 +30,9 @@ inline constexpr engine::Color kTextColour{1.f, 1.f, 1.f, 1.f};
 
 // A root canvas object covering the screen, under `parent` (or at the scene root).
 engine::GameObject& canvasRoot(const std::string& name, engine::GameObject* parent, int sortingOrder);
+// A UI child covering its parent exactly (corner anchors, no offsets), without a background: the
+// holder of a view or of a group of widgets.
+engine::GameObject& stretchToParent(engine::GameObject& parent, const std::string& name);
 // A UI child stretched between the anchors, with a background image of `colour`.
 engine::GameObject& panel(engine::GameObject& parent, const std::string& name, engine::Vec2 anchorMin,
                           engine::Vec2 anchorMax, engine::Color colour);

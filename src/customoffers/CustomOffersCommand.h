@@ -8,7 +8,7 @@ namespace com::tarnwickgames::customoffers {
 
 class CustomOffersCommand : public ioc::Command<main::GettingCustomOffersListSignal> {
 public:
-    void execute() override {}
+    void execute() override;
 };
 
 }  // namespace com::tarnwickgames::customoffers

@@ -136,12 +136,7 @@ void EmojiChatView::remapReferences(const engine::ReferenceMap& m) {
 EmojiChatView& buildEmojiChat(engine::GameObject& canvas) {
     namespace shellui = common::shellui;
     engine::DeferredWake wakeWhenWired(engine::Runtime::current());
-    engine::GameObject& root = canvas.addUiChild("EmojiChatView");
-    if (auto* rect = root.rectTransform()) {
-        rect->setAnchors({0.f, 0.f}, {1.f, 1.f});
-        rect->setOffsetMin({0.f, 0.f});
-        rect->setOffsetMax({0.f, 0.f});
-    }
+    engine::GameObject& root = shellui::stretchToParent(canvas, "EmojiChatView");
     engine::Button& chat = shellui::button(root, "ChatButton", "Chat", {300.f, -420.f}, {110.f, 80.f});
     engine::GameObject& panel = shellui::box(root, "EmojiPanel", {120.f, -240.f}, {460.f, 260.f}, shellui::kPopup);
     engine::GameObject& buttons = panel.addUiChild("EmojiButtons");

@@ -65,19 +65,18 @@ void LoginCommand::onSuccess(const common::Login& loginData, const backend::Docu
     }
 
     engine::Preferences& prefs = engine::Runtime::current().preferences();
-    if (prefs.getString("playTutorial").empty()) {
-        for (const char* key : {"playTutorial", "isCongratulated", "isMatchCompleted", "isDeckTutorial"}) {
-            prefs.setString(key, "false");
-        }
+    if (TutorialPreference::isUnset(prefs)) {
+        TutorialPreference::seed(prefs);
+        for (const char* key : {"isCongratulated", "isMatchCompleted", "isDeckTutorial"}) prefs.setString(key, "false");
         // A fresh install would otherwise play silent: an absent volume reads 0.
         if (!prefs.hasKey("SFX_volume")) prefs.setFloat("SFX_volume", 1.f);
         if (!prefs.hasKey("Music_volume")) prefs.setFloat("Music_volume", 1.f);
     }
-    const bool playTutorial = TutorialPreference::parse(prefs.getString("playTutorial"));
+    const bool playTutorial = TutorialPreference::read(prefs);
     player->PendingTutorialModules(modules);
     prefs.setString("ModuleTutorial", "");
     prefs.setInt("isPlayChallenge", -1);
-    prefs.setString("playTutorial", playTutorial ? "True" : "False");
+    TutorialPreference::storeAfterLogin(prefs, playTutorial);
     getPlayerInfoRequestSignal->dispatch();
 }
 

@@ -16,9 +16,21 @@ bool TutorialPreference::parse(std::string_view text) {
     return true;
 }
 
+bool TutorialPreference::read(const engine::Preferences& prefs) { return parse(prefs.getString(key)); }
+
 bool TutorialPreference::isPending() {
     auto* runtime = engine::Runtime::currentOrNull();
-    return runtime != nullptr && parse(runtime->preferences().getString(key));
+    return runtime != nullptr && read(runtime->preferences());
 }
+
+bool TutorialPreference::isUnset(const engine::Preferences& prefs) { return prefs.getString(key).empty(); }
+
+void TutorialPreference::seed(engine::Preferences& prefs) { prefs.setString(key, "false"); }
+
+void TutorialPreference::storeAfterLogin(engine::Preferences& prefs, bool value) {
+    prefs.setString(key, value ? "True" : "False");
+}
+
+void TutorialPreference::markDone(engine::Preferences& prefs) { prefs.setString(key, "true"); }
 
 }  // namespace com::tarnwickgames::login

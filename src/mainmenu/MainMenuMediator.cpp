@@ -39,7 +39,7 @@ void MainMenuMediator::onRegister() {
     v.link({onEnableLoginPanelSignal, onEnableRegisterPanelSignal, loadSceneSignal, hintConfirmationRequestSignal,
             onShowMatchMakingSignal, enableSplashSignal, matchInfo});
     v.Initialize();
-    const bool playTutorial = login::TutorialPreference::parse(prefs().getString(login::TutorialPreference::key));
+    const bool playTutorial = login::TutorialPreference::read(prefs());
     const bool isCongratulated = login::TutorialPreference::parse(prefs().getString("isCongratulated"));
     v.PlayerInformation(player->meta(), playTutorial, isCongratulated, player);
 

@@ -98,7 +98,7 @@ void MainMenuView::awake() {
     hook(m_registerButton, [this] { leaveForPanel(true); });
     hook(m_skipButton, [this] {
         hideTutorialPointers();
-        prefs().setString(login::TutorialPreference::key, "true");
+        login::TutorialPreference::markDone(prefs());
         prefs().setString("isMatchCompleted", "true");
     });
     hook(m_tutorialSkipButton, [this] {
@@ -277,7 +277,7 @@ void MainMenuView::ShowHintConfirmationData(const HintConirmationData& data, con
 }
 
 void MainMenuView::onShowCongratulation() {
-    const bool playTutorial = prefBool(login::TutorialPreference::key);
+    const bool playTutorial = login::TutorialPreference::read(prefs());
     const bool isCongratulated = prefBool("isCongratulated");
     const bool isMatchCompleted = prefBool("isMatchCompleted");
     const bool isDeckTutorial = prefBool("isDeckTutorial");
@@ -311,7 +311,7 @@ void MainMenuView::onDeckClicked() {
     hideTutorialPointers();
     setActive(m_tutorialDeckButton, false);
     setParentActive(m_tutorialDeckButton, false);
-    if (prefs().getString("isDeckTutorial") != "true" && prefs().getString(login::TutorialPreference::key) == "true") {
+    if (prefs().getString("isDeckTutorial") != "true" && login::TutorialPreference::read(prefs())) {
         prefs().setInt("DeckshowInMainMenu", 1);
     }
 }

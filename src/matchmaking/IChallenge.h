@@ -28,19 +28,11 @@ public:
     virtual void Clear() = 0;
 };
 
+// The one implementation, bound by the root context.
 class Challenge : public IChallenge {
 public:
-    std::string GetName(const std::string& id) const override { return id == playerId ? playerName : opponentName; }
-    void Clear() override {
-        playerId.clear();
-        opponentId.clear();
-        challengeId.clear();
-        opponentName.clear();
-        playerName.clear();
-        opponentEmailId.clear();
-        opponentProfilePic.clear();
-        timeInterval = 0;
-    }
+    std::string GetName(const std::string& id) const override;
+    void Clear() override;
 };
 
 }  // namespace com::tarnwickgames::matchmaking

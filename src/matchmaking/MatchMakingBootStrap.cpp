@@ -21,18 +21,6 @@ namespace {
 
 constexpr engine::Color kCoin{0.85f, 0.7f, 0.2f, 1.f};
 
-// A full-screen UI child without a background, holding a view that must stay awake while its
-// panel hides.
-engine::GameObject& holder(engine::GameObject& parent, const std::string& name) {
-    engine::GameObject& object = parent.addUiChild(name);
-    if (auto* rect = object.rectTransform()) {
-        rect->setAnchors({0.f, 0.f}, {1.f, 1.f});
-        rect->setOffsetMin({0.f, 0.f});
-        rect->setOffsetMax({0.f, 0.f});
-    }
-    return object;
-}
-
 engine::Image& picture(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                        const char* sprite) {
     engine::GameObject& object = shellui::box(parent, name, position, {180.f, 180.f}, shellui::kPopup);
@@ -53,7 +41,7 @@ engine::GameObject& buildMatchMakingPanel(engine::GameObject& root) {
     engine::Button& retry = shellui::button(notFound, "RetryButton", "Retry", {150.f, -160.f}, {240.f, 90.f});
     notFound.setActive(false);
 
-    engine::GameObject& lookingHolder = holder(canvas, "LookingForOpponentView");
+    engine::GameObject& lookingHolder = shellui::stretchToParent(canvas, "LookingForOpponentView");
     engine::GameObject& looking =
         shellui::box(lookingHolder, "LookingForOpponentPopUp", {0.f, 0.f}, {660.f, 760.f}, shellui::kPopup);
     engine::Image& playerIcon =
@@ -143,7 +131,7 @@ void buildBatBowlPanel(engine::GameObject& root) {
     engine::GameObject& canvas = shellui::canvasRoot("BatBowlCanvas", &root, 330);
     canvas.setActive(false);
     engine::GameObject& body = shellui::panel(canvas, "BatBowlPanel", {0.f, 0.f}, {1.f, 1.f}, shellui::kBackdrop);
-    engine::GameObject& animation = holder(body, "AnimationPanel");
+    engine::GameObject& animation = shellui::stretchToParent(body, "AnimationPanel");
     engine::Text& result = shellui::label(body, "TossResultText", "", 36, {0.f, 380.f}, {640.f, 70.f});
     engine::Text& timer = shellui::label(body, "TimerText", "", 64, {0.f, 260.f}, {200.f, 90.f});
     shellui::label(animation, "Title", "Bat or bowl first?", 44, {0.f, 120.f}, {600.f, 70.f});

@@ -1,25 +1,16 @@
 #include "matchmaking/MatchMakingService.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdint>
 
 #include "common/GameConstants.h"
 #include "engine/Preferences.h"
 #include "engine/Runtime.h"
+#include "login/TutorialPreference.h"
 
 namespace com::tarnwickgames::matchmaking {
 namespace {
 
 using common::GameConstants;
-
-// The login module writes "True"/"False", other screens "true": compare without letter case.
-bool isTrueText(std::string_view text) {
-    constexpr std::string_view word = "true";
-    return text.size() == word.size() && std::equal(text.begin(), text.end(), word.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
-}
 
 engine::Preferences* preferences() {
     auto* runtime = engine::Runtime::currentOrNull();
@@ -46,7 +37,7 @@ common::LegacyServiceResponseSignal& MatchMakingService::created(SignalSlot& slo
 
 int MatchMakingService::tutorialFlag() {
     auto* prefs = preferences();
-    return prefs != nullptr && isTrueText(prefs->getString(PlayTutorialKey)) ? 0 : 1;
+    return prefs != nullptr && login::TutorialPreference::read(*prefs) ? 0 : 1;
 }
 
 common::LegacyPromise MatchMakingService::send(backend::Request request,

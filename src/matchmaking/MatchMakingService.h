@@ -14,8 +14,6 @@ namespace com::tarnwickgames::matchmaking {
 
 class MatchMakingService : public IMatchMakingService {
 public:
-    // Text preference: "true" (any letter case) once the tutorial match is over.
-    static constexpr std::string_view PlayTutorialKey = "playTutorial";
     // Integer preference: 1 on the toss winner's device, 0 on the loser's.
     static constexpr std::string_view IsWinnerKey = "isWinner";
 

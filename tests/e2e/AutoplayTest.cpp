@@ -19,6 +19,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "ioc/Context.h"
+#include "localbackend/CardCatalogue.h"
 #include "localbackend/LocalBackend.h"
 #include "matchmaking/IChallenge.h"
 
@@ -164,6 +165,30 @@ public:
     FixedBackendSeed(const FixedBackendSeed&) = delete;
     FixedBackendSeed& operator=(const FixedBackendSeed&) = delete;
 };
+
+// A player who follows the hints asks for one on its turn, reads it, and plays the card it names
+// (the first match's tutorial may keep the hint back on some turns).
+TEST(Autoplay, AHintFollowerPlaysTheCardTheHintNames) {
+    const FixedBackendSeed seed("1915");
+    TempFolder folder;
+    app::AutoplayOptions options = playing(3);
+    options.cardChoice = app::CardChoice::Hint;
+    e2e::ClientRun run(folder.path(), options);
+    ASSERT_TRUE(run.started());
+    ASSERT_TRUE(run.runUntil([&] { return run.player().finished(); }, 3 * kMatchFrames)) << run.where();
+    int followed = 0;
+    std::string hinted;
+    for (const std::string& line : run.player().lines()) {
+        if (line.rfind("hint: ", 0) == 0) hinted = line.substr(6);
+        if (line.rfind("play: ", 0) != 0 || hinted.empty()) continue;
+        const auto* card = localbackend::findCard(line.substr(6));
+        ASSERT_NE(card, nullptr) << line;
+        EXPECT_NE(hinted.find(card->displayName), std::string::npos) << hinted << " then " << line;
+        ++followed;
+        hinted.clear();
+    }
+    EXPECT_GT(followed, 0) << run.where();
+}
 
 TEST(Autoplay, BackendLostMidMatchQueuesThePlaysAndTheMatchEndsAsAnUndisturbedOne) {
     const FixedBackendSeed seed("20261227");

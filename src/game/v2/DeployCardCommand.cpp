@@ -15,13 +15,10 @@ void DeployCardCommand::inject(ioc::Injector& in) {
 }
 
 void DeployCardCommand::execute(std::string cardName) {
-    retain();
-    std::weak_ptr<ioc::CommandBase> self = weak_from_this();
     const std::string username = player->meta().displayName;
-    gamePlayService->PlayCard(cardName, challengeInfo->challengeId, matchInfo->IsHintUsed())
-        .then([this, self, cardName, username](const common::ServiceResponse& status, const backend::Document& answer) {
-            auto keep = self.lock();
-            if (!keep || ended()) return;
+    awaitThenRelease(
+        gamePlayService->PlayCard(cardName, challengeInfo->challengeId, matchInfo->IsHintUsed()),
+        [this, cardName, username](const common::ServiceResponse& status, const backend::Document& answer) {
             switch (status.serviceResponse) {
             case common::EnumServiceResponse::SUCCESS:
                 matchInfo->setIsHintUsed(false);
@@ -38,7 +35,6 @@ void DeployCardCommand::execute(std::string cardName) {
             case common::EnumServiceResponse::NA:
                 break;
             }
-            release();
         });
 }
 

@@ -10,12 +10,12 @@
 #include "game/IGamePlayService.h"
 #include "game/v2/DeployCardSignal.h"
 #include "game/v2/IMatchInfo.h"
-#include "ioc/Command.h"
+#include "common/AwaitingCommand.h"
 #include "matchmaking/IChallenge.h"
 
 namespace com::tarnwickgames::game::v2 {
 
-class DeployCardCommand : public ioc::Command<DeployCardSignal> {
+class DeployCardCommand : public common::AwaitingCommand<DeployCardSignal> {
 public:
     void inject(ioc::Injector& in) override;
     void execute(std::string cardName) override;

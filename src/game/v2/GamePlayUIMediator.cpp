@@ -1,6 +1,5 @@
 #include "game/v2/GamePlayUIMediator.h"
 
-#include <cctype>
 #include <string_view>
 #include <utility>
 
@@ -9,23 +8,12 @@
 #include "engine/Runtime.h"
 #include "ioc/Injector.h"
 #include "log/Log.h"
+#include "login/TutorialPreference.h"
 #include "tween/Tweens.h"
 
 namespace com::tarnwickgames::game::v2 {
 
 namespace {
-
-constexpr const char* kTutorialKey = "playTutorial";
-
-// "true" in any letter case.
-bool parseTrue(const std::string& text) {
-    constexpr std::string_view yes = "true";
-    if (text.size() != yes.size()) return false;
-    for (std::size_t i = 0; i < yes.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != yes[i]) return false;
-    }
-    return true;
-}
 
 // The mediator of a view that may be gone by the time a delayed step runs.
 GamePlayUIMediator* mediatorOf(const engine::Ref<GamePlayUIView>& view) {
@@ -76,13 +64,10 @@ void GamePlayUIMediator::onRemove() {
     turnPush_.leave();
 }
 
-bool GamePlayUIMediator::playTutorial() {
-    auto* runtime = engine::Runtime::currentOrNull();
-    return runtime != nullptr && parseTrue(runtime->preferences().getString(kTutorialKey));
-}
+bool GamePlayUIMediator::playTutorial() { return login::TutorialPreference::isPending(); }
 
 void GamePlayUIMediator::finishTutorial() {
-    if (auto* runtime = engine::Runtime::currentOrNull()) runtime->preferences().setString(kTutorialKey, "true");
+    if (auto* runtime = engine::Runtime::currentOrNull()) login::TutorialPreference::markDone(runtime->preferences());
 }
 
 // ---- deal and turns ----

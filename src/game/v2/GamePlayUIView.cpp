@@ -862,16 +862,6 @@ void GamePlayUIView::disableCardTutorial() {
 
 namespace {
 
-engine::GameObject& stretched(engine::GameObject& parent, const std::string& name) {
-    engine::GameObject& object = parent.addUiChild(name);
-    if (auto* rect = object.rectTransform()) {
-        rect->setAnchors({0.f, 0.f}, {1.f, 1.f});
-        rect->setOffsetMin({0.f, 0.f});
-        rect->setOffsetMax({0.f, 0.f});
-    }
-    return object;
-}
-
 // An empty board point (a card-sized rectangle) at `position` from the parent's centre.
 engine::RectTransform& point(engine::GameObject& parent, const std::string& name, engine::Vec2 position) {
     engine::GameObject& object = parent.addUiChild(name);
@@ -904,8 +894,8 @@ engine::GameObject& passThrough(engine::GameObject& object) {
 
 GamePlayUIView& buildGamePlayUIView(engine::GameObject& parent) {
     engine::DeferredWake wakeWhenWired(engine::Runtime::current());
-    engine::GameObject& object = stretched(parent, "GamePlayUIView");
-    engine::GameObject& hud = stretched(object, "GamePlayUI");
+    engine::GameObject& object = shellui::stretchToParent(parent, "GamePlayUIView");
+    engine::GameObject& hud = shellui::stretchToParent(object, "GamePlayUI");
 
     // The hand panel is a screen-sized rectangle anchored at the bottom: the opening banner slides it up
     // by half its height into view and the innings break slides it back down.

@@ -42,12 +42,7 @@ void GamePlayView::remapReferences(const engine::ReferenceMap& m) {
 
 GamePlayView& buildGamePlayView(engine::GameObject& parent) {
     engine::DeferredWake wakeWhenWired(engine::Runtime::current());
-    engine::GameObject& object = parent.addUiChild("GamePlayView");
-    if (auto* rect = object.rectTransform()) {
-        rect->setAnchors({0.f, 0.f}, {1.f, 1.f});
-        rect->setOffsetMin({0.f, 0.f});
-        rect->setOffsetMax({0.f, 0.f});
-    }
+    engine::GameObject& object = shellui::stretchToParent(parent, "GamePlayView");
     auto& watchdog = object.addComponent<GamePlayWatchdog>();
     engine::Text& timerText = shellui::label(object, "StartTimerText", "15", 40, {0.f, 520.f}, {300.f, 60.f});
     engine::GameObject& popup =

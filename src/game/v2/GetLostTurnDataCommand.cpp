@@ -13,19 +13,15 @@ void GetLostTurnDataCommand::inject(ioc::Injector& in) {
 }
 
 void GetLostTurnDataCommand::execute() {
-    retain();
-    std::weak_ptr<ioc::CommandBase> self = weak_from_this();
-    gamePlayService->GetLostTurnData(challengeInfo->challengeId, -1)
-        .then([this, self](const common::ServiceResponse& status, const backend::Document& answer) {
-            auto keep = self.lock();
-            if (!keep || ended()) return;
-            if (status.serviceResponse == common::EnumServiceResponse::SUCCESS) {
-                getLostTurnDataResponseSignal->dispatch(answer);
-            } else {
-                logging::warn("the catch-up turn record could not be fetched; waiting for the next reconnection");
-            }
-            release();
-        });
+    awaitThenRelease(gamePlayService->GetLostTurnData(challengeInfo->challengeId, -1),
+                     [this](const common::ServiceResponse& status, const backend::Document& answer) {
+                         if (status.serviceResponse == common::EnumServiceResponse::SUCCESS) {
+                             getLostTurnDataResponseSignal->dispatch(answer);
+                         } else {
+                             logging::warn("the catch-up turn record could not be fetched; waiting for the next "
+                                           "reconnection");
+                         }
+                     });
 }
 
 }  // namespace com::tarnwickgames::game::v2

@@ -8,12 +8,12 @@
 #include "game/IGamePlayService.h"
 #include "game/v2/GamePlaySignals.h"
 #include "game/v2/IMatchInfo.h"
-#include "ioc/Command.h"
+#include "common/AwaitingCommand.h"
 #include "matchmaking/IChallenge.h"
 
 namespace com::tarnwickgames::game::v2 {
 
-class GetLostTurnDataCommand : public ioc::Command<GetLostTurnDataRequestSignal> {
+class GetLostTurnDataCommand : public common::AwaitingCommand<GetLostTurnDataRequestSignal> {
 public:
     void inject(ioc::Injector& in) override;
     void execute() override;

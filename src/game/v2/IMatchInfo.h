@@ -167,5 +167,5 @@ public:
 
 }  // namespace com::tarnwickgames::game::v2
 
-// The root context binds IMatchInfo to MatchInfo through this header.
+// The one implementation comes with the interface, as its includers have always had it.
 #include "game/v2/MatchInfo.h"

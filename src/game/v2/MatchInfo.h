@@ -1,15 +1,13 @@
 #pragma once
-// The one implementation of the live match model (see IMatchInfo). Kept in the header: the root context
-// binds it, and the root library does not link the match module.
+// The one implementation of the live match model (see IMatchInfo). It belongs to the contracts library,
+// so the root context binds it without linking the match module.
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/v2/IMatchInfo.h"
-#include "log/Log.h"
 
 namespace com::tarnwickgames::game::v2 {
 
@@ -95,85 +93,19 @@ public:
 
     void InitMatchInfo(const std::string& batterId, const std::string& bowler,
                        const std::vector<std::string>& handCards, const std::vector<std::string>& nextCards,
-                       int currentInning) override {
-        auto innings =
-            std::make_shared<InningsInfo>(batterId, bowler, currentInning, m_matchOvers_, handCards, nextCards);
-        Innings_.push_back(innings);
-        currentInningId_ = currentInning;
-        currentInning_ = std::move(innings);
-        if (currentInning != 2) return;
-        if (isCampaignMatch_) {
-            remainingTarget_ = campaignTarget_;
-        } else if (auto first = GetLastInning()) {
-            remainingTarget_ = first->Target;
-        } else {
-            logging::error("second innings started without a first innings: no target to chase");
-            remainingTarget_ = 0;
-        }
-        remainingBalls_ = BallsPerOver * m_matchOvers_;
-    }
-
-    std::shared_ptr<InningsInfo> GetCurrentInning() const override { return GetInning(currentInningId_); }
-
-    std::shared_ptr<InningsInfo> GetLastInning() const override {
-        if (Innings_.size() < 2) return nullptr;
-        return Innings_[Innings_.size() - 2];
-    }
-
-    std::shared_ptr<InningsInfo> GetInning(int inning) const override {
-        for (const auto& innings : Innings_) {
-            if (innings->Inning == inning) return innings;
-        }
-        return nullptr;
-    }
-
-    int GetMyScore(const std::string& playerId) const override {
-        for (const auto& innings : Innings_) {
-            if (innings->BatterId == playerId) return innings->TotalScore;
-        }
-        return 0;
-    }
-
-    std::string GetNextCard() const override {
-        auto innings = GetCurrentInning();
-        if (!innings || innings->NextCards.empty()) return {};
-        return innings->NextCards.front();
-    }
-
+                       int currentInning) override;
+    std::shared_ptr<InningsInfo> GetCurrentInning() const override;
+    std::shared_ptr<InningsInfo> GetLastInning() const override;
+    std::shared_ptr<InningsInfo> GetInning(int inning) const override;
+    int GetMyScore(const std::string& playerId) const override;
+    std::string GetNextCard() const override;
     void SetWinner(Winner winner) override { winner_ = winner; }
-
-    void RemovePlayedCard(const std::string& cardName) override {
-        if (auto innings = GetCurrentInning()) innings->RemoveCard(cardName);
-    }
-
+    void RemovePlayedCard(const std::string& cardName) override;
     void UpdateTurn(int inningId, const std::string& batCard, const std::string& bowlCard, int run,
-                    int currentOverBall) override {
-        auto innings = GetInning(inningId);
-        if (!innings) {
-            logging::warn("ball of innings " + std::to_string(inningId) + " ignored: no such innings");
-            return;
-        }
-        innings->UpdateBallInfo(BallInfo{run, bowlCard, batCard}, currentOverBall, m_matchOvers_);
-        if (currentInningId_ != 2) return;
-        remainingBalls_ = std::max(BallsPerOver * m_matchOvers_ - currentOverBall, 0);
-        if (run > 0) remainingTarget_ -= run;
-    }
-
+                    int currentOverBall) override;
     void UpdateCards(int inningId, const std::vector<std::string>& handCards,
-                     const std::vector<std::string>& nextCards) override {
-        if (auto innings = GetInning(inningId)) innings->UpdateCards(handCards, nextCards);
-    }
-
-    void Clear() override {
-        Innings_.clear();
-        currentInningId_ = 0;
-        isThisMyTurn_ = false;
-        isChallengeDone_ = false;
-        isInningsDone_ = false;
-        m_turnCount_ = 0;
-        m_turnCompletedCount_ = 0;
-        winner_ = Winner::None;
-    }
+                     const std::vector<std::string>& nextCards) override;
+    void Clear() override;
 
     // Every innings of the current match, in the order they were added.
     const std::vector<std::shared_ptr<InningsInfo>>& Innings() const { return Innings_; }

@@ -9,12 +9,8 @@ void ReadyForGameCommand::inject(ioc::Injector& in) {
 }
 
 void ReadyForGameCommand::execute() {
-    retain();
-    std::weak_ptr<ioc::CommandBase> self = weak_from_this();
-    gamePlayService->ReadyForGame(challengeInfo->challengeId)
-        .then([this, self](const common::ServiceResponse&, const backend::Document&) {
-            if (auto keep = self.lock(); keep && !ended()) release();
-        });
+    awaitThenRelease(gamePlayService->ReadyForGame(challengeInfo->challengeId),
+                     [](const common::ServiceResponse&, const backend::Document&) {});
 }
 
 }  // namespace com::tarnwickgames::game::v2

@@ -5,12 +5,12 @@
 
 #include "game/IGamePlayService.h"
 #include "game/v2/GamePlaySignals.h"
-#include "ioc/Command.h"
+#include "common/AwaitingCommand.h"
 #include "matchmaking/IChallenge.h"
 
 namespace com::tarnwickgames::game::v2 {
 
-class ReadyForGameCommand : public ioc::Command<GetReadyForGameSignal> {
+class ReadyForGameCommand : public common::AwaitingCommand<GetReadyForGameSignal> {
 public:
     void inject(ioc::Injector& in) override;
     void execute() override;

@@ -14,6 +14,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "log/Log.h"
+#include "login/TutorialPreference.h"
 #include "tween/Tweens.h"
 
 namespace com::tarnwickgames::game::v2 {
@@ -255,7 +256,7 @@ engine::Routine ScoreBoardView::waitRoutine(float seconds, std::function<void()>
 void ScoreBoardView::onContinueClick() {
     if (parties_.disabledExitPopupSignal) parties_.disabledExitPopupSignal->dispatch();
     engine::Preferences* prefs = preferences();
-    if (prefs != nullptr) prefs->setString("playTutorial", "true");
+    if (prefs != nullptr) login::TutorialPreference::markDone(*prefs);
     common::AudioManager::PlaySound("ButtonClick");
     setText(playAgainText, "Play Again");
     if (auto* replay = m_replayButton.get()) replay->setInteractable(true);
@@ -429,12 +430,7 @@ void ScoreBoardView::remapReferences(const engine::ReferenceMap& m) {
 ScoreBoardView& buildScoreBoardView(engine::GameObject& canvas) {
     namespace shellui = common::shellui;
     engine::DeferredWake wakeWhenWired(engine::Runtime::current());
-    engine::GameObject& root = canvas.addUiChild("ScoreBoardView");
-    if (auto* rect = root.rectTransform()) {
-        rect->setAnchors({0.f, 0.f}, {1.f, 1.f});
-        rect->setOffsetMin({0.f, 0.f});
-        rect->setOffsetMax({0.f, 0.f});
-    }
+    engine::GameObject& root = shellui::stretchToParent(canvas, "ScoreBoardView");
     engine::GameObject& panel = shellui::box(root, "ScoreBoardPanel", {ScoreBoardView::HiddenX, 0.f}, {700.f, 1200.f},
                                              shellui::kBackdrop);
     auto& view = root.addComponent<ScoreBoardView>();

@@ -1,0 +1,61 @@
+#include "CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <ostream>
+#include <string>
+
+namespace app {
+
+std::variant<CommandLine, int> parseCommandLine(int argc, const char* const* argv, AppSettings defaults,
+                                                std::ostream& out, std::ostream& err) {
+    CommandLine line;
+    line.settings = std::move(defaults);
+    constexpr int most = 100'000'000;
+
+    CLI::App cli("Stumpwell, the phone client of a two-player cricket card game, running headless against its "
+                 "embedded backend.",
+                 "stumpwell");
+    cli.set_version_flag("--version", std::string("stumpwell ") + STUMPWELL_VERSION, "Print the version and exit");
+    cli.set_help_flag("-h,--help", "Print this help and exit");
+    CLI::Option* frames = cli.add_option("--frames", line.settings.frames,
+                   "Frames to run before quitting, 0 for no limit (default " + std::to_string(line.settings.frames) +
+                       "; with --autoplay, enough for the matches asked for)")
+        ->type_name("N")
+        ->check(CLI::Range(0, most))
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    cli.add_option("--data", line.settings.dataFolder,
+                   "The persistent data folder (default " + line.settings.dataFolder.string() + ")")
+        ->type_name("FOLDER")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    cli.add_flag("--verbose", line.verbose, "Log every step, not only warnings and errors");
+    cli.add_flag("--autoplay", line.autoplay,
+                 "Play as a person would, through the widgets only, printing a line for every screen, ball, result "
+                 "and step; ends back on the main menu");
+    cli.add_option("--matches", line.matches, "With --autoplay: how many matches to play (default 1)")
+        ->type_name("N")
+        ->check(CLI::Range(0, most))
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    cli.add_flag("--guest", line.guest, "With --autoplay: play as the guest instead of registering a fresh player");
+    cli.footer(
+        "The data folder holds the preferences, the saved sign-in and the requests waiting to be sent; the key "
+        "store and the embedded backend's records live in folders beside it. Its default comes from "
+        "$STUMPWELL_HOME, else $XDG_DATA_HOME/stumpwell, else ~/.local/share/stumpwell.\n"
+        "Exit codes: 0 done, 2 bad command line, 3 the autoplay did not finish within its frames.");
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out << cli.help();
+        return 0;
+    } catch (const CLI::CallForVersion& version) {
+        out << version.what() << "\n";
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        err << "stumpwell: " << e.what() << " (see --help)\n";
+        return 2;
+    }
+    line.framesGiven = frames->count() > 0;
+    return line;
+}
+
+}  // namespace app

@@ -1,0 +1,25 @@
+#pragma once
+// The client's command line: the options over the default settings, --help and --version.
+
+#include <iosfwd>
+#include <variant>
+
+#include "App.h"
+
+namespace app {
+
+struct CommandLine {
+    AppSettings settings;
+    bool framesGiven = false;  // --frames came: the autoplay keeps that limit
+    bool verbose = false;
+    bool autoplay = false;
+    int matches = 1;
+    bool guest = false;
+};
+
+// Reads argv over `defaults`. --help and --version print to `out` and give exit code 0; an unknown,
+// malformed or incomplete option prints one line saying why to `err` and gives exit code 2.
+std::variant<CommandLine, int> parseCommandLine(int argc, const char* const* argv, AppSettings defaults,
+                                                std::ostream& out, std::ostream& err);
+
+}  // namespace app

@@ -1,0 +1,175 @@
+#!/usr/bin/env python3
+"""Checks that the library graph runs one way: platform, contracts, base, feature, app.
+
+Usage: scripts/check-layers.py BUILD_DIR
+
+Reads the libraries CMake listed (BUILD_DIR/stumpwell-libraries.txt: name, layer, folder, files) and
+the link graph (`cmake --graphviz`), then fails when
+  - a library links a library of a higher layer (a base or contracts library needing a feature one),
+  - the libraries link in a cycle,
+  - a file of a library includes a project header whose library it does not link, directly or not
+    (a header-only implementation that dodges a link shows up here).
+"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+LAYERS = ["platform", "contracts", "base", "feature", "app"]
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+
+
+def read_libraries(build):
+    libraries = {}
+    with open(os.path.join(build, "stumpwell-libraries.txt"), encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line:
+                continue
+            name, layer, folder, files = line.split("\t")
+            libraries[name] = {"layer": layer, "folder": folder, "files": [p for p in files.split(",") if p]}
+    return libraries
+
+
+def read_links(build, names):
+    with tempfile.TemporaryDirectory() as tmp:
+        dot = os.path.join(tmp, "graph.dot")
+        subprocess.run(["cmake", f"--graphviz={dot}", "."], cwd=build, check=True, stdout=subprocess.DEVNULL)
+        text = open(dot, encoding="utf-8").read()
+    # A label reads "name" or "name\n(alias names)".
+    labels = {node: label.split("\\n")[0]
+              for node, label in re.findall(r'"(node\d+)"\s*\[\s*label\s*=\s*"([^"]+)"', text)}
+    links = {name: set() for name in names}
+    for a, b in re.findall(r'"(node\d+)"\s*->\s*"(node\d+)"', text):
+        a, b = labels.get(a), labels.get(b)
+        if a in links and b in links and a != b:
+            links[a].add(b)
+    return links
+
+
+def owners(libraries):
+    """Each project file's library: the one that lists it, or that lists its source, or its folder's."""
+    owner = {}
+    folder_owner = {}
+    for name, lib in libraries.items():
+        folder_owner.setdefault(lib["folder"], name)
+        for path in lib["files"]:
+            owner[path] = name
+    for path, name in list(owner.items()):
+        root, ext = os.path.splitext(path)
+        if ext == ".cpp":
+            owner.setdefault(root + ".h", name)
+
+    def of(path):
+        if path in owner:
+            return owner[path]
+        folder = os.path.dirname(path)
+        while folder and folder != os.path.dirname(folder):
+            if folder in folder_owner:
+                return folder_owner[folder]
+            folder = os.path.dirname(folder)
+        return None
+
+    return of
+
+
+def closure(links, start):
+    seen, todo = set(), [start]
+    while todo:
+        for nxt in links[todo.pop()]:
+            if nxt not in seen:
+                seen.add(nxt)
+                todo.append(nxt)
+    return seen
+
+
+def find_cycle(links):
+    state, stack = {}, []
+
+    def visit(n):
+        state[n] = 1
+        stack.append(n)
+        for m in sorted(links[n]):
+            if state.get(m) == 1:
+                return stack[stack.index(m):] + [m]
+            if m not in state:
+                found = visit(m)
+                if found:
+                    return found
+        stack.pop()
+        state[n] = 2
+        return None
+
+    for n in sorted(links):
+        if n not in state:
+            found = visit(n)
+            if found:
+                return found
+    return None
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__.strip().splitlines()[2], file=sys.stderr)
+        return 2
+    build = os.path.abspath(sys.argv[1])
+    source = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    roots = [os.path.join(source, "platform"), os.path.join(source, "src"), os.path.join(source, "app")]
+    libraries = read_libraries(build)
+    links = read_links(build, libraries)
+    of = owners(libraries)
+    faults = []
+
+    for name in sorted(libraries):
+        rank = LAYERS.index(libraries[name]["layer"])
+        for dep in sorted(links[name]):
+            if LAYERS.index(libraries[dep]["layer"]) > rank:
+                faults.append(f"{name} ({libraries[name]['layer']}) links {dep} ({libraries[dep]['layer']})")
+
+    cycle = find_cycle(links)
+    if cycle:
+        faults.append("libraries link in a cycle: " + " -> ".join(cycle))
+
+    # Every file a library owns: its sources and the headers beside them.
+    files = {name: set(lib["files"]) for name, lib in libraries.items()}
+    for name, lib in libraries.items():
+        for dirpath, _, names in os.walk(lib["folder"]):
+            for f in names:
+                path = os.path.join(dirpath, f)
+                if f.endswith(".h") and of(path) == name:
+                    files[name].add(path)
+
+    for name in sorted(libraries):
+        reachable = closure(links, name) | {name}
+        for path in sorted(files[name]):
+            with open(path, encoding="utf-8") as f:
+                for number, line in enumerate(f, 1):
+                    m = INCLUDE.match(line)
+                    if not m:
+                        continue
+                    target = next((os.path.join(r, m.group(1)) for r in [os.path.dirname(path)] + roots
+                                   if os.path.isfile(os.path.join(r, m.group(1)))), None)
+                    if target is None:
+                        continue
+                    dep = of(target)
+                    if dep is None:
+                        faults.append(f"{os.path.relpath(path, source)}:{number}: includes {m.group(1)}, "
+                                      "which no library owns")
+                    elif dep not in reachable:
+                        faults.append(f"{os.path.relpath(path, source)}:{number}: {name} includes "
+                                      f"{m.group(1)} of {dep} without linking it")
+
+    for fault in faults:
+        print("layers: " + fault)
+    if faults:
+        print(f"layers: {len(faults)} fault(s); the order is {', '.join(LAYERS)}")
+        return 1
+    counts = {layer: sum(1 for lib in libraries.values() if lib["layer"] == layer) for layer in LAYERS}
+    print("layers: one way (" + ", ".join(f"{counts[layer]} {layer}" for layer in LAYERS) + ")")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
