@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 namespace backend {
 
@@ -29,6 +29,8 @@ public:
     JsonValue();
     // A parsed copy of `value` (implicit, so decoders read nlohmann values as well as answers).
     JsonValue(const nlohmann::json& value);  // NOLINT(google-explicit-constructor)
+    // A parsed copy of what nlohmann builds from `init`, e.g. {{"name", "x"}, {"level", 2}}.
+    JsonValue(nlohmann::json::initializer_list_t init) : JsonValue(nlohmann::json(init)) {}  // NOLINT
 
     Kind kind() const;
     bool isNull() const { return kind() == Kind::Null; }
