@@ -61,7 +61,7 @@ App::App(AppSettings settings) : settings_(std::move(settings)) {
     runtime_.assets().setRoot(settings_.assetsFolder);
     const std::filesystem::path base = settings_.dataFolder.parent_path();
     host().start({.dataFolder = settings_.dataFolder, .keyFolder = base / "keys", .backendFolder = base / "server",
-                   .passwordHashing = settings_.passwordHashing});
+                   .passwordHashing = settings_.passwordHashing, .backendThreading = settings_.backendThreading});
     com::tarnwickgames::common::ShareSocial::setStoreLink(settings_.storeLink);
     registerScenes(runtime_);
 }

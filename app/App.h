@@ -22,6 +22,8 @@ struct AppSettings {
     std::string storeLink = "https://store.example.com/apps/stumpwell";  // follows every shared text
     // How hard the embedded backend hashes passwords (tests and benchmarks use the minimal cost).
     localbackend::PasswordHasher::Strength passwordHashing = localbackend::PasswordHasher::Strength::Interactive;
+    // The embedded backend runs free of the frame as shipped; lockstep makes a seeded run repeat exactly.
+    localbackend::Threading backendThreading = localbackend::Threading::Free;
 };
 
 // The default settings: data under $STUMPWELL_HOME, else $XDG_DATA_HOME/stumpwell, else

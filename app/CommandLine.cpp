@@ -36,11 +36,15 @@ std::variant<CommandLine, int> parseCommandLine(int argc, const char* const* arg
         ->check(CLI::Range(0, most))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     cli.add_flag("--guest", line.guest, "With --autoplay: play as the guest instead of registering a fresh player");
+    bool lockstep = false;
+    cli.add_flag("--lockstep", lockstep,
+                 "Each frame waits for the embedded backend (on its own thread), so a run repeats exactly");
     cli.footer(
         "The data folder holds the preferences, the saved sign-in and the requests waiting to be sent; the key "
         "store and the embedded backend's records live in folders beside it. Its default comes from "
         "$STUMPWELL_HOME, else $XDG_DATA_HOME/stumpwell, else ~/.local/share/stumpwell.\n"
-        "Exit codes: 0 done, 2 bad command line, 3 the autoplay did not finish within its frames.");
+        "Exit codes: 0 done, 1 the embedded backend's records cannot be read, 2 bad command line, 3 the autoplay "
+        "did not finish within its frames.");
 
     try {
         cli.parse(argc, argv);
@@ -55,6 +59,7 @@ std::variant<CommandLine, int> parseCommandLine(int argc, const char* const* arg
         return 2;
     }
     line.framesGiven = frames->count() > 0;
+    if (lockstep) line.settings.backendThreading = localbackend::Threading::Lockstep;
     return line;
 }
 

@@ -1,6 +1,6 @@
 // The Stumpwell client: runs headless against the embedded backend.
 //
-//   stumpwell [--frames N] [--data FOLDER] [--verbose] [--autoplay [--matches N] [--guest]] [--help] [--version]
+//   stumpwell [--frames N] [--data FOLDER] [--verbose] [--autoplay [--matches N] [--guest]] [--lockstep] [--help] [--version]
 //
 // With --autoplay it plays as a person would, through the widgets only, prints a line for every
 // screen, ball and result, and ends back on the hub after the matches (default one) and its visits
@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "Autoplay.h"
 #include "CommandLine.h"
 #include "engine/Time.h"
+#include "localbackend/StateStore.h"
 #include "log/Log.h"
 
 namespace {
@@ -41,7 +43,15 @@ int main(int argc, char** argv) {
     if (verbose) logging::setConsoleLevel(logging::Level::Info);
     if (autoplay && !framesGiven) settings.frames = app::autoplayFrameLimit(matches);
 
-    app::App client(settings);
+    // A backend store that cannot be read stops the program with the reason; nothing is touched.
+    std::optional<app::App> made;
+    try {
+        made.emplace(settings);
+    } catch (const localbackend::StorageError& e) {
+        std::cerr << "stumpwell: " << e.what() << "\n";
+        return 1;
+    }
+    app::App& client = *made;
     int code = 0;
     if (autoplay) {
         app::AutoplayOptions options;

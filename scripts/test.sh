@@ -9,6 +9,8 @@ scripts/install-deps.sh
 jobs=$(nproc)
 cmake --preset asan
 scripts/check-layers.py build/asan
+# The architecture notes' signal tables: a stale table is reported, not fatal.
+scripts/signal-tables.py --check docs/architecture.md || true
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 du -sh build/asan || true

@@ -18,8 +18,10 @@ void Host::start(const HostSettings& settings, std::shared_ptr<backend::Transpor
     }
     device_ = std::make_shared<device::Device>(device::DeviceSettings{settings.dataFolder, settings.keyFolder});
     if (!transport) {
-        server_ = std::make_unique<localbackend::LocalBackend>(localbackend::LocalBackendSettings{
-            .dataFolder = settings.backendFolder, .passwordHashing = settings.passwordHashing});
+        server_ = std::make_unique<localbackend::BackendThread>(
+            localbackend::LocalBackendSettings{.dataFolder = settings.backendFolder,
+                                               .passwordHashing = settings.passwordHashing},
+            settings.backendThreading);
         transport = server_->connect();
     }
     client_ = std::make_shared<backend::Client>(
@@ -28,7 +30,10 @@ void Host::start(const HostSettings& settings, std::shared_ptr<backend::Transpor
 }
 
 void Host::update() {
-    if (server_) server_->advance(runtime_.time().unscaledDeltaTime());
+    if (server_) {
+        server_->advance(runtime_.time().unscaledDeltaTime());
+        server_->deliver();
+    }
     if (client_) client_->update();
 }
 

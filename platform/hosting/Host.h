@@ -13,6 +13,7 @@
 #include "backend/Transport.h"
 #include "device/Device.h"
 #include "engine/RuntimeService.h"
+#include "localbackend/BackendThread.h"
 #include "localbackend/LocalBackend.h"
 
 namespace engine {
@@ -27,6 +28,9 @@ struct HostSettings {
     std::filesystem::path backendFolder;  // the embedded backend's own folder
     std::string apiStage = "live";
     localbackend::PasswordHasher::Strength passwordHashing = localbackend::PasswordHasher::Strength::Interactive;
+    // The embedded backend runs on a thread of its own; in lockstep each frame waits for it, so a
+    // run repeats exactly and tests may read it between frames (the app ships it free).
+    localbackend::Threading backendThreading = localbackend::Threading::Lockstep;
 };
 
 class Host : public engine::RuntimeService {
@@ -35,22 +39,25 @@ public:
     ~Host() override;
 
     // Brings up the device services and the client. Without `transport` the client talks to a
-    // new embedded backend in settings.backendFolder.
+    // new embedded backend in settings.backendFolder. Throws localbackend::StorageError when the
+    // backend's storage cannot be read.
     void start(const HostSettings& settings, std::shared_ptr<backend::Transport> transport = nullptr);
     bool started() const { return client_ != nullptr; }
 
     std::shared_ptr<backend::Client> client() const { return client_; }
     std::shared_ptr<device::Device> device() const { return device_; }
-    // The embedded backend, when the client talks to it.
-    localbackend::LocalBackend* localBackend() const { return server_.get(); }
+    // The embedded backend, when the client talks to it. Read or change it directly only between
+    // frames in lockstep; otherwise through backendThread()->call().
+    localbackend::LocalBackend* localBackend() const { return server_ ? &server_->backend() : nullptr; }
+    localbackend::BackendThread* backendThread() const { return server_.get(); }
 
-    // Each frame: the backend's clock moves on, then answers and pushes are delivered.
+    // Each frame: the backend's clock moves on, then the answers and pushes that came back are delivered.
     void update() override;
 
 private:
     engine::Runtime& runtime_;
     std::shared_ptr<device::Device> device_;
-    std::unique_ptr<localbackend::LocalBackend> server_;
+    std::unique_ptr<localbackend::BackendThread> server_;
     std::shared_ptr<backend::Client> client_;
 };
 

@@ -91,11 +91,10 @@ engine::Slider& slider(engine::GameObject& parent, const std::string& name, engi
 }
 
 engine::InputField& inputField(engine::GameObject& parent, const std::string& name, const std::string& hint,
-                               engine::Vec2 position, engine::Vec2 size, bool secret) {
+                               engine::Vec2 position, engine::Vec2 size, int fontSize, bool secret) {
     engine::GameObject& object = box(parent, name, position, size, {0.93f, 0.94f, 0.96f, 1.f});
     auto& field = object.addComponent<engine::InputField>();
-    const engine::Vec2 inner{size.x - 30.f, size.y - 12.f};
-    const int fontSize = static_cast<int>(size.y * 0.4f);
+    const engine::Vec2 inner{size.x - 30.f, size.y - 14.f};
     engine::Text& text = label(object, "Text", "", fontSize, {0.f, 0.f}, inner);
     text.setColor({0.08f, 0.08f, 0.1f, 1.f});
     engine::Text& placeholder = label(object, "Placeholder", hint, fontSize, {0.f, 0.f}, inner);

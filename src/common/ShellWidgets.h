@@ -50,6 +50,6 @@ engine::Slider& slider(engine::GameObject& parent, const std::string& name, engi
                        engine::Vec2 size);
 // A light input field with a "Text" child and a grey "Placeholder" hint; `secret` hides what is typed.
 engine::InputField& inputField(engine::GameObject& parent, const std::string& name, const std::string& hint,
-                               engine::Vec2 position, engine::Vec2 size, bool secret = false);
+                               engine::Vec2 position, engine::Vec2 size, int fontSize, bool secret = false);
 
 }  // namespace com::tarnwickgames::common::shellui

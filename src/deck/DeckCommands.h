@@ -8,6 +8,7 @@
 #include "common/BackendCommand.h"
 #include "deck/DeckSignals.h"
 #include "deck/IDeckService.h"
+#include "deck/JsonObjectForDeck.h"
 #include "gamemodels/IPlayer.h"
 
 namespace com::tarnwickgames::deck {

@@ -29,24 +29,12 @@ void LoginBootStrap::awake() {
 namespace {
 
 namespace ui = common::shellui;
-constexpr engine::Color kField{0.93f, 0.94f, 0.96f, 1.f};
-constexpr engine::Color kFieldText{0.08f, 0.08f, 0.1f, 1.f};
 constexpr engine::Color kError{0.72f, 0.16f, 0.16f, 1.f};
 constexpr engine::Color kLink{0.2f, 0.3f, 0.45f, 1.f};
 
 engine::InputField& inputField(engine::GameObject& parent, const std::string& name, const std::string& hint,
                                engine::Vec2 position, bool secret) {
-    engine::GameObject& object = ui::box(parent, name, position, {520.f, 84.f}, kField);
-    auto& field = object.addComponent<engine::InputField>();
-    engine::Text& text = ui::label(object, "Text", "", 32, {0.f, 0.f}, {490.f, 70.f});
-    text.setColor(kFieldText);
-    engine::Text& placeholder = ui::label(object, "Placeholder", hint, 32, {0.f, 0.f}, {490.f, 70.f});
-    placeholder.setColor({0.45f, 0.47f, 0.5f, 1.f});
-    field.setTextComponent(&text);
-    field.setPlaceholder(&placeholder);
-    field.setCharacterLimit(64);
-    if (secret) field.setContentType(engine::InputField::ContentType::Password);
-    return field;
+    return ui::inputField(parent, name, hint, position, {520.f, 84.f}, 32, secret);
 }
 
 engine::Button& link(engine::GameObject& parent, const std::string& name, const std::string& caption,

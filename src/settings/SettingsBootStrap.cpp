@@ -152,9 +152,9 @@ void buildProfileForm(engine::GameObject& canvas, engine::GameObject& settingsBo
     for (auto* lock : {&v.batStyle_Lock, &v.bowlStyle_Lock, &v.allStyle_Lock}) (*lock)->gameObject().setActive(false);
 
     ui::label(form, "MobileLabel", "Mobile", 28, {-260.f, 30.f}, {160.f, 44.f});
-    v.phonenumberText = &ui::inputField(form, "PhoneNumberInput", "Mobile number", {80.f, 30.f}, {500.f, 70.f});
+    v.phonenumberText = &ui::inputField(form, "PhoneNumberInput", "Mobile number", {80.f, 30.f}, {500.f, 70.f}, 28);
     ui::label(form, "EmailLabel", "E-mail", 28, {-260.f, -60.f}, {160.f, 44.f});
-    v.emailText = &ui::inputField(form, "EmailInput", "E-mail address", {80.f, -60.f}, {500.f, 70.f});
+    v.emailText = &ui::inputField(form, "EmailInput", "E-mail address", {80.f, -60.f}, {500.f, 70.f}, 28);
     v.continueButton = &ui::button(form, "ContinueButton", "Save", {0.f, -180.f}, {360.f, 90.f});
     v.changePasswordButton = &ui::button(form, "ChangePasswordButton", "Change password", {0.f, -300.f}, {360.f, 80.f});
 
@@ -183,10 +183,10 @@ void buildProfileForm(engine::GameObject& canvas, engine::GameObject& settingsBo
     engine::GameObject& password = ui::panel(form, "ChangePasswordPopup", {0.f, 0.f}, {1.f, 1.f}, kOverlay);
     engine::GameObject& passwordBox = ui::box(password, "Box", {0.f, 0.f}, {640.f, 620.f}, ui::kPopup);
     ui::label(passwordBox, "Title", "Change password", 38, {0.f, 250.f}, {560.f, 60.f});
-    v.oldPasswordInputField = &ui::inputField(passwordBox, "OldPasswordInput", "Old password", {0.f, 150.f}, {520.f, 76.f}, true);
-    v.newPasswordInputField = &ui::inputField(passwordBox, "NewPasswordInput", "New password", {0.f, 50.f}, {520.f, 76.f}, true);
+    v.oldPasswordInputField = &ui::inputField(passwordBox, "OldPasswordInput", "Old password", {0.f, 150.f}, {520.f, 76.f}, 30, true);
+    v.newPasswordInputField = &ui::inputField(passwordBox, "NewPasswordInput", "New password", {0.f, 50.f}, {520.f, 76.f}, 30, true);
     v.RetypePasswordInputField =
-        &ui::inputField(passwordBox, "RetypePasswordInput", "Retype new password", {0.f, -50.f}, {520.f, 76.f}, true);
+        &ui::inputField(passwordBox, "RetypePasswordInput", "Retype new password", {0.f, -50.f}, {520.f, 76.f}, 30, true);
     v.PassWordContinue = &ui::button(passwordBox, "PasswordContinueButton", "Change", {140.f, -200.f}, {220.f, 80.f});
     v.PasswordcloseButton = &ui::button(passwordBox, "PasswordCloseButton", "Close", {-140.f, -200.f}, {220.f, 80.f});
     password.setActive(false);

@@ -18,6 +18,7 @@ app::AppSettings settingsIn(const TempFolder& folder, int frames) {
     app::AppSettings settings = app::defaultSettings("stumpwell");
     settings.dataFolder = folder / "data";
     settings.frames = frames;
+    settings.backendThreading = localbackend::Threading::Lockstep;  // a fixed count of frames must see the answers
     return settings;
 }
 

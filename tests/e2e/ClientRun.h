@@ -24,6 +24,7 @@ public:
         app::AppSettings settings = app::defaultSettings("stumpwell");
         settings.dataFolder = folder / "data";
         settings.passwordHashing = localbackend::PasswordHasher::Strength::Minimal;
+        settings.backendThreading = localbackend::Threading::Lockstep;  // one outcome per seed
         return settings;
     }
 

@@ -43,6 +43,14 @@ void GamePlayUIMediator::onRegister() {
     setTurn_ = view().setTurnSignal.scoped([this] { onSetTurn(); });
     randomCard_ = view().playerRandomCardSignal.scoped([this](bool turn) { onPlayRandomCard(turn); });
     fallBack_ = view().fallBackReadyToDispatch.scoped([this] { OnfallBackReady(); });
+    // The view reads the match model; what it learns is written here.
+    opponentLeft_ = view().opponentLeftSignal.scoped([this] {
+        matchInfo->setIsOpponentLeft(true);
+        OnfallBackReady();
+    });
+    hintUsed_ = view().hintUsedSignal.scoped([this] { matchInfo->setIsHintUsed(true); });
+    inningsEnd_ = view().inningsEndShownSignal.scoped([this] { matchInfo->setAutoCardDeployCount(0); });
+    resultShown_ = view().resultShownSignal.scoped([this](const Winner& shown) { recordResult(shown); });
     if (deployCardFailedSignal) {
         cardFailed_ = deployCardFailedSignal->scoped([this](const std::string& card) { onDeployCardFailed(card); });
     }
@@ -61,6 +69,10 @@ void GamePlayUIMediator::onRemove() {
     randomCard_ = {};
     fallBack_ = {};
     cardFailed_ = {};
+    opponentLeft_ = {};
+    hintUsed_ = {};
+    inningsEnd_ = {};
+    resultShown_ = {};
     turnPush_.leave();
 }
 
@@ -79,6 +91,8 @@ void GamePlayUIMediator::onInitHandCards() {
         return;
     }
     const auto cards = player->GetActiveCardsFromNames(innings->HandCards);
+    matchInfo->setIsOpponentLeft(false);
+    matchInfo->setIsPlayerSecondInningsBatting(innings->BatterId == challenge->playerId && innings->Inning != 1);
     if (innings->Inning == 1 && !matchInfo->IsCampaignMatch()) {
         view().Initialize(cards, challenge->playerName, challenge->opponentName, challenge->playerId, innings->Inning);
     } else if (!challengeInfo->OpponentName().empty()) {
@@ -124,15 +138,31 @@ void GamePlayUIMediator::onDeployCurrentCard(const TurnTakenShortInfo& info) {
         return;
     }
     const data::CardPtr next = info.nextCard.empty() ? nullptr : player->GetActiveCard(info.nextCard);
-    view().UpdateSlots(info.playedCard, next, info.isInningsDone, turnComplete, info.isInningsDone,
-                       challenge->timeInterval, showTimerForNetPractice_, isHintTutorial_, currentInning());
+    view().ownCardPlayed({.playedCard = info.playedCard,
+                          .nextCard = next,
+                          .isChallengeDone = info.isInningsDone,
+                          .isTurnCompleted = turnComplete,
+                          .isInningsDone = info.isInningsDone,
+                          .timeInterval = challenge->timeInterval,
+                          .isTimer = showTimerForNetPractice_,
+                          .isHintTutorial = isHintTutorial_,
+                          .currentInning = currentInning()});
     if (!playTutorial()) hideTipAfterOwnCard();
 }
 
 void GamePlayUIMediator::onPlayRandomCard(bool turn) {
     if (!turn) return;  // the opponent's own timer decides nothing; the opponent-wait timer does
     if (matchInfo->isInningsDone() && matchInfo->isChallengeDone()) return;
-    view().PlayRandomCard();
+    switch (view().PlayRandomCard()) {
+    case GamePlayUIView::AutoPlay::Played:
+        matchInfo->setAutoCardDeployCount(matchInfo->autoCardDeployCount() + 1);
+        break;
+    case GamePlayUIView::AutoPlay::GaveUp:
+        matchInfo->setIsChallengeDone(true);
+        break;
+    case GamePlayUIView::AutoPlay::None:
+        break;
+    }
 }
 
 void GamePlayUIMediator::OnfallBackReady() { fallBackReadyForDispatch->dispatch(std::string("finishMatch")); }
@@ -177,6 +207,20 @@ void GamePlayUIMediator::onMatchCompleted(const MatchSummaryData& sData) {
     view().MatchCompleted(matchInfo->winner(), matchInfo->winlossRuns(), [self, inning, sData] {
         if (GamePlayUIMediator* m = mediatorOf(self)) m->waitForScoreBoard(inning, sData);
     });
+}
+
+void GamePlayUIMediator::recordResult(Winner shown) {
+    if (matchInfo->IsCampaignMatch()) {
+        matchInfo->setCampaignMatchDescription(shown == Winner::You ? challengeInfo->matchWinningDescription()
+                                                                    : challengeInfo->matchLossingDescription());
+    } else if (shown == Winner::Draw) {
+        matchInfo->setIsHavingNoKeyMoment(false);
+    } else {
+        const auto current = matchInfo->currentInning();
+        matchInfo->setIsHavingNoKeyMoment(matchInfo->turnCount() <= 1 && current != nullptr &&
+                                          current->IsFirstInning());
+    }
+    matchInfo->setIsPlayerSecondInningsBatting(false);
 }
 
 void GamePlayUIMediator::waitForScoreBoard(int inning, MatchSummaryData sData) {

@@ -68,6 +68,8 @@ private:
     static void finishTutorial();
     void showTipAtTurnStart();
     void hideTipAfterOwnCard();
+    // The result the banner shows, into the match model (what the hand-off to the scorecard reads).
+    void recordResult(Winner shown);
     void waitForScoreBoard(int inning, MatchSummaryData sData);
     int currentInning() const { return matchInfo->currentInningId(); }
 
@@ -87,7 +89,8 @@ private:
     bool showTimerForNetPractice_ = false;
     std::optional<std::pair<int, bool>> lastTurnStart_;  // (records applied, mine) of the last turn start
 
-    ioc::ScopedListener setTurn_, randomCard_, fallBack_, cardFailed_;
+    ioc::ScopedListener setTurn_, randomCard_, fallBack_, cardFailed_, opponentLeft_, hintUsed_, inningsEnd_,
+        resultShown_;
     backend::PushListeners::List::Membership turnPush_;
 };
 

@@ -3,24 +3,18 @@
 #include <cmath>
 #include <utility>
 
-#include "DragAndDropBehaviour/DropBehaviour.h"
 #include "common/AnalyticsFunctions.h"
 #include "common/AttributionFunctions.h"
 #include "common/AudioManager.h"
 #include "common/ResourceProvide.h"
-#include "common/ShellWidgets.h"
 #include "data/Card.h"
 #include "engine/EventSystem.h"
-#include "engine/Graphic.h"
-#include "engine/ReferenceMap.h"
 #include "engine/Runtime.h"
 #include "log/Log.h"
 #include "tween/Sequence.h"
 #include "tween/Tweens.h"
 
 namespace com::tarnwickgames::game::v2 {
-
-namespace shellui = common::shellui;
 
 namespace {
 
@@ -135,56 +129,6 @@ void GamePlayUIView::onDestroy() {
     ioc::SceneView::onDestroy();
 }
 
-void GamePlayUIView::remapReferences(const engine::ReferenceMap& m) {
-    ioc::SceneView::remapReferences(m);
-    m_slotManager = m(m_slotManager);
-    m_liveScoreBoard = m(m_liveScoreBoard);
-    for (auto& t : turnTimers) t = m(t);
-    m_gamePlayUI = m(m_gamePlayUI);
-    m_turnStatusText = m(m_turnStatusText);
-    m_autoDeployAlertPopup = m(m_autoDeployAlertPopup);
-    m_autoDeployAlertText = m(m_autoDeployAlertText);
-    m_opponentDropRect = m(m_opponentDropRect);
-    m_opponentDropContainer = m(m_opponentDropContainer);
-    m_playerDropContainer = m(m_playerDropContainer);
-    m_playerMoveOutRect = m(m_playerMoveOutRect);
-    m_opponentMoveOutRect = m(m_opponentMoveOutRect);
-    m_playerFillImage = m(m_playerFillImage);
-    m_playerFilloutImage = m(m_playerFilloutImage);
-    m_opponentFillImage = m(m_opponentFillImage);
-    m_opponentFilloutImage = m(m_opponentFilloutImage);
-    m_gameStartTweenHandler = m(m_gameStartTweenHandler);
-    m_ballResultRect = m(m_ballResultRect);
-    m_ballResultText = m(m_ballResultText);
-    m_matchResultRect = m(m_matchResultRect);
-    m_matchResultImg = m(m_matchResultImg);
-    m_MatchResultPlayer = m(m_MatchResultPlayer);
-    m_victoryParticles = m(m_victoryParticles);
-    m_winlossMessageText = m(m_winlossMessageText);
-    m_networkStatusPopup = m(m_networkStatusPopup);
-    m_emojipanelPopup = m(m_emojipanelPopup);
-    playerEmoji = m(playerEmoji);
-    opponentEmoji = m(opponentEmoji);
-    m_hintButton = m(m_hintButton);
-    m_hintNetPracticeButton = m(m_hintNetPracticeButton);
-    m_hintText = m(m_hintText);
-    m_hintsCountText = m(m_hintsCountText);
-    m_hintpopup = m(m_hintpopup);
-    m_tutorialHeaderText = m(m_tutorialHeaderText);
-    m_tutorialDescriptionText = m(m_tutorialDescriptionText);
-    m_tutorialTargetText = m(m_tutorialTargetText);
-    m_targetTutorialObject = m(m_targetTutorialObject);
-    m_tutorialCardClickImage = m(m_tutorialCardClickImage);
-    m_tutorialCardDropImage = m(m_tutorialCardDropImage);
-    m_tutorialHintImage = m(m_tutorialHintImage);
-    m_tutorialShowTutorialImage = m(m_tutorialShowTutorialImage);
-    m_playerZoneImage = m(m_playerZoneImage);
-    dropCardMask = m(dropCardMask);
-    timerTutorialMask = m(timerTutorialMask);
-    hintTutorialMask = m(hintTutorialMask);
-    m_cardsSlotMask = m(m_cardsSlotMask);
-}
-
 // ---- innings start ----
 
 bool GamePlayUIView::restriction() const { return models_.matchInfo && models_.matchInfo->IscardsRestriction(); }
@@ -205,9 +149,8 @@ void GamePlayUIView::paintTimerFaces(bool playerBats) {
 
 void GamePlayUIView::Initialize(const std::vector<data::CardPtr>& cards, const std::string& playerName,
                                 const std::string& opponentName, const std::string& playerId, int innings) {
-    auto& match = *models_.matchInfo;
+    const auto& match = *models_.matchInfo;
     ++inningsStarts_;
-    match.setIsOpponentLeft(false);
     common::ResourceProvide::AddSpriteSheet(kGameplaySheet, "TP_Atlas/");
     EnableUI(true);
     if (auto* slots = m_slotManager.get()) slots->Clear();
@@ -221,7 +164,6 @@ void GamePlayUIView::Initialize(const std::vector<data::CardPtr>& cards, const s
                                                                         : models_.challenge->opponentProfilePic);
     }
     paintTimerFaces(playerBats);
-    match.setIsPlayerSecondInningsBatting(playerBats && innings != 1);
     if (match.IsCampaignMatch()) {
         const bool chasing = match.isPlayerSecondInningsBatting();
         if (auto* board = m_liveScoreBoard.get()) {
@@ -275,7 +217,7 @@ void GamePlayUIView::Initialize(const std::vector<data::CardPtr>& cards, const s
                                 const std::string& opponentName, const std::string& playerId, int balls, int target,
                                 int innings) {
     Initialize(cards, playerName, opponentName, playerId, innings);
-    auto& match = *models_.matchInfo;
+    const auto& match = *models_.matchInfo;
     auto* board = m_liveScoreBoard.get();
     if (board == nullptr) return;
     if (match.IsCampaignMatch()) {
@@ -365,8 +307,7 @@ void GamePlayUIView::startOpponentGrace(unsigned turn) {
         GamePlayUIView* view = self.get();
         // Only the opponent turn that started the wait may end the match.
         if (view == nullptr || !view->opponentTurnTimeExceeded_ || view->turnSerial_ != turn) return;
-        view->models_.matchInfo->setIsOpponentLeft(true);
-        view->fallBackReadyToDispatch.dispatch();
+        view->opponentLeftSignal.dispatch();
     }, &gameObject());
 }
 
@@ -424,26 +365,25 @@ void GamePlayUIView::hideAutoDeployAlert() {
     setActive(m_autoDeployAlertPopup, false);
 }
 
-void GamePlayUIView::PlayRandomCard() {
-    if (opponentTurnTimeExceeded_) return;
-    if (droppedThisTurn_) return;  // the card of this turn is already on its way
-    auto& match = *models_.matchInfo;
+GamePlayUIView::AutoPlay GamePlayUIView::PlayRandomCard() {
+    if (opponentTurnTimeExceeded_) return AutoPlay::None;
+    if (droppedThisTurn_) return AutoPlay::None;  // the card of this turn is already on its way
+    const auto& match = *models_.matchInfo;
     if (match.autoCardDeployCount() < match.autoCardDeployLimit()) {
         SlotManager* slots = m_slotManager.get();
-        if (slots == nullptr) return;
+        if (slots == nullptr) return AutoPlay::None;
         GamePlayCardView* card = nullptr;
         if (match.IsHintUsed() && !hintCard_.empty()) {
             card = slots->GetHintUsedCard(hintCard_);
             if (card == nullptr) logging::warn("the hinted card '" + hintCard_ + "' is not in the hand; playing another");
         }
         if (card == nullptr) card = slots->GetRandomCard();
-        if (card == nullptr) return;  // an empty hand plays nothing and does not count
+        if (card == nullptr) return AutoPlay::None;  // an empty hand plays nothing and does not count
         card->AutoPlay();
-        match.setAutoCardDeployCount(match.autoCardDeployCount() + 1);
-    } else {
-        fallBackReadyToDispatch.dispatch();
-        match.setIsChallengeDone(true);
+        return AutoPlay::Played;
     }
+    fallBackReadyToDispatch.dispatch();
+    return AutoPlay::GaveUp;
 }
 
 // ---- cards on the board ----
@@ -451,27 +391,32 @@ void GamePlayUIView::PlayRandomCard() {
 void GamePlayUIView::UpdateSlots(const std::string& playedCard, const data::CardPtr& nextCardInfo,
                                  bool isChallengeDone, bool isTurnCompleted, bool isInningsDone, float timeInterval,
                                  bool isTimer, bool isHintTutorial, int currentInning) {
-    (void)isChallengeDone;
+    ownCardPlayed({playedCard, nextCardInfo, isChallengeDone, isTurnCompleted, isInningsDone, timeInterval, isTimer,
+                   isHintTutorial, currentInning});
+}
+
+void GamePlayUIView::ownCardPlayed(const OwnCardPlayed& played) {
     hideHintControls();
     setActive(m_hintpopup, false);
     hideAutoDeployAlert();
     stopOwnTimer();
     SlotManager* slots = m_slotManager.get();
     if (slots == nullptr) return;
-    if (GamePlayCardView* played = slots->SetToPlayed(playedCard)) {
-        m_youPlayed = played;
+    if (GamePlayCardView* card = slots->SetToPlayed(played.playedCard)) {
+        m_youPlayed = card;
     } else {
-        logging::warn("the played card '" + playedCard + "' is not in the hand; the ball shows no card of the player");
+        logging::warn("the played card '" + played.playedCard +
+                      "' is not in the hand; the ball shows no card of the player");
     }
-    if (!isInningsDone) {
+    if (!played.isInningsDone) {
         const bool restricted = restriction();
         const auto& match = *models_.matchInfo;
-        slots->GetHandCard(nextCardInfo, restricted, restricted ? match.CardLevel() : std::string(),
+        slots->GetHandCard(played.nextCard, restricted, restricted ? match.CardLevel() : std::string(),
                            restricted ? match.MaximumCardLevel() : -1,
                            restricted ? match.MaximumCardsLevel() : std::string());
     }
-    if (!isTurnCompleted && !isInningsDone) {
-        SetTurn(false, false, isTimer, timeInterval, isHintTutorial, currentInning);
+    if (!played.isTurnCompleted && !played.isInningsDone) {
+        SetTurn(false, false, played.isTimer, played.timeInterval, played.isHintTutorial, played.currentInning);
     }
 }
 
@@ -614,7 +559,7 @@ void GamePlayUIView::updateScoreBoard(int run, int ball, int total) {
 
 void GamePlayUIView::executeInningsDone(std::function<void()> onComplete) {
     opponentTurnTimeExceeded_ = false;
-    models_.matchInfo->setAutoCardDeployCount(0);
+    inningsEndShownSignal.dispatch();
     setActive(m_emojipanelPopup, false);
     setText(m_turnStatusText, "Innings Completed");
     if (auto* slots = m_slotManager.get()) slots->EnableRayCast(false);
@@ -656,7 +601,7 @@ void GamePlayUIView::MatchCompleted(Winner winner, int runs, std::function<void(
     setActive(playerEmoji, false);
     setActive(opponentEmoji, false);
     setActive(m_networkStatusPopup, false);
-    auto& match = *models_.matchInfo;
+    const auto& match = *models_.matchInfo;
     const bool campaign = match.IsCampaignMatch();
     const auto banner = resultBanner(winner, displayName(models_.player), runs, models_.challenge->opponentDisconnected,
                                      match.isMatchInterrupted(), match.isPlayerSecondInningsBatting(), campaign);
@@ -669,17 +614,8 @@ void GamePlayUIView::MatchCompleted(Winner winner, int runs, std::function<void(
         common::AttributionFunctions::TriggerAttributionEvent(shown == Winner::You        ? kWinToken
                                                               : shown == Winner::Opponent ? kLossToken
                                                                                           : kDrawToken);
-        if (campaign) {
-            match.setCampaignMatchDescription(shown == Winner::You ? models_.challengeInfo->matchWinningDescription()
-                                                                   : models_.challengeInfo->matchLossingDescription());
-        } else if (shown == Winner::Draw) {
-            match.setIsHavingNoKeyMoment(false);
-        } else {
-            const auto current = match.currentInning();
-            match.setIsHavingNoKeyMoment(match.turnCount() <= 1 && current != nullptr && current->IsFirstInning());
-        }
         common::AnalyticsFunctions::TriggerAnalyticsEvent(banner->analytics, "username", displayName(models_.player));
-        match.setIsPlayerSecondInningsBatting(false);
+        resultShownSignal.dispatch(shown);
     }
     engine::RectTransform* rect = m_matchResultRect.get();
     if (rect == nullptr) {
@@ -743,7 +679,7 @@ void GamePlayUIView::onBuyHintClicked() {
     hideAutoDeployAlert();
     hideHintControls();
     if (hintcount_ <= 0) return;
-    models_.matchInfo->setIsHintUsed(true);
+    hintUsedSignal.dispatch();
     --hintcount_;
     showHint(0.f);
 }
@@ -856,181 +792,6 @@ void GamePlayUIView::disableCardTutorial() {
     setActive(dropCardMask, false);
     setTipPanel(false);
     setActive(m_playerZoneImage, false);
-}
-
-// ---- build ----
-
-namespace {
-
-// An empty board point (a card-sized rectangle) at `position` from the parent's centre.
-engine::RectTransform& point(engine::GameObject& parent, const std::string& name, engine::Vec2 position) {
-    engine::GameObject& object = parent.addUiChild(name);
-    engine::RectTransform& rect = *object.rectTransform();
-    rect.setSizeDelta({150.f, 210.f});
-    rect.setAnchoredPosition(position);
-    return rect;
-}
-
-engine::Image& image(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
-                     engine::Color colour = {1.f, 1.f, 1.f, 1.f}) {
-    engine::GameObject& object = shellui::box(parent, name, position, size, colour);
-    return *object.getComponent<engine::Image>();
-}
-
-engine::GameObject& hidden(engine::GameObject& object) {
-    object.setActive(false);
-    return object;
-}
-
-// A display piece that never takes the pointer, so the cards under it stay playable.
-engine::GameObject& passThrough(engine::GameObject& object) {
-    for (engine::Graphic* graphic : object.getComponentsInChildren<engine::Graphic>(true)) {
-        graphic->setRaycastTarget(false);
-    }
-    return object;
-}
-
-}  // namespace
-
-GamePlayUIView& buildGamePlayUIView(engine::GameObject& parent) {
-    engine::DeferredWake wakeWhenWired(engine::Runtime::current());
-    engine::GameObject& object = shellui::stretchToParent(parent, "GamePlayUIView");
-    engine::GameObject& hud = shellui::stretchToParent(object, "GamePlayUI");
-
-    // The hand panel is a screen-sized rectangle anchored at the bottom: the opening banner slides it up
-    // by half its height into view and the innings break slides it back down.
-    engine::GameObject& handPanel = hud.addUiChild("HandPanel");
-    engine::RectTransform& handRect = *handPanel.rectTransform();
-    handRect.setAnchors({0.5f, 0.f}, {0.5f, 0.f});
-    handRect.setSizeDelta({720.f, 1280.f});
-    handRect.setAnchoredPosition({0.f, -640.f});
-    SlotManager& slots = buildSlotManager(handPanel);
-    // The player's slot sits above the hand, in the middle of the board, and slides with the hand.
-    engine::GameObject& dropSlot =
-        shellui::box(slots.gameObject(), "PlayerDropSlot", {0.f, 380.f}, {170.f, 230.f}, {1.f, 1.f, 1.f, 0.15f});
-    dropSlot.addComponent<DragAndDropBehaviour::DropBehaviour>(true);
-
-    LiveScoreBoard& board = buildLiveScoreBoard(hud);
-    engine::Text& status = shellui::label(hud, "TurnStatusText", "Waiting for Opponent", 36, {0.f, 470.f},
-                                          {600.f, 60.f});
-    TurnTimerView& playerTimer = buildTurnTimerView(hud, "PlayerTurnTimer", {-290.f, -200.f}, {-460.f, -200.f});
-    TurnTimerView& opponentTimer = buildTurnTimerView(hud, "OpponentTurnTimer", {290.f, 300.f}, {460.f, 300.f});
-
-    engine::RectTransform& opponentAppear = point(hud, "OpponentDropRect", {0.f, 560.f});
-    engine::RectTransform& opponentLand = point(hud, "OpponentDropContainer", {0.f, 250.f});
-    engine::RectTransform& playerClash = point(hud, "PlayerDropContainer", {0.f, 20.f});
-    engine::RectTransform& playerOut = point(hud, "PlayerMoveOutRect", {-620.f, -60.f});
-    engine::RectTransform& opponentOut = point(hud, "OpponentMoveOutRect", {620.f, 250.f});
-
-    engine::GameObject& ballResult = shellui::box(hud, "BallResult", {0.f, 150.f}, {220.f, 220.f}, shellui::kPopup);
-    engine::Text& ballResultText = shellui::label(ballResult, "BallResultText", "", 96, {0.f, 0.f}, {200.f, 200.f});
-    ballResult.transform().setLocalScale({0.f, 0.f, 1.f});
-
-    engine::GameObject& alert =
-        hidden(shellui::box(hud, "AutoDeployAlertPopup", {0.f, -120.f}, {640.f, 150.f}, shellui::kPopup));
-    engine::Text& alertText = shellui::label(alert, "AutoDeployAlertText", GamePlayUIView::kAutoDeployAlert, 28, {0.f, 0.f},
-                                             {600.f, 130.f});
-    slots.m_AutoDeployAlertPopup = alert;
-
-    engine::Button& hintButton = shellui::button(hud, "HintButton", "Hint", {290.f, -40.f}, {160.f, 80.f});
-    engine::Text& hintsCount = shellui::label(hintButton.gameObject(), "HintsCountText", "2", 24, {60.f, 30.f},
-                                              {40.f, 40.f});
-    hintButton.gameObject().setActive(false);
-    engine::Button& practiceButton =
-        shellui::button(hud, "HintNetPracticeButton", "Hint", {290.f, -40.f}, {160.f, 80.f});
-    practiceButton.gameObject().setActive(false);
-    engine::GameObject& hintPopup = hidden(shellui::box(hud, "HintPopup", {0.f, 380.f}, {600.f, 140.f}, shellui::kPopup));
-    engine::Text& hintText = shellui::label(hintPopup, "HintText", "", 30, {0.f, 0.f}, {560.f, 120.f});
-
-    // First-match tips.
-    engine::GameObject& tipPanel = hidden(shellui::box(hud, "TutorialPanel", {0.f, -330.f}, {660.f, 200.f},
-                                                       shellui::kPopup));
-    engine::Text& tipHeader = shellui::label(tipPanel, "TutorialHeaderText", "", 34, {0.f, 60.f}, {620.f, 50.f});
-    engine::Text& tipText = shellui::label(tipPanel, "TutorialDescriptionText", "", 28, {0.f, -20.f}, {620.f, 110.f});
-    engine::GameObject& targetTip =
-        hidden(shellui::box(hud, "TargetTutorialObject", {0.f, 360.f}, {620.f, 90.f}, shellui::kPopup));
-    engine::Text& targetText = shellui::label(targetTip, "TutorialTargetText", "", 30, {0.f, 0.f}, {600.f, 80.f});
-    const engine::Color marker{1.f, 0.85f, 0.2f, 0.6f};
-    engine::GameObject& cardClick = hidden(image(hud, "TutorialCardClickImage", {0.f, -430.f}, {90.f, 90.f}, marker).gameObject());
-    engine::GameObject& cardDrop = hidden(image(hud, "TutorialCardDropImage", {0.f, -150.f}, {90.f, 90.f}, marker).gameObject());
-    engine::GameObject& hintImage = hidden(image(hud, "TutorialHintImage", {-290.f, -120.f}, {90.f, 90.f}, marker).gameObject());
-    engine::GameObject& showHintImage =
-        hidden(image(hud, "TutorialShowTutorialImage", {290.f, -120.f}, {90.f, 90.f}, marker).gameObject());
-    engine::GameObject& playerZone = hidden(image(hud, "PlayerZoneImage", {0.f, 40.f}, {200.f, 260.f}, marker).gameObject());
-    const engine::Color mask{0.f, 0.f, 0.f, 0.5f};
-    engine::GameObject& dropMask = hidden(image(hud, "DropCardMask", {0.f, 0.f}, {720.f, 1280.f}, mask).gameObject());
-    engine::GameObject& timerMask = hidden(image(hud, "TimerTutorialMask", {0.f, 0.f}, {720.f, 1280.f}, mask).gameObject());
-    engine::GameObject& hintMask = hidden(image(hud, "HintTutorialMask", {0.f, 0.f}, {720.f, 1280.f}, mask).gameObject());
-    engine::GameObject& slotsMask = hidden(image(hud, "CardsSlotMask", {0.f, -490.f}, {720.f, 300.f}, mask).gameObject());
-
-    // The opening and innings-break banner.
-    engine::GameObject& versus = shellui::box(hud, "GameStartBanner", {0.f, 0.f}, {720.f, 220.f}, shellui::kPopup);
-    engine::Text& bannerTitle = shellui::label(versus, "BannerTitle", "", 48, {0.f, 0.f}, {680.f, 80.f});
-    auto& banner = hud.addComponent<StandaloneDrag::GameStartTweenHandler>();
-    banner.setPlayerVs(versus.rectTransform());
-    banner.setHandCardsRect(&handRect);
-    banner.setTitleText(&bannerTitle);
-
-    // The result banner comes down from above the screen.
-    engine::GameObject& result = hidden(shellui::box(hud, "MatchResultRect", {0.f, 1400.f}, {660.f, 460.f},
-                                                     shellui::kPopup));
-    engine::Image& resultBannerImage = image(result, "MatchResultImg", {0.f, 150.f}, {600.f, 120.f});
-    engine::Image& resultPlayer = image(result, "MatchResultPlayer", {0.f, 10.f}, {140.f, 140.f});
-    engine::GameObject& particles = hidden(image(result, "VictoryParticles", {0.f, 0.f}, {640.f, 440.f},
-                                                 {1.f, 0.9f, 0.3f, 0.3f}).gameObject());
-    engine::Text& resultLine = shellui::label(result, "WinLossMessageText", "", 34, {0.f, -150.f}, {620.f, 80.f});
-
-    auto& view = object.addComponent<GamePlayUIView>();
-    view.m_slotManager = slots;
-    view.m_liveScoreBoard = board;
-    view.turnTimers = {engine::Ref<TurnTimerView>(playerTimer), engine::Ref<TurnTimerView>(opponentTimer)};
-    view.m_gamePlayUI = hud;
-    view.m_turnStatusText = status;
-    view.m_autoDeployAlertPopup = alert;
-    view.m_autoDeployAlertText = alertText;
-    view.m_opponentDropRect = opponentAppear;
-    view.m_opponentDropContainer = opponentLand;
-    view.m_playerDropContainer = playerClash;
-    view.m_playerMoveOutRect = playerOut;
-    view.m_opponentMoveOutRect = opponentOut;
-    view.m_playerFillImage = playerTimer.m_fillImage;
-    view.m_playerFilloutImage = playerTimer.m_timeoutImage;
-    view.m_opponentFillImage = opponentTimer.m_fillImage;
-    view.m_opponentFilloutImage = opponentTimer.m_timeoutImage;
-    view.m_gameStartTweenHandler = banner;
-    view.m_ballResultRect = ballResult;
-    view.m_ballResultText = ballResultText;
-    view.m_matchResultRect = result.rectTransform();
-    view.m_matchResultImg = resultBannerImage;
-    view.m_MatchResultPlayer = resultPlayer;
-    view.m_victoryParticles = particles;
-    view.m_winlossMessageText = resultLine;
-    view.m_hintButton = hintButton;
-    view.m_hintNetPracticeButton = practiceButton;
-    view.m_hintText = hintText;
-    view.m_hintsCountText = hintsCount;
-    view.m_hintpopup = hintPopup;
-    view.m_tutorialHeaderText = tipHeader;
-    view.m_tutorialDescriptionText = tipText;
-    view.m_tutorialTargetText = targetText;
-    view.m_targetTutorialObject = targetTip;
-    view.m_tutorialCardClickImage = cardClick;
-    view.m_tutorialCardDropImage = cardDrop;
-    view.m_tutorialHintImage = hintImage;
-    view.m_tutorialShowTutorialImage = showHintImage;
-    view.m_playerZoneImage = playerZone;
-    view.dropCardMask = dropMask;
-    view.timerTutorialMask = timerMask;
-    view.hintTutorialMask = hintMask;
-    view.m_cardsSlotMask = slotsMask;
-    for (engine::GameObject* piece : {&status.gameObject(), &ballResult, &alert, &hintPopup, &tipPanel, &targetTip,
-                                      &cardClick, &cardDrop, &hintImage, &showHintImage, &playerZone, &dropMask,
-                                      &timerMask, &hintMask, &slotsMask, &versus, &result}) {
-        passThrough(*piece);
-    }
-    // The opponent-connection popup belongs to the flow view built next to this one.
-    if (engine::GameObject* popup = parent.findChild("GamePlayView/NetworkStatusPopup")) view.m_networkStatusPopup = popup;
-    return view;
 }
 
 }  // namespace com::tarnwickgames::game::v2

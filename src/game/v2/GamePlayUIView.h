@@ -47,9 +47,10 @@ public:
         std::string analytics;    // analytics event of the result
     };
 
-    // The models the view reads and writes (the mediator sets them when it registers).
+    // The models the view reads (the mediator sets them when it registers). The match model is read
+    // only: what the view learns about the match goes to the mediator as a view signal.
     struct Models {
-        std::shared_ptr<IMatchInfo> matchInfo;
+        std::shared_ptr<const IMatchInfo> matchInfo;
         std::shared_ptr<matchmaking::IChallenge> challenge;
         std::shared_ptr<data::IPlayer> player;
         std::shared_ptr<gamemodels::IChallengeInfo> challengeInfo;
@@ -103,10 +104,40 @@ public:
     ioc::Signal<bool> playerRandomCardSignal;
     // Give the match up.
     ioc::Signal<> fallBackReadyToDispatch;
+    // The opponent's grace after its turn time ran out: the opponent is taken to have left (the match is
+    // given up next).
+    ioc::Signal<> opponentLeftSignal;
+    // The player bought a hint for the card about to be played.
+    ioc::Signal<> hintUsedSignal;
+    // The ball that ended the innings has been shown: automatic plays are counted afresh.
+    ioc::Signal<> inningsEndShownSignal;
+    // The result banner shows this result (a campaign draw shows as the opponent's win).
+    ioc::Signal<Winner> resultShownSignal;
+
+    // What PlayRandomCard did.
+    enum class AutoPlay {
+        None,    // nothing to play, or the turn's card is already down
+        Played,  // a card of the hand was played for the player
+        GaveUp,  // the limit of automatic plays was reached: the match is given up
+    };
+
+    // The player's own card was reported (see UpdateSlots).
+    struct OwnCardPlayed {
+        std::string playedCard;      // the card the backend took
+        data::CardPtr nextCard;      // the card dealt in its place; none when empty
+        bool isChallengeDone = false;
+        bool isTurnCompleted = false;  // both cards of the ball are down
+        bool isInningsDone = false;    // no card is dealt and no turn follows
+        float timeInterval = 0.f;      // seconds of the opponent's turn
+        bool isTimer = false;          // the tutorial's timer is shown
+        bool isHintTutorial = false;
+        int currentInning = 0;
+    };
 
     void setModels(Models models) { models_ = std::move(models); }
 
-    // Innings start: names, score strip, timer faces, banner, deal, then the first turn.
+    // Innings start: names, score strip, timer faces, banner, deal, then the first turn. The mediator has
+    // written the innings' start into the match model before.
     void Initialize(const std::vector<data::CardPtr>& cards, const std::string& playerName,
                     const std::string& opponentName, const std::string& playerId, int innings);
     // As above, then the chase line of `balls` and `target`.
@@ -120,6 +151,8 @@ public:
                  int currentInning);
     // The player's own card was reported: it leaves the hand, the next card is drawn, the opponent's
     // turn starts unless the ball is complete.
+    void ownCardPlayed(const OwnCardPlayed& played);
+    // ownCardPlayed with positional values.
     void UpdateSlots(const std::string& playedCard, const data::CardPtr& nextCardInfo, bool isChallengeDone,
                      bool isTurnCompleted, bool isInningsDone, float timeInterval, bool isTimer, bool isHintTutorial,
                      int currentInning);
@@ -128,7 +161,7 @@ public:
     void DeployOpponentCard(const data::CardPtr& card, bool isTurnCompleted, bool isInningsDone,
                             const std::string& cardlevelname);
     // The own timer ran out: plays the hint card, the held card or a random one, or gives up.
-    void PlayRandomCard();
+    AutoPlay PlayRandomCard();
     // Both cards are down: clash, result, score strip, cards leave; `onComplete` after an innings break.
     void TurnCompleted(int run, int ball, int total, std::function<void()> onComplete);
     // The result banner; `onComplete` once it is in.
@@ -179,8 +212,6 @@ public:
     int inningsStarts() const { return inningsStarts_; }
     // The innings banner or the deal is running: the deal itself starts the first turn.
     bool dealing() const { return dealing_; }
-
-    void remapReferences(const engine::ReferenceMap& m) override;
 
 protected:
     void awake() override;

@@ -146,6 +146,15 @@ TEST_F(DeckCardViewTest, AnUpgradeAnswerIsAppliedOnceToEveryTileOfItsCard) {
     }
     EXPECT_EQ(get<data::IPlayer>()->GetActiveCard("bat_block")->levelName(), "UnCommon");
     EXPECT_EQ(text("DeckCanvas/Body/Header/Coins"), "420");
+
+    // A success without the balances still upgrades the card; only the balances stay.
+    answers.dispatch({}, backend::Document(nlohmann::json{{"Response", "success"}, {"Message", "Upgraded again"}}),
+                     *original.CardInfo(), "Rare");
+    EXPECT_EQ(original.cardLevelName->text(), "Rare");
+    EXPECT_EQ(original.CardInfo()->Level, 3);
+    EXPECT_EQ(get<data::IPlayer>()->meta().coins, 420);
+    EXPECT_EQ(huds, 2);
+    EXPECT_EQ(closes, (Names{"Upgraded", "Upgraded again"}));
 }
 
 }  // namespace

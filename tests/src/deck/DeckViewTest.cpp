@@ -4,6 +4,7 @@
 
 #include "DeckFixture.h"
 #include "StandaloneDrag/AnimateCoins.h"
+#include "engine/Input.h"
 
 namespace {
 
@@ -78,6 +79,29 @@ TEST_F(DeckViewTest, ReopeningAfterAnyHideShowsTheSameTilesAndNoLeftovers) {
     EXPECT_EQ(shown(DeckList::DeckBat), (Names{"bat_block", "bat_drive"}));
 }
 
+TEST_F(DeckViewTest, TheBackKeyClosesOnlyWithoutSpinnerOrPendingTutorial) {
+    start(smallRecord);
+    open();
+    auto back = [&] {
+        runtime.input().keyDown(engine::Key::Back);
+        frames(1);
+        runtime.input().keyUp(engine::Key::Back);
+        frames(1);
+    };
+    struct Case {
+        int spinner;
+        const char* tutorial;
+        bool closes;
+    };
+    for (const Case& c : {Case{1, "true", false}, Case{2, "false", false}, Case{2, "true", true}}) {
+        prefs().setInt("IsSpinner", c.spinner);
+        prefs().setString("isDeckTutorial", c.tutorial);
+        back();
+        EXPECT_EQ(!visible("DeckCanvas"), c.closes) << c.spinner << " " << c.tutorial;
+    }
+    EXPECT_EQ(activeTiles(DeckList::DeckBat), 0u);
+}
+
 TEST_F(DeckViewTest, ExchangeSaveAndDiscardFollowTheDeckState) {
     start(smallRecord);
     open();
@@ -139,6 +163,44 @@ TEST_F(DeckViewTest, ExchangeSaveAndDiscardFollowTheDeckState) {
     EXPECT_FALSE(visible("DeckCanvas"));
     const auto stored = record()["decks"][0]["cards"];
     EXPECT_EQ(stored, nlohmann::json({"bat_block", "bat_nudge", "bowl_line", "bowl_bouncer"}));
+}
+
+TEST_F(DeckViewTest, DiscardUndoesAChainOfExchangesLatestFirst) {
+    start(smallRecord);
+    open();
+    exchange("bat_nudge", "bat_block");  // nudge in, block out
+    exchange("bat_block", "bat_drive");  // block back in for drive
+    EXPECT_EQ(names(DeckList::DeckBat), (Names{"bat_nudge", "bat_block"}));
+    EXPECT_EQ(names(DeckList::UnlockedBat), (Names{"bat_drive"}));
+    press("DeckCanvas/Body/CloseButton");
+    EXPECT_EQ(names(DeckList::DeckBat), (Names{"bat_block", "bat_drive"}));
+    EXPECT_EQ(names(DeckList::UnlockedBat), (Names{"bat_nudge"}));
+    EXPECT_EQ(shown(DeckList::DeckBat), (Names{"bat_block", "bat_drive"}));
+    // What is sent next is what is shown.
+    exchange("bat_nudge", "bat_drive");
+    press("DeckCanvas/Body/ContinueButton");
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].at("Deck 1"), (Names{"bat_block", "bat_nudge", "bowl_line", "bowl_bouncer"}));
+}
+
+TEST_F(DeckViewTest, AllRoundersOfTheDeckStayInTheSavedDeck) {
+    start(smallRecord);
+    open();
+    auto card = [](const std::string& name, common::CardType type) {
+        auto c = std::make_shared<gamemodels::Card>();
+        c->Name = name;
+        c->CardType = type;
+        return c;
+    };
+    const auto a = card("a", common::CardType::BATTING), x = card("x", common::CardType::BATTING);
+    const auto r = card("r", common::CardType::ALLROUNDER), b = card("b", common::CardType::BOWLING);
+    view().InitiaizeDeck({gamemodels::PlayerDeck({a, r, b}, true, "deck1")}, {a, x, r, b}, {});
+    EXPECT_EQ(names(DeckList::DeckBat), (Names{"a"}));
+    EXPECT_EQ(names(DeckList::UnlockedBat), (Names{"x"})) << "an all-rounder of the deck shows in no list";
+    ASSERT_TRUE(view().SwapItem(DeckList::DeckBat, x, a));
+    view().CheckForUpdatesBeforeClosing();
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].at("deck1"), (Names{"x", "b", "r"}));
 }
 
 TEST_F(DeckViewTest, ARefusedSaveShowsRedKeepsTheExchangesAndTheCachedDeck) {

@@ -103,8 +103,10 @@ TEST_F(SettingsPanel, ConfirmedSignOutSendsLogoutThenForgetsTheDeviceShowsTheLog
     press(std::string(panel) + "LogoutConfirmation/Popup/YesButton");
     EXPECT_EQ(events, (std::vector<std::string>{"logout", "login panel on", "files gone/dat gone", "menu unloaded"}));
     EXPECT_TRUE(std::filesystem::exists(data / "notes.txt"));
-    // The backend signed the connection out.
+    // The module goes with the menu scene before the answer comes; the late answer finds nothing.
+    engine::GameObject::find("SettingsBootStrap")->destroyImmediate();
     frames();
+    // The backend signed the connection out.
     EXPECT_EQ(call(backend::Request::event("GetPlayerInfo")).errorData().getString("authentication"), "NOTAUTHORIZED");
 }
 

@@ -1,0 +1,77 @@
+#pragma once
+// The embedded backend on a thread of its own, as a hosted backend would be: the client's frame
+// never waits for a handler or for the disk. Requests and the frame's time are posted to the thread
+// in the order they happen; answers and pushes come back to a queue that deliver() hands to each
+// client on the caller's thread (the frame thread).
+//
+// Lockstep (tests, and runs that must repeat exactly): what is posted waits until the next advance(),
+// which runs it all on the backend's thread and returns when it is done; between two advances the
+// backend is idle, so a seeded run has one outcome and backend() may be read directly. Free (as the
+// app ships): posts run as soon as they come and advance() waits only when the backend has fallen
+// more than maxLagSeconds of its time behind (a frame loop much faster than real time).
+//
+//   localbackend::BackendThread server(settings, localbackend::Threading::Free);
+//   backend::Client client(clientSettings, server.connect(), key);
+//   ...each frame: server.advance(dt); server.deliver(); client.update();
+//
+// connect(), advance(), deliver(), call() and the transports are used from one thread.
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "localbackend/LocalBackend.h"
+
+namespace localbackend {
+
+enum class Threading { Lockstep, Free };
+
+class ThreadedConnection;
+
+class BackendThread {
+public:
+    // Opens the backend (on the caller's thread, so a StorageError reaches the caller) and starts its thread.
+    BackendThread(LocalBackendSettings settings, Threading threading);
+    // Runs what is still posted, then stops the thread.
+    ~BackendThread();
+    BackendThread(const BackendThread&) = delete;
+    BackendThread& operator=(const BackendThread&) = delete;
+
+    // A transport for one client, with a connection of its own.
+    std::shared_ptr<backend::Transport> connect();
+
+    // How far behind the frames' time the backend may fall when free.
+    static constexpr double maxLagSeconds = 0.25;
+
+    // Posts the frame's time; in lockstep, runs everything posted so far and waits for it.
+    void advance(double seconds);
+    // Hands the answers and pushes that came back to their clients' sinks.
+    void deliver();
+    // Runs `task` on the backend's thread after everything posted before it, and waits for it.
+    void call(const std::function<void(LocalBackend&)>& task);
+
+    // The backend itself: read or change it directly only while it is idle (in lockstep, outside
+    // advance()); otherwise use call().
+    LocalBackend& backend() { return *backend_; }
+    Threading threading() const { return threading_; }
+
+private:
+    friend class ThreadedConnection;
+    class Worker;
+
+    void post(std::function<void()> job);
+
+    std::unique_ptr<LocalBackend> backend_;
+    Threading threading_;
+    std::shared_ptr<Worker> worker_;
+    double posted_ = 0.0;  // backend time once every posted advance has run
+    std::vector<std::function<void()>> held_;  // lockstep: posted, waiting for the next advance
+    std::vector<std::weak_ptr<ThreadedConnection>> connections_;
+};
+
+}  // namespace localbackend
