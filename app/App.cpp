@@ -15,6 +15,8 @@
 #include "common/ShareSocial.h"
 #include "deck/DeckBootStrap.h"
 #include "fallback/FallBackModule.h"
+#include "friendchallenge/v2/FriendChallengeBootStrap.h"
+#include "gameWall/GameWallBootStrap.h"
 #include "game/v2/GamePlayBootStrap.h"
 #include "internethandler/InternetHandlerBootStrap.h"
 #include "login/LoginBootStrap.h"
@@ -23,6 +25,7 @@
 #include "matchmaking/MatchMakingBootStrap.h"
 #include "notification/NotificationBootStrap.h"
 #include "profile/ProfileBootStrap.h"
+#include "leaderboard/LeaderBoardBootStrap.h"
 #include "settings/SettingsBootStrap.h"
 #include "sessionExpire/SesssionExpiredBootStrap.h"
 #include "spalsh/SplashBootStrap.h"
@@ -91,10 +94,15 @@ void App::registerScenes(engine::Runtime& runtime) {
     // matchmaking panels laid over it.
     runtime.scenes().registerScene(std::string(GameConstants::MainMenuScene), [](engine::Scene&) {
         tw::mainmenu::buildMainMenuScene({tw::mainmenu::v2::CanvasType::Profile, tw::mainmenu::v2::CanvasType::Settings,
-                                          tw::mainmenu::v2::CanvasType::Deck});
+                                          tw::mainmenu::v2::CanvasType::Deck, tw::mainmenu::v2::CanvasType::FriendChallenge,
+                                          tw::mainmenu::v2::CanvasType::GameWall,
+                                          tw::mainmenu::v2::CanvasType::Leaderboard});
         tw::profile::v2::buildProfileModule();
         tw::settings::v2::buildSettingsModule();
         tw::deck::buildDeckModule();
+        tw::friendchallenge::v2::buildFriendChallengeModule();  // the friends panel and the notification banner
+        tw::gameWall::buildGameWallModule();
+        tw::leaderboard::v2::buildLeaderboardModule();
         tw::matchmaking::buildMatchMakingModule();
     });
     // The match scene, loaded additively over the main menu by the matchmaking hand-off.

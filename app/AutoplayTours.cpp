@@ -1,5 +1,7 @@
 #include "AutoplayTour.h"
 #include "DeckTour.h"
+#include "FriendsTour.h"
+#include "LeaderboardTour.h"
 #include "ProfileTour.h"
 
 namespace app {
@@ -8,6 +10,8 @@ AutoplayTours standardTours() {
     AutoplayTours tours;
     // One line per feature screen, in the order a player would visit them.
     tours.push_back(std::make_shared<DeckTour>());
+    tours.push_back(std::make_shared<FriendsTour>());
+    tours.push_back(std::make_shared<LeaderboardTour>());
     tours.push_back(std::make_shared<ProfileTour>());  // last: on a run without matches it signs out
     return tours;
 }

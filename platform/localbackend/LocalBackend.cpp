@@ -9,6 +9,8 @@
 #include "localbackend/Achievements.h"
 #include "localbackend/Decks.h"
 #include "localbackend/Friends.h"
+#include "localbackend/GameWall.h"
+#include "localbackend/Leaderboards.h"
 #include "localbackend/Matchmaking.h"
 #include "localbackend/Match.h"
 #include "localbackend/MainMenu.h"
@@ -50,7 +52,9 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
         registerMainMenuHandlers(*this);
         registerFriendHandlers(*this);
         registerAchievementHandlers(*this);
+        registerGameWallHandlers(*this);
         registerProfileHandlers(*this);
+        registerLeaderboardHandlers(*this);
     }
 }
 
@@ -194,6 +198,11 @@ int LocalBackend::push(const std::string& playerId, backend::PushKind kind, cons
         }
     }
     return delivered;
+}
+
+bool LocalBackend::isSignedIn(const std::string& playerId) const {
+    return std::any_of(connections_.begin(), connections_.end(),
+                       [&](const LocalConnection* c) { return c->playerId() == playerId && c->sink() != nullptr; });
 }
 
 LocalBackend::TimerId LocalBackend::schedule(double delaySeconds, std::function<void()> task) {

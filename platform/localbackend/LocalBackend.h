@@ -76,6 +76,9 @@ public:
     // Pushes to every connection signed in as `playerId`; returns how many got it.
     int push(const std::string& playerId, backend::PushKind kind, const nlohmann::json& body);
 
+    // Whether some connection is signed in as `playerId` now.
+    bool isSignedIn(const std::string& playerId) const;
+
     // Runs `task` once `delaySeconds` of backend time have passed (see advance()).
     TimerId schedule(double delaySeconds, std::function<void()> task);
     void cancel(TimerId id);

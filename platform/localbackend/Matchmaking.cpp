@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "localbackend/FriendlyMatches.h"
 #include "localbackend/Dealer.h"
 #include "localbackend/JsonFields.h"
 #include "localbackend/LocalBackend.h"
@@ -75,7 +76,10 @@ private:
     nlohmann::json* challengeOf(EventContext& ctx, const char* attribute);
     Seat seatOf(const std::string& playerId);
     Seat newBot();
-    void pair(const Waiting& first, std::optional<Waiting> second);
+    // `second` empty: a bot takes the seat (`resident` when one is named, else a new one).
+    void pair(const Waiting& first, std::optional<Waiting> second, std::optional<Seat> resident = std::nullopt);
+    // A friendly request paired by an accepted challenge; false when none is arranged for it.
+    bool pairArrangedFriendly(Waiting& request);
     void notFound(const Waiting& waiting);
     void drop(const std::string& playerId);
     void decideJobs(nlohmann::json& challenge, const std::string& winnerJob);
@@ -119,7 +123,8 @@ nlohmann::json Matchmaker::startMatch(EventContext& ctx) {
     auto self = shared_from_this();
     if (!tutorial) {
         const auto partner = std::find_if(waiting_.begin(), waiting_.end(), [&](const Waiting& w) {
-            return !w.tutorial && w.matchType == matchType && w.id == id;
+            return !w.tutorial && w.matchType == matchType && w.id == id &&
+                   (matchType != "friends_match" || mayMeetInFriendlyMatch(backend_, playerId, w.playerId));
         });
         if (partner != waiting_.end()) {
             Waiting first = *partner;
@@ -131,6 +136,7 @@ nlohmann::json Matchmaker::startMatch(EventContext& ctx) {
         }
     }
     if (matchType == "friends_match" && !tutorial) {
+        if (pairArrangedFriendly(request)) return succeeded({{"matchType", matchType}});
         request.timer = backend_.schedule(rules_.friendWaitSeconds, [self, request] { self->notFound(request); });
     } else {
         const double delay = between(rules_.botDelayMin, rules_.botDelayMax);
@@ -180,7 +186,22 @@ Seat Matchmaker::newBot() {
     return {"bot-" + std::to_string(number), name, "", "default", true};
 }
 
-void Matchmaker::pair(const Waiting& first, std::optional<Waiting> second) {
+bool Matchmaker::pairArrangedFriendly(Waiting& request) {
+    const auto arranged = arrangedOpponent(backend_, request.playerId);
+    if (!arranged || !arranged->resident) return false;
+    const auto seat = residentSeat(arranged->id);
+    if (!seat) return false;
+    const Seat resident{arranged->id, textField(*seat, "name"), textField(*seat, "emailId"), textField(*seat, "picture"), true};
+    auto self = shared_from_this();
+    request.timer = backend_.schedule(rules_.humanPairingDelay, [self, request, resident] {
+        self->drop(request.playerId);
+        self->pair(request, std::nullopt, resident);
+    });
+    waiting_.push_back(request);
+    return true;
+}
+
+void Matchmaker::pair(const Waiting& first, std::optional<Waiting> second, std::optional<Seat> resident) {
     auto& counters = backend_.state()["matchmaking"];
     if (!counters.is_object()) counters = nlohmann::json::object();
     const int number = counters.value("challenges", 0) + 1;
@@ -188,7 +209,8 @@ void Matchmaker::pair(const Waiting& first, std::optional<Waiting> second) {
     const std::string challengeId = "challenge-" + std::to_string(number);
 
     const Seat one = seatOf(first.playerId);
-    const Seat two = second ? seatOf(second->playerId) : newBot();
+    const Seat two = second ? seatOf(second->playerId) : resident ? *resident : newBot();
+    friendlyMatchPaired(backend_, one.id, two.id);
     const int target = first.matchType == "campaign_match" ? std::uniform_int_distribution<int>(18, 42)(random_) : 0;
     challenges(backend_.state())[challengeId] = {
         {"matchType", first.matchType}, {"tournamentId", first.id}, {"status", "toss"},

@@ -160,6 +160,7 @@ void recordMatchStatistics(LocalBackend& backend, const json& challenge, const s
     bool batted = false;
     bool bowled = false;
     int matchRuns = 0;
+    int matchBalls = 0;
     if (match != challenge.end() && inningsList != match->end() && inningsList->is_array()) {
         for (const auto& innings : *inningsList) {
             if (!innings.is_object()) continue;
@@ -169,6 +170,7 @@ void recordMatchStatistics(LocalBackend& backend, const json& challenge, const s
             if (text(innings, "batter") == playerId && balls > 0) {
                 batted = true;
                 matchRuns += runs;
+                matchBalls += balls;
                 add(stats, "ballsFaced", balls);
                 add(stats, out ? "outs" : "notOuts", 1);
             } else if (text(innings, "bowler") == playerId && balls > 0) {
@@ -181,7 +183,11 @@ void recordMatchStatistics(LocalBackend& backend, const json& challenge, const s
     }
     add(stats, "matches", 1);
     add(stats, "runs", matchRuns);
-    if (batted) stats["highScore"] = std::max(number(stats, "highScore"), matchRuns);
+    // The balls of the highest score go with it; a score only beats the old one when higher.
+    if (batted && (!stats.contains("highScore") || matchRuns > number(stats, "highScore"))) {
+        stats["highScore"] = matchRuns;
+        stats["highScoreBalls"] = matchBalls;
+    }
     if (bowled) add(stats, "bowlingMatches", 1);
     stats["winningStreak"] = result == "won" ? number(stats, "winningStreak") + 1 : 0;
 

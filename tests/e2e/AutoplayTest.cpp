@@ -285,7 +285,9 @@ public:
             return opened_ ? Step::Acted : Step::Waiting;
         }
         if (!player.shown(back_)) return Step::Waiting;
-        player.say("saw " + back_);
+        // A screen busy with its requests may keep the button covered for a few frames.
+        if (!seen_) player.say("saw " + back_);
+        seen_ = true;
         return player.tap(back_) ? Step::Done : Step::Waiting;
     }
 
@@ -294,6 +296,7 @@ private:
     std::string button_;
     std::string back_;
     bool opened_ = false;
+    bool seen_ = false;
 };
 
 TEST(Autoplay, ToursRunBeforeAndAfterTheMatchesInTheirOrder) {
@@ -301,7 +304,7 @@ TEST(Autoplay, ToursRunBeforeAndAfterTheMatchesInTheirOrder) {
     app::AutoplayOptions options = playing(0);
     using When = app::AutoplayTour::When;
     options.tours = {std::make_shared<OpenAndLeaveTour>(When::AfterMatches, "LeaderboardButton",
-                                                        "LeaderboardScreen/Body/HomeButton"),
+                                                        "LeaderboardsScreen/Body/HomeButton"),
                      nullptr,
                      std::make_shared<OpenAndLeaveTour>(When::BeforeMatches, "SettingsButton",
                                                         "SettingsScreen/Body/HomeButton")};
@@ -314,7 +317,7 @@ TEST(Autoplay, ToursRunBeforeAndAfterTheMatchesInTheirOrder) {
     }
     EXPECT_EQ(tours, (std::vector<std::string>{"tour: SettingsButton", "saw SettingsScreen/Body/HomeButton",
                                                "tour: SettingsButton done", "tour: LeaderboardButton",
-                                               "saw LeaderboardScreen/Body/HomeButton", "tour: LeaderboardButton done"}))
+                                               "saw LeaderboardsScreen/Body/HomeButton", "tour: LeaderboardButton done"}))
         << run.where();
 }
 
