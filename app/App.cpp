@@ -14,6 +14,8 @@
 #include "common/ApplicationShell.h"
 #include "common/ShareSocial.h"
 #include "deck/DeckBootStrap.h"
+#include "achievements/AchievementBootStrap.h"
+#include "dailybonus/DailyBonusBootStrap.h"
 #include "fallback/FallBackModule.h"
 #include "friendchallenge/v2/FriendChallengeBootStrap.h"
 #include "gameWall/GameWallBootStrap.h"
@@ -25,6 +27,7 @@
 #include "matchmaking/MatchMakingBootStrap.h"
 #include "notification/NotificationBootStrap.h"
 #include "profile/ProfileBootStrap.h"
+#include "tournaments/TournamentBootStrap.h"
 #include "leaderboard/LeaderBoardBootStrap.h"
 #include "settings/SettingsBootStrap.h"
 #include "sessionExpire/SesssionExpiredBootStrap.h"
@@ -64,7 +67,8 @@ App::App(AppSettings settings) : settings_(std::move(settings)) {
     runtime_.assets().setRoot(settings_.assetsFolder);
     const std::filesystem::path base = settings_.dataFolder.parent_path();
     host().start({.dataFolder = settings_.dataFolder, .keyFolder = base / "keys", .backendFolder = base / "server",
-                   .passwordHashing = settings_.passwordHashing, .backendThreading = settings_.backendThreading});
+                   .passwordHashing = settings_.passwordHashing, .backendThreading = settings_.backendThreading},
+                  settings_.transport);
     com::tarnwickgames::common::ShareSocial::setStoreLink(settings_.storeLink);
     registerScenes(runtime_);
 }
@@ -96,13 +100,19 @@ void App::registerScenes(engine::Runtime& runtime) {
         tw::mainmenu::buildMainMenuScene({tw::mainmenu::v2::CanvasType::Profile, tw::mainmenu::v2::CanvasType::Settings,
                                           tw::mainmenu::v2::CanvasType::Deck, tw::mainmenu::v2::CanvasType::FriendChallenge,
                                           tw::mainmenu::v2::CanvasType::GameWall,
-                                          tw::mainmenu::v2::CanvasType::Leaderboard});
+                                          tw::mainmenu::v2::CanvasType::Leaderboard,
+                                          tw::mainmenu::v2::CanvasType::Achievements,
+                                          tw::mainmenu::v2::CanvasType::DailyBonus,
+                                          tw::mainmenu::v2::CanvasType::Tournment});
         tw::profile::v2::buildProfileModule();
         tw::settings::v2::buildSettingsModule();
         tw::deck::buildDeckModule();
         tw::friendchallenge::v2::buildFriendChallengeModule();  // the friends panel and the notification banner
         tw::gameWall::buildGameWallModule();
         tw::leaderboard::v2::buildLeaderboardModule();
+        tw::achievements::v2::buildAchievementModule();
+        tw::dailybonus::v2::buildDailyBonusModule();
+        tw::tournaments::v2::buildTournamentModule();
         tw::matchmaking::buildMatchMakingModule();
     });
     // The match scene, loaded additively over the main menu by the matchmaking hand-off.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,8 @@ struct AppSettings {
     localbackend::PasswordHasher::Strength passwordHashing = localbackend::PasswordHasher::Strength::Interactive;
     // The embedded backend runs free of the frame as shipped; lockstep makes a seeded run repeat exactly.
     localbackend::Threading backendThreading = localbackend::Threading::Free;
+    // The way to the backend; none: a new embedded backend beside the data folder.
+    std::shared_ptr<backend::Transport> transport;
 };
 
 // The default settings: data under $STUMPWELL_HOME, else $XDG_DATA_HOME/stumpwell, else

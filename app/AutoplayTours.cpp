@@ -1,17 +1,23 @@
+#include "AchievementsTour.h"
 #include "AutoplayTour.h"
+#include "DailyBonusTour.h"
 #include "DeckTour.h"
 #include "FriendsTour.h"
 #include "LeaderboardTour.h"
 #include "ProfileTour.h"
+#include "TournamentTour.h"
 
 namespace app {
 
 AutoplayTours standardTours() {
     AutoplayTours tours;
     // One line per feature screen, in the order a player would visit them.
+    tours.push_back(std::make_shared<DailyBonusTour>());  // before the matches
     tours.push_back(std::make_shared<DeckTour>());
     tours.push_back(std::make_shared<FriendsTour>());
     tours.push_back(std::make_shared<LeaderboardTour>());
+    tours.push_back(std::make_shared<AchievementsTour>());
+    tours.push_back(std::make_shared<TournamentTour>());
     tours.push_back(std::make_shared<ProfileTour>());  // last: on a run without matches it signs out
     return tours;
 }

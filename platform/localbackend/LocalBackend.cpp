@@ -7,6 +7,7 @@
 #include "device/Redaction.h"
 #include "localbackend/Accounts.h"
 #include "localbackend/Achievements.h"
+#include "localbackend/DailyBonus.h"
 #include "localbackend/Decks.h"
 #include "localbackend/Friends.h"
 #include "localbackend/GameWall.h"
@@ -16,6 +17,7 @@
 #include "localbackend/MainMenu.h"
 #include "localbackend/PlayerRecords.h"
 #include "localbackend/Profile.h"
+#include "localbackend/Tournaments.h"
 #include "log/Log.h"
 
 namespace localbackend {
@@ -52,8 +54,10 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
         registerMainMenuHandlers(*this);
         registerFriendHandlers(*this);
         registerAchievementHandlers(*this);
+        registerDailyBonusHandlers(*this);
         registerGameWallHandlers(*this);
         registerProfileHandlers(*this);
+        registerTournamentHandlers(*this);
         registerLeaderboardHandlers(*this);
     }
 }

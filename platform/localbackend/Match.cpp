@@ -17,6 +17,7 @@
 #include "localbackend/JsonFields.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/Profile.h"
+#include "localbackend/Tournaments.h"
 #include "localbackend/Seeds.h"
 #include "log/Log.h"
 
@@ -465,6 +466,7 @@ void Referee::finish(Table& table, std::optional<std::string> loserByGivingUp, E
         const int mine = scoreOf(seat.id);
         const int theirs = scoreOf(challenge.opponentOf(seat.id));
         const Outcome outcome = !winner ? Outcome::Drawn : *winner == seat.id ? Outcome::Won : Outcome::Lost;
+        recordTournamentMatch(backend_, *table.document, seat.id, seat.name, outcomeName(outcome));
         if (seat.bot) continue;
         recordMatchStatistics(backend_, *table.document, seat.id, outcomeName(outcome));
         json data = rewardPlayer(seat.id, outcome, mine);

@@ -55,6 +55,8 @@ void LeaderboardsView::Initialize(const std::vector<LeaderboardCateogeryData>& l
     for (const auto& entry : m_leaderboardsList) options.push_back({entry.name, std::nullopt});
     options.push_back({playerLevel + " LeaderBoard", std::nullopt});
     m_dropDown->setOptions(std::move(options));
+    // The dropdown names the board the list shows (the last option when there are fewer than five).
+    m_dropDown->setValueWithoutNotify(kDefaultIndex);
     onLeaderboardSelected(kDefaultIndex);
 }
 

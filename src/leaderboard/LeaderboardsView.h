@@ -62,7 +62,7 @@ public:
     float promptSeconds = 3.f;
 
     using common::UIView::Initialize;
-    // The board list arrived: rebuilds the dropdown and requests the default board.
+    // The board list arrived: rebuilds the dropdown, shows the default board in it and requests it.
     void Initialize(const std::vector<LeaderboardCateogeryData>& leaderboards, const data::PlayerMetaData& player);
     // A board's rows arrived; rows of another board than the one chosen last are dropped.
     void Initialize(const LeaderboardRows& rows, const std::string& shortCode);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ClientRun.h"
+#include "DailyBonusTour.h"
 #include "ProfileTour.h"
 #include "TempFolder.h"
 #include "Utitlity/SaveSystem.h"
@@ -25,7 +26,8 @@ app::AutoplayOptions touring(int matches, std::optional<app::Credentials> regist
     app::AutoplayOptions options;
     options.matches = matches;
     options.registerAs = std::move(registerAs);
-    options.tours = {std::make_shared<app::ProfileTour>()};
+    // The daily bonus greets a returning player on the hub; its visit claims it out of the way.
+    options.tours = {std::make_shared<app::DailyBonusTour>(), std::make_shared<app::ProfileTour>()};
     return options;
 }
 

@@ -104,7 +104,10 @@ void FriendRequestMediator::hideScreens() {
 void FriendRequestMediator::onButtonClicked(const ButtonType& button) {
     FriendRequestView& v = view();
     const requestNotification* notice = v.current();
-    if (notice == nullptr) return;
+    if (notice == nullptr) {
+        logging::info("banner: an answer came with no notice on show; nothing is sent");
+        return;
+    }
     // One answer per notice: a second tap while the banner slides away sends nothing.
     if (answeredDisplay_ == v.displayNumber()) return;
     const requestNotification shown = *notice;

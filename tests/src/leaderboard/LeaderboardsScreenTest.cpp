@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,8 @@ TEST_F(LeaderboardsScreen, TheListSkipsHonorLBAndTheDefaultIndexFourFallsBackToT
         ASSERT_EQ(options.size(), c.options);
         EXPECT_EQ(options.back().text, "Gully LeaderBoard");
         EXPECT_EQ(options.front().text, "XPLB name");
+        // The dropdown names the board requested: index 4, or the last option when there are fewer.
+        EXPECT_EQ(view().m_dropDown->value(), std::min<int>(4, static_cast<int>(c.options) - 1));
     }
 }
 
@@ -126,8 +129,7 @@ TEST_F(LeaderboardsScreen, NoEntryAsksForTheBoardsTopAndShowsItsDataRows) {
 
 TEST_F(LeaderboardsScreen, ThePlayersRowBelowTheTopThreeMovesToTheBarAndABoardWithoutItHidesTheBar) {
     open(6);
-    view().m_dropDown->choose(1);
-    view().m_dropDown->choose(0);  // XPLB (the dropdown showed it already, so it was not chosen by opening)
+    view().m_dropDown->choose(0);  // XPLB
     json top = {entry("a@x", 1), entry("b@x", 2), entry("c@x", 3), entry("ada@x", 4, 250750), entry("e@x", 5)};
     answerLast({{"first", top}, {"data", {entry("c@x", 3), entry("ada@x", 4, 250750), entry("e@x", 5)}}});
     // The player's row (in the top rows and again among the own rows) is shown once, by the bar.
@@ -145,7 +147,6 @@ TEST_F(LeaderboardsScreen, ThePlayersRowBelowTheTopThreeMovesToTheBarAndABoardWi
 
 TEST_F(LeaderboardsScreen, OnlyTheAnswerOfTheBoardChosenLastIsShown) {
     open(6);
-    view().m_dropDown->choose(1);
     view().m_dropDown->choose(0);
     const auto xp = transport->last().id;
     view().m_dropDown->choose(2);
@@ -179,6 +180,26 @@ TEST_F(LeaderboardsScreen, ARegisteredPlayerInvitesFromARowAndAGuestIsPromptedIn
     EXPECT_TRUE(view().m_loginPopUp->activeSelf());
     frames(240);
     EXPECT_FALSE(view().m_loginPopUp->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LeaderboardsScreen, HidingAfterAnotherBoardAsksForTheDefaultBoardAgainAndOtherwiseSendsNothing) {
+    open(6);
+    auto& canvas = *get<mainmenu::v2::UICanvasTypeSignal>();
+    const auto sent = transport->sent().size();
+    canvas.dispatch(CanvasType::Leaderboard, false);  // the default board is chosen: nothing goes out
+    EXPECT_EQ(transport->sent().size(), sent);
+    canvas.dispatch(CanvasType::Leaderboard, true);
+    transport->answerScript(transport->last().id, boards(6));
+    frames(2);
+    view().m_dropDown->choose(0);
+    canvas.dispatch(CanvasType::Leaderboard, false);
+    EXPECT_EQ(transport->last().shortCode, "HighScoreLB");
+    EXPECT_EQ(view().m_dropDown->value(), 4);
+    EXPECT_FALSE(view().m_mainPanel->activeSelf());
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+#include "achievements/AchievementBootStrap.h"
+
+#include <string>
+
+#include "CustomLayout/RecyclingListBuilder.h"
+#include "achievements/AchievementContext.h"
+#include "achievements/AchievementItemView.h"
+#include "achievements/AchievementView.h"
+#include "common/ApplicationPanel.h"
+#include "common/ShellWidgets.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "ioc/Context.h"
+
+namespace com::tarnwickgames::achievements::v2 {
+
+namespace ui = common::shellui;
+
+void AchievementBootStrap::awake() { setContext(ioc::makeContext<AchievementContext>(this)); }
+
+namespace {
+
+constexpr engine::Color kClear{0.f, 0.f, 0.f, 0.f};
+constexpr float kRowHeight = 170.f;
+
+AchievementItemView& buildRowTemplate(engine::GameObject& holder) {
+    engine::GameObject& row = ui::box(holder, "AchievementRow", {0.f, 0.f}, {660.f, kRowHeight}, ui::kPopup);
+    auto& item = row.addComponent<AchievementItemView>();
+    item.m_achievementTrophy =
+        ui::box(row, "Trophy", {-270.f, 0.f}, {100.f, 100.f}, ui::kTextColour).getComponent<engine::Image>();
+    item.m_achievementNameText = &ui::label(row, "Name", "", 30, {-20.f, 55.f}, {380.f, 40.f});
+    item.m_achievementDescriptionText = &ui::label(row, "Description", "", 22, {-20.f, 15.f}, {380.f, 36.f});
+    item.m_achievementTargetLevelValueText = &ui::label(row, "Level", "", 22, {-120.f, -25.f}, {180.f, 32.f});
+    item.m_achievementTargetValueText = &ui::label(row, "Target", "", 22, {80.f, -25.f}, {180.f, 32.f});
+    engine::Slider& progress = ui::slider(row, "Progress", {-20.f, -60.f}, {380.f, 18.f});
+    progress.setInteractable(false);
+    item.m_achievementsProgress = &progress;
+    item.m_sliderFillArea = &progress.fillRect()->gameObject();
+    item.m_achievementRewardText = &ui::label(row, "Reward", "", 26, {250.f, 50.f}, {120.f, 40.f});
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& star = ui::box(row, "Star" + std::to_string(i), {215.f + 35.f * static_cast<float>(i), 5.f},
+                                           {30.f, 30.f}, {0.95f, 0.8f, 0.2f, 1.f});
+        star.setActive(false);
+        item.starimages.emplace_back(star.getComponent<engine::Image>());
+    }
+    engine::Button& claim = ui::button(row, "ClaimButton", "Claim", {250.f, -45.f}, {130.f, 60.f});
+    item.m_cliamBtn = &claim;
+    item.m_AchievementClaimButton = &claim;
+    item.m_cliamText = &ui::label(row, "ClaimText", "", 24, {250.f, -45.f}, {130.f, 40.f});
+    claim.gameObject().setActive(false);
+    return item;
+}
+
+}  // namespace
+
+engine::GameObject& buildAchievementModule(engine::GameObject* parent) {
+    engine::DeferredWake wakeWhenBuilt(engine::Runtime::current());
+    engine::GameObject& root = engine::GameObject::create("AchievementBootStrap", parent);
+    root.addComponent<AchievementBootStrap>();
+    engine::GameObject& canvas = ui::canvasRoot("AchievementCanvas", &root, 10);
+    engine::GameObject& object = ui::panel(canvas, "AchievementScreen", {0.f, 0.f}, {1.f, 1.f}, kClear);
+    // The holder stays active so that its view hears the screen signal; only the body takes the pointer.
+    object.getComponent<engine::Image>()->setRaycastTarget(false);
+    object.addComponent<common::ApplicationPanel>(common::ApplicationPanel::Role::Achievements);
+    engine::GameObject& body = ui::panel(object, "Body", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
+    auto& view = object.addComponent<AchievementView>();
+    view.m_mainPanel = &body;
+    ui::label(body, "Title", "Achievements", 40, {0.f, 580.f}, {400.f, 60.f});
+    view.m_coinsText = &ui::label(body, "Coins", "0", 32, {250.f, 580.f}, {200.f, 50.f});
+
+    engine::GameObject& holder = ui::box(body, "RowTemplateHolder", {0.f, 0.f}, {660.f, kRowHeight}, kClear);
+    AchievementItemView& row = buildRowTemplate(holder);
+    view.m_achievementItemTemplate = &row.gameObject();
+    holder.setActive(false);
+    CustomLayout::LayoutSettings settings;
+    settings.defaultCellSize = kRowHeight;
+    settings.spacing = 12.f;
+    settings.contentPadding = {10, 10, 10, 10};
+    view.customVerticalLayout = &CustomLayout::buildRecyclingList<CustomLayout::CustomVerticalLayout>(
+        body, "AchievementList", {680.f, 1000.f}, row.gameObject(), settings);
+
+    engine::GameObject& popup = ui::box(body, "RewardPopup", {0.f, 0.f}, {560.f, 360.f}, ui::kPopup);
+    view.m_rewardPopup = &popup;
+    view.m_rewardSprite = ui::box(popup, "RewardImage", {0.f, 80.f}, {120.f, 120.f}, ui::kTextColour)
+                              .getComponent<engine::Image>();
+    view.m_rewardresponseText = &ui::label(popup, "Text", "", 30, {0.f, -20.f}, {520.f, 50.f});
+    view.m_rewardPopupCloseBtn = &ui::button(popup, "CloseButton", "Close", {0.f, -120.f}, {200.f, 70.f});
+    popup.setActive(false);
+    view.m_homeButton = &ui::button(body, "HomeButton", "Back", {-250.f, 580.f}, {180.f, 70.f});
+    body.setActive(false);
+    return root;
+}
+
+}  // namespace com::tarnwickgames::achievements::v2

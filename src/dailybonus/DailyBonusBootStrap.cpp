@@ -1,0 +1,90 @@
+#include "dailybonus/DailyBonusBootStrap.h"
+
+#include <string>
+
+#include "common/ApplicationPanel.h"
+#include "common/ShellWidgets.h"
+#include "dailybonus/DailyBonusContext.h"
+#include "dailybonus/DailyBonusView.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "ioc/Context.h"
+
+namespace com::tarnwickgames::dailybonus::v2 {
+
+namespace ui = common::shellui;
+
+void DailyBonusBootStrap::awake() { setContext(ioc::makeContext<DailyBonusContext>(this)); }
+
+namespace {
+
+constexpr engine::Color kClear{0.f, 0.f, 0.f, 0.f};
+
+engine::Image& image(engine::GameObject& parent, const std::string& name, engine::Vec2 at, engine::Vec2 size,
+                     engine::Color colour) {
+    return *ui::box(parent, name, at, size, colour).getComponent<engine::Image>();
+}
+
+DailyBonusDayView& buildDay(engine::GameObject& body, int index) {
+    const float x = -270.f + 180.f * static_cast<float>(index % 4);
+    const float y = 250.f - 260.f * static_cast<float>(index / 4);
+    engine::GameObject& cell = ui::box(body, "Day" + std::to_string(index), {x, y}, {160.f, 230.f}, ui::kPopup);
+    auto& day = cell.addComponent<DailyBonusDayView>();
+    day.m_dailyBonusDayText = &ui::label(cell, "Day", "", 26, {0.f, 85.f}, {150.f, 40.f});
+    day.m_dailyBonusRewardText = &ui::label(cell, "Reward", "", 30, {0.f, 10.f}, {150.f, 44.f});
+    day.m_dailyBonusRewardTypeText = &ui::label(cell, "Type", "", 22, {0.f, -30.f}, {150.f, 34.f});
+    day.m_dailyBonusClaimedImage = &image(cell, "Claimed", {0.f, -80.f}, {60.f, 40.f}, {0.2f, 0.7f, 0.3f, 1.f});
+    day.m_dailyBonusAvailableImage = &image(cell, "Available", {0.f, -80.f}, {60.f, 40.f}, {0.95f, 0.8f, 0.2f, 1.f});
+    day.m_dailyBonusLockImage = &image(cell, "Lock", {0.f, -80.f}, {60.f, 40.f}, {0.4f, 0.4f, 0.4f, 1.f});
+    for (auto* i : {&day.m_dailyBonusClaimedImage, &day.m_dailyBonusAvailableImage}) (*i)->gameObject().setActive(false);
+    return day;
+}
+
+}  // namespace
+
+engine::GameObject& buildDailyBonusModule(engine::GameObject* parent) {
+    engine::DeferredWake wakeWhenBuilt(engine::Runtime::current());
+    engine::GameObject& root = engine::GameObject::create("DailyBonusBootStrap", parent);
+    root.addComponent<DailyBonusBootStrap>();
+    engine::GameObject& canvas = ui::canvasRoot("DailyBonusCanvas", &root, 11);
+    engine::GameObject& object = ui::panel(canvas, "DailyBonusScreen", {0.f, 0.f}, {1.f, 1.f}, kClear);
+    // The holder stays active so that its view hears the screen signal; only the body takes the pointer.
+    object.getComponent<engine::Image>()->setRaycastTarget(false);
+    object.addComponent<common::ApplicationPanel>(common::ApplicationPanel::Role::DailyBonus);
+    engine::GameObject& body = ui::panel(object, "Body", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
+    auto& view = object.addComponent<DailyBonusView>();
+    view.m_mainPanel = &body;
+    ui::label(body, "Title", "Daily bonus", 40, {0.f, 500.f}, {400.f, 60.f});
+    view.m_coinsText = &ui::label(body, "Coins", "", 32, {250.f, 500.f}, {200.f, 50.f});
+    for (int i = 0; i < kDayCells; ++i) view.m_days.emplace_back(&buildDay(body, i));
+    view.m_timerText = &ui::label(body, "Timer", "", 34, {0.f, -300.f}, {300.f, 50.f});
+    view.m_timerText->gameObject().setActive(false);
+    view.m_claimButton = &ui::button(body, "ClaimButton", "Claim", {0.f, -400.f}, {240.f, 80.f});
+    view.m_CloseButton = &ui::button(body, "CloseButton", "Close", {0.f, -500.f}, {240.f, 80.f});
+    view.m_homeButton = &ui::button(body, "HomeButton", "Back", {-250.f, 500.f}, {180.f, 70.f});
+
+    engine::GameObject& popup = ui::box(body, "RewardPopup", {0.f, 0.f}, {560.f, 420.f}, ui::kPopup);
+    view.m_rewardPopup = &popup;
+    view.m_rewardText = &ui::label(popup, "Text", "", 30, {0.f, 150.f}, {520.f, 50.f});
+    view.m_coinImage = &image(popup, "CoinImage", {0.f, 30.f}, {120.f, 120.f}, ui::kTextColour);
+    engine::GameObject& card = ui::box(popup, "Card", {0.f, 30.f}, {200.f, 160.f}, kClear);
+    view.m_cardviewTransform = &card;
+    view.m_cardbgImage = &image(card, "Background", {0.f, 0.f}, {200.f, 160.f}, ui::kTextColour);
+    view.m_cardtopImage = &image(card, "Top", {0.f, 60.f}, {200.f, 40.f}, ui::kTextColour);
+    view.m_cardIconImage = &image(card, "Icon", {0.f, 0.f}, {100.f, 80.f}, ui::kTextColour);
+    view.m_cardTypeImage = &image(card, "TypeIcon", {70.f, -50.f}, {40.f, 40.f}, ui::kTextColour);
+    view.m_cardNameText = &ui::label(card, "Name", "", 24, {0.f, -60.f}, {200.f, 34.f});
+    view.m_cardLevelText = &ui::label(card, "Level", "", 22, {0.f, -90.f}, {200.f, 30.f});
+    card.setActive(false);
+    view.m_bonusPopupCloseButton = &ui::button(popup, "CloseButton", "Close", {0.f, -150.f}, {200.f, 70.f});
+    popup.setActive(false);
+    body.setActive(false);
+
+    // The marker lives outside the panel: it tells of a waiting bonus while the panel is closed.
+    view.isDailyBonusActiveIndication = &image(object, "BonusWaiting", {300.f, -560.f}, {30.f, 30.f}, {0.9f, 0.2f, 0.2f, 1.f});
+    view.isDailyBonusActiveIndication->setRaycastTarget(false);
+    view.isDailyBonusActiveIndication->gameObject().setActive(false);
+    return root;
+}
+
+}  // namespace com::tarnwickgames::dailybonus::v2

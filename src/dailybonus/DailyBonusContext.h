@@ -1,0 +1,17 @@
+#pragma once
+// The daily bonus module's context: its signals, commands, the panel's mediator and the service,
+// none shared with other contexts.
+
+#include "common/BaseContext.h"
+
+namespace com::tarnwickgames::dailybonus::v2 {
+
+class DailyBonusContext : public common::BaseContext {
+public:
+    using common::BaseContext::BaseContext;
+
+protected:
+    void mapBindings() override;
+};
+
+}  // namespace com::tarnwickgames::dailybonus::v2

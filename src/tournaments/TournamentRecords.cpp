@@ -1,0 +1,216 @@
+#include "tournaments/TournamentRecords.h"
+
+#include <limits>
+
+#include "log/Log.h"
+
+namespace com::tarnwickgames::tournaments::v2 {
+namespace {
+
+using nlohmann::json;
+
+const json& empty() {
+    static const json object = json::object();
+    return object;
+}
+
+const json& child(const json& parent, const char* key) {
+    if (!parent.is_object()) return empty();
+    const auto it = parent.find(key);
+    return it != parent.end() && it->is_object() ? *it : empty();
+}
+
+int whole(const json& parent, const char* key) {
+    if (!parent.is_object()) return 0;
+    const auto it = parent.find(key);
+    if (it == parent.end() || !it->is_number()) return 0;
+    const double value = it->get<double>();
+    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min()) return 0;
+    return static_cast<int>(value);
+}
+
+float fraction(const json& parent, const char* key) {
+    const auto it = parent.find(key);
+    return it != parent.end() && it->is_number() ? it->get<float>() : 0.f;
+}
+
+bool flag(const json& parent, const char* key) {
+    const auto it = parent.find(key);
+    return it != parent.end() && it->is_boolean() && it->get<bool>();
+}
+
+std::string text(const json& parent, const char* key) {
+    if (!parent.is_object()) return {};
+    const auto it = parent.find(key);
+    return it != parent.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::vector<std::string> texts(const json& parent, const char* key) {
+    std::vector<std::string> out;
+    const auto it = parent.find(key);
+    if (it == parent.end() || !it->is_array()) return out;
+    for (const auto& entry : *it) {
+        if (entry.is_string()) out.push_back(entry.get<std::string>());
+    }
+    return out;
+}
+
+}  // namespace
+
+bool isOfficialKind(std::string_view kind) { return kind == kRegular || kind == kPublic; }
+bool isUserCreatedKind(std::string_view kind) { return kind == kUserCreatedPrivate || kind == kUserCreatedPublic; }
+
+Tournament Tournament::fromJson(const json& n) {
+    Tournament t;
+    if (!n.is_object()) return t;
+    t.name = text(n, "name");
+    t.description = text(n, "description");
+    t.type = text(n, "type");
+    t.tournamentCode = whole(n, "tournamentCode");
+    t.level = text(n, "level");
+    t.occurance = text(n, "occurance");
+    t.eliminationType = text(n, "eliminationType");
+    t.minPlayers = whole(n, "minPlayers");
+    t.maxPlayers = whole(n, "maxPlayers");
+    t.value = whole(n, "value");
+    t.tournamentId = text(n, "tid");
+    t.timeLeftForRegistration = whole(n, "timeLeftForRegistration");
+    t.timeLeftForTournamentStart = whole(n, "timeLeftForTournamentStart");
+    t.timeLeftForTournamentEnd = whole(n, "timeLeftForTournamentEnd");
+    t.timeLeftForRegistrationStart = whole(n, "timeLeftForRegistrationStart");
+    t.isPart = flag(n, "isPart");
+    t.passwordProtected = flag(n, "passwordProtected");
+    t.cardsRestriction = flag(n, "cardsRestriction");
+    t.joiningMessage = text(n, "joiningMessage");
+    t.cardLevel = text(n, "cardLevel");
+    t.maximumCardLevel = whole(n, "maximumCardLevel");
+    t.maximumCardsLevel = text(n, "maximumCardsLevel");
+    t.rules = texts(n, "rulesList");
+    const json& rewards = child(n, "rewardValuesList");
+    t.rewards.type = text(rewards, "type");
+    t.rewards.values = texts(rewards, "values");
+    const json& fee = child(n, "fee");
+    t.fee.type = text(fee, "type");
+    t.fee.value = whole(fee, "value");
+    const json& claim = child(n, "canClaim");
+    t.claim.claimValue = whole(claim, "claimValue");
+    t.claim.claimType = text(claim, "claimType");
+    t.isClaimed = flag(n, "isClaimed");
+    t.tournamentType = whole(n, "tournamentType");
+    t.isComputing = flag(n, "isComputing");
+    t.typeOfTournament = text(n, "typeOfTournament");
+    t.password = text(n, "password");
+    t.meta.createdBy = text(child(n, "metaData"), "createdBy");
+    return t;
+}
+
+TournamentData TournamentData::fromJson(const json& answer) {
+    TournamentData data;
+    if (!answer.is_object()) return data;
+    const auto it = answer.find("tournaments");
+    if (it == answer.end() || !it->is_array()) return data;
+    for (const auto& entry : *it) {
+        if (entry.is_object()) data.tournaments.push_back(Tournament::fromJson(entry));
+    }
+    return data;
+}
+
+TournamentJoinResponseData TournamentJoinResponseData::fromJson(const json& answer) {
+    TournamentJoinResponseData data;
+    if (!answer.is_object()) return data;
+    const json& hud = child(answer, "HUD");
+    data.attributes = {whole(hud, "XP"), whole(hud, "honor"), whole(hud, "gold"), whole(hud, "playerCrickCoins")};
+    data.response = text(answer, "Response");
+    data.rules = texts(answer, "Message");
+    return data;
+}
+
+TournamentLBList TournamentLBList::fromJson(const json& n, std::string_view boardType) {
+    TournamentLBList row;
+    if (!n.is_object()) return row;
+    row.playerName = text(n, "playerName");
+    row.userEmail = text(n, "userEmail");
+    row.rank = whole(n, "rank");
+    row.playerIcon = text(n, "icon");
+    row.totalMatches = whole(n, "totalMatches");
+    if (boardType == kBestBatsmen) {
+        row.kind = Kind::BestBatsman;
+        row.runs = whole(n, "runs");
+        row.ballsFaced = whole(n, "ballsFaced");
+        row.notOuts = whole(n, "notOuts");
+        row.strikeRate = fraction(n, "strikeRate");
+    } else if (boardType == kBestBowler) {
+        row.kind = Kind::BestBowler;
+        row.wicketsTaken = whole(n, "wicketsTaken");
+        row.ballsBowled = whole(n, "ballsBowled");
+        row.runsGiven = whole(n, "runsGiven");
+        row.economy = text(n, "economy");
+    } else {
+        row.wins = whole(n, "wins");
+        row.losses = whole(n, "losses");
+        row.draws = whole(n, "draws");
+        row.netRunRate = fraction(n, "NR");
+    }
+    return row;
+}
+
+std::vector<TournamentLBList> leaderboardRows(const json& answer, std::string_view boardType) {
+    std::vector<TournamentLBList> rows;
+    if (!answer.is_object()) return rows;
+    const auto it = answer.find("leaderboard");
+    if (it == answer.end() || !it->is_array()) return rows;
+    for (const auto& entry : *it) rows.push_back(TournamentLBList::fromJson(entry, boardType));
+    return rows;
+}
+
+CreateTournamentRewardData CreateTournamentRewardData::fromJson(const json& answer) {
+    CreateTournamentRewardData data;
+    if (!answer.is_object()) return data;
+    if (const auto it = answer.find("tournamentRewards"); it != answer.end() && it->is_array()) {
+        for (const auto& entry : *it) data.reward.push_back({text(entry, "name"), text(entry, "description")});
+    }
+    data.tournamentTypes = texts(answer, "tournamentTypes");
+    return data;
+}
+
+nlohmann::ordered_json CreateTournament::toJson() const {
+    nlohmann::ordered_json out;
+    out["name"] = name;
+    out["startTime"] = startTime;
+    out["endTime"] = endTime;
+    out["type"] = type;
+    out["password"] = password;
+    out["maximumPlayers"] = maximumPlayers;
+    out["fee"] = fee;
+    out["rewardType"] = rewardType;
+    out["isSpectator"] = isSpectator;
+    return out;
+}
+
+std::optional<json> parseAnswer(std::string_view text, std::string_view what) {
+    json parsed = json::parse(text, nullptr, false);
+    if (!parsed.is_object()) {
+        logging::warn("tournaments: the " + std::string(what) + " answer cannot be read");
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+}  // namespace com::tarnwickgames::tournaments::v2
+
+namespace com::tarnwickgames::tournaments::v2 {
+
+std::string invitationText(int code, const std::string& password) {
+    static const std::string head =
+        "Hi,\nOne of our friend\u2019s created a tournament in Stumpwell Game.Let\u2019s join and have fun by playing "
+        "against our friends and enjoy beating each other in this 1 over game.You have rewards too for every victory "
+        "on your opponent.\nYou can use this CODE to search the Tournament: ";
+    const std::string number = std::to_string(code);
+    if (!password.empty()) {
+        return head + number + " and use this PASSWORD to join: " + password +
+               " \n\nIf you have not installed Stumpwell, install using this link:\n ";
+    }
+    return head + number + " \n\nIf you have not installed Stumpwell, install using this link: \n";
+}
+
+}  // namespace com::tarnwickgames::tournaments::v2
