@@ -24,6 +24,7 @@ void LeaderBoardContext::mapBindings() {
     commandBinder().bind<GetLeaderBoardListSignal>().to<LeaderBoardListCommand>();
     commandBinder().bind<GetLeaderBoardDataSignal>().to<LeaderBoardDataCommand>();
     commandBinder().bind<LeaderBoardFriendRequestSignal>().to<LeaderBoardFriendRequestCommand>();
+    mediationBinder().bind<LeaderBoardView>().to<LeaderBoardMediator>();
     mediationBinder().bind<LeaderboardsView>().to<LeaderboardsMediator>();
     in.bind<ILeaderBoardService>().to<LeaderBoardService>().toSingleton();
 }

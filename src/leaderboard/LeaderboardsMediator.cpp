@@ -69,4 +69,22 @@ void LeaderboardsMediator::onReceivedFriendRequestResponse(const std::string& me
 
 void LeaderboardsMediator::getLeaderBoardData(const std::string& shortCode) { getLeaderboardRequestSignal->dispatch(shortCode); }
 
+void LeaderBoardMediator::inject(ioc::Injector& in) { getLeaderBoardDataSignal = in.get<GetLeaderBoardDataSignal>(); }
+
+void LeaderBoardMediator::onRegister() {
+    view().Initialize();
+    listenTo<GetLogOutLeaderBoardSignal>(&LeaderBoardMediator::OnLogOut);
+    listenTo<LeaderBoardListSignal>(&LeaderBoardMediator::OnLeaderBoardList);
+    listenTo<LeaderBoardDataSignal>(&LeaderBoardMediator::OnLeaderBoardData);
+    listenTo<LeaderBoardFriendRequestResponseSignal>(&LeaderBoardMediator::FriendRequestResponse);
+}
+
+void LeaderBoardMediator::OnGetLeaderBoardData(const LeaderboardCateogeryData& entry) {
+    getLeaderBoardDataSignal->dispatch(entry);
+}
+
+void LeaderBoardMediator::FriendRequestResponse(const std::string& message, const std::string&) {
+    (void)message;  // the older screen shows no invitation result
+}
+
 }  // namespace com::tarnwickgames::leaderboard::v2

@@ -11,6 +11,7 @@
 #include "data/IPlayer.h"
 #include "ioc/Signal.h"
 #include "leaderboard/LeaderBoardSignals.h"
+#include "leaderboard/LeaderBoardView.h"
 #include "leaderboard/LeaderboardsView.h"
 #include "login/LoginSignals.h"
 #include "mainmenu/v2/CanvasType.h"
@@ -42,6 +43,22 @@ private:
     std::shared_ptr<login::OnEnableRegisterPanelSignal> onEnableRegisterPanelSignal;
     std::shared_ptr<async::LoadSceneSignal> loadSceneSignal;
     ioc::ScopedListener shortCodeListener_;
+};
+
+// The older screen's mediator, typed to its own view. Its handlers keep nothing: that screen is
+// never opened.
+class LeaderBoardMediator : public ioc::MediatorFor<LeaderBoardView> {
+public:
+    void inject(ioc::Injector& in) override;
+    void onRegister() override;
+    void OnGetLeaderBoardData(const LeaderboardCateogeryData& entry);
+    void FriendRequestResponse(const std::string& message, const std::string& response);
+    void OnLogOut() {}
+    void OnLeaderBoardList(const std::vector<leaderboard::LeaderBoardList>&) {}
+    void OnLeaderBoardData(const std::vector<leaderboard::LeaderBoard>&, const std::string&) {}
+
+private:
+    std::shared_ptr<GetLeaderBoardDataSignal> getLeaderBoardDataSignal;
 };
 
 }  // namespace com::tarnwickgames::leaderboard::v2

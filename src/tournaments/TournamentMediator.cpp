@@ -3,6 +3,7 @@
 #include "common/AnalyticsFunctions.h"
 #include "common/ResourceProvide.h"
 #include "common/UIPanelTracker.h"
+#include "main/MainSignals.h"
 #include "engine/Preferences.h"
 #include "engine/Runtime.h"
 
@@ -46,7 +47,7 @@ void TournamentMediator::onRegister() {
     listenTo<TournamentRewardResponseSignal>(&TournamentMediator::onTournamentRewardData);
     listenTo<TournamentLeaderBoardDataResponseSignal>(&TournamentMediator::onLeaderBoardData);
     listenTo<GetRemoveConfirmationResponseSignal>(&TournamentMediator::OnCreateTournamentDataResponse);
-    listenTo<MissionCreateTournamentSignal>(&TournamentMediator::onCreateTournamentClick);
+    listenTo<main::MissionCreateTournamentSignal>(&TournamentMediator::onCreateTournamentClick);
 }
 
 void TournamentMediator::onRemove() { UIMediatorFor::onRemove(); }

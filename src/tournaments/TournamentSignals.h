@@ -46,7 +46,5 @@ struct CreateTournamentDataResponseSignal : ioc::Signal<std::string, std::string
 struct CreateTournamentInternalSignal : ioc::Signal<std::string, CreateTournament> {};
 // Declared; nothing binds or raises it.
 struct EnableTournamentSignal : ioc::Signal<mainmenu::v2::CanvasType> {};
-// A daily mission's route to the create form.
-struct MissionCreateTournamentSignal : ioc::Signal<> {};
 
 }  // namespace com::tarnwickgames::tournaments::v2

@@ -203,3 +203,13 @@ TEST_F(LeaderboardsScreen, HidingAfterAnotherBoardAsksForTheDefaultBoardAgainAnd
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LeaderboardsScreen, TheContextBuildsEverythingItBinds) {
+    ioc::Context* context = ioc::contextFor(view().gameObject());
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(context->validate(), std::vector<std::string>{});
+}
+
+}  // namespace
