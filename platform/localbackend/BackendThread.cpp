@@ -1,6 +1,7 @@
 #include "localbackend/BackendThread.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <stdexcept>
 #include <variant>
@@ -54,10 +55,10 @@ public:
         done_.notify_all();
     }
 
-    // Waits until backend time has reached `time` (or the thread stopped).
-    void waitUntilReached(double time) {
+    // Waits until backend time has reached `time` (or the thread stopped), until `deadline` at most.
+    void waitUntilReached(double time, std::chrono::steady_clock::time_point deadline) {
         std::unique_lock lock(mutex_);
-        done_.wait(lock, [&] { return reached_ >= time || stopping_; });
+        done_.wait_until(lock, deadline, [&] { return reached_ >= time || stopping_; });
     }
 
     bool stopped() {
@@ -179,7 +180,7 @@ private:
 
 BackendThread::BackendThread(LocalBackendSettings settings, Threading threading)
     : backend_(std::make_unique<LocalBackend>(std::move(settings))), threading_(threading),
-      worker_(std::make_shared<Worker>()) {}
+      worker_(std::make_shared<Worker>()), started_(std::chrono::steady_clock::now()) {}
 
 BackendThread::~BackendThread() {
     worker_->post(std::move(held_));
@@ -221,10 +222,17 @@ void BackendThread::advance(double seconds) {
         worker_->post(std::move(held_));
         held_.clear();
         worker_->drain();
-    } else if (posted_ - maxLagSeconds > 0.0) {
-        // A bounded queue: a frame loop far faster than real time (headless) waits rather than
-        // running ahead of every answer; at the display's pace the backend is never this far behind.
-        worker_->waitUntilReached(posted_ - maxLagSeconds);
+    } else {
+        // Frames that run ahead of real time (a headless loop) wait, at most until real time catches
+        // up, for the backend to be within maxLagSeconds, rather than running ahead of every answer.
+        // At the display's pace the frames are never ahead, so the frame never waits.
+        const std::chrono::duration<double> ahead =
+            std::chrono::duration<double>(posted_) - (std::chrono::steady_clock::now() - started_);
+        if (ahead.count() > maxLagSeconds) {
+            worker_->waitUntilReached(posted_ - maxLagSeconds,
+                                      std::chrono::steady_clock::now() +
+                                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(ahead));
+        }
     }
 }
 

@@ -7,8 +7,8 @@
 // Lockstep (tests, and runs that must repeat exactly): what is posted waits until the next advance(),
 // which runs it all on the backend's thread and returns when it is done; between two advances the
 // backend is idle, so a seeded run has one outcome and backend() may be read directly. Free (as the
-// app ships): posts run as soon as they come and advance() waits only when the backend has fallen
-// more than maxLagSeconds of its time behind (a frame loop much faster than real time).
+// app ships): posts run as soon as they come; advance() waits only when the frames run ahead of real
+// time (a headless loop) and the backend has fallen more than maxLagSeconds behind them.
 //
 //   localbackend::BackendThread server(settings, localbackend::Threading::Free);
 //   backend::Client client(clientSettings, server.connect(), key);
@@ -16,6 +16,7 @@
 //
 // connect(), advance(), deliver(), call() and the transports are used from one thread.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -70,6 +71,7 @@ private:
     Threading threading_;
     std::shared_ptr<Worker> worker_;
     double posted_ = 0.0;  // backend time once every posted advance has run
+    std::chrono::steady_clock::time_point started_;
     std::vector<std::function<void()>> held_;  // lockstep: posted, waiting for the next advance
     std::vector<std::weak_ptr<ThreadedConnection>> connections_;
 };

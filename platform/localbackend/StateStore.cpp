@@ -323,9 +323,7 @@ void StateStore::open() {
         db_.emplace(path_);
         if (const auto again = damage()) throw StorageError("a new backend database cannot be made: " + *again);
     }
-    // Write-ahead logging keeps a commit atomic across a kill while syncing only at checkpoints.
-    db_->exec("PRAGMA journal_mode=WAL");
-    db_->exec("PRAGMA synchronous=NORMAL");
+    useWriteAheadLog();
 }
 
 // What is wrong with the open database, if anything; a new (empty) one gets the schema.
@@ -347,6 +345,7 @@ std::optional<std::string> StateStore::damage() {
     while (listing.step()) found[listing.text(0)] = listing.text(1);
     if (version == 0) {
         if (!found.empty()) return std::string("tables of another program");
+        useWriteAheadLog();  // before the first write, so the new file is never synced in rollback mode
         createSchema();
         return std::nullopt;
     }
@@ -356,6 +355,15 @@ std::optional<std::string> StateStore::damage() {
         if (it == found.end() || it->second != table.sql) return std::string("table ") + table.name + " of another shape";
     }
     return std::nullopt;
+}
+
+// Set only on a file found sound: a damaged one is kept exactly as it was.
+void StateStore::useWriteAheadLog() {
+    // Write-ahead logging keeps a commit atomic across a kill while syncing only at checkpoints.
+    db_->exec("PRAGMA journal_mode=WAL");
+    db_->exec("PRAGMA synchronous=NORMAL");
+    // The state is small and read once at open; a small page cache keeps the client's memory low.
+    db_->exec("PRAGMA cache_size=-256");
 }
 
 void StateStore::createSchema() {

@@ -75,6 +75,7 @@ public:
 private:
     void open();
     std::optional<std::string> damage();
+    void useWriteAheadLog();
     void createSchema();
     void importOlderState(const std::filesystem::path& folder);
 

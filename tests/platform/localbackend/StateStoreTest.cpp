@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sodium.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -88,6 +91,86 @@ TEST_F(StateStoreTest, RecordsAndRepeatsSurviveARestartAndAreStoredTyped) {
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(row, 1)), "STORES_FREE_PLAYER");
     sqlite3_finalize(row);
     sqlite3_close(db);
+}
+
+// Keeps the last answer the backend gave and drops its pushes.
+class LastAnswer : public backend::TransportSink {
+public:
+    void deliverAnswer(const backend::RequestId&, backend::Document body) override { last = std::move(body); }
+    void deliverPush(backend::PushMessage) override {}
+    std::optional<backend::Document> last;
+};
+
+TEST_F(StateStoreTest, AKilledBackendLeavesEachRequestWhollyAppliedOrNotAtAll) {
+    server.reset();
+    const auto handlers = [](localbackend::LocalBackend& backend) {
+        // Two effects of one request, in two sections: both or neither may survive.
+        backend.registerEvent(
+            "Mark",
+            [](EventContext& ctx) {
+                const std::string id = ctx.request().id;
+                ctx.state()["marks"][id] = true;
+                ctx.state()["players"]["p-" + id] = {{"marked", true}};
+                return localbackend::answer::script({{"mark", id}});
+            },
+            localbackend::Access::Anyone);
+    };
+    constexpr int seen = 30;  // requests the child reports done before it is killed
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        localbackend::LocalBackend backend({.dataFolder = serverFolder.path(),
+                                            .passwordHashing = localbackend::PasswordHasher::Strength::Minimal,
+                                            .registerStandardHandlers = false});
+        handlers(backend);
+        LastAnswer sink;
+        auto connection = backend.connect();
+        connection->attach(&sink);
+        for (int n = 0;; ++n) {
+            auto request = Request::event("Mark");
+            request.id = "r" + std::to_string(n);
+            connection->send(request);
+            if (n < seen && ::write(ready[1], "x", 1) != 1) ::_exit(1);
+        }
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    for (int n = 0; n < seen; ++n) ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(ready[0]);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    startBackend();
+    handlers(*server);
+    int applied = 0;
+    for (int n = 0; n < 100000; ++n) {
+        const std::string id = "r" + std::to_string(n);
+        const bool recorded = server->applications(id) == 1;
+        const bool marked = server->state()["marks"].contains(id);
+        const bool player = server->state()["players"].contains("p-" + id);
+        EXPECT_EQ(recorded, marked) << id;
+        EXPECT_EQ(marked, player) << id;
+        if (!recorded) break;
+        ++applied;
+    }
+    EXPECT_GE(applied, seen);
+    // The last request applied, sent again, is answered from its first answer and not applied again.
+    auto repeat = Request::event("Mark");
+    repeat.id = "r" + std::to_string(applied - 1);
+    LastAnswer sink;
+    auto connection = server->connect();
+    connection->attach(&sink);
+    const auto before = server->state()["marks"].size();
+    connection->send(repeat);
+    EXPECT_EQ(server->state()["marks"].size(), before);
+    EXPECT_EQ(server->applications(repeat.id), 1);
+    ASSERT_TRUE(sink.last);
+    EXPECT_EQ(sink.last->getDocument("scriptData").value_or(backend::Document()).getString("mark"), repeat.id);
 }
 
 TEST_F(StateStoreTest, AHandlerThatFailsHalfwayLeavesNoneOfItsEffect) {
