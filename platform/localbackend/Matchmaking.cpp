@@ -15,6 +15,7 @@
 #include "localbackend/JsonFields.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/Seeds.h"
+#include "localbackend/Tournaments.h"
 #include "log/Log.h"
 
 namespace localbackend {
@@ -117,6 +118,9 @@ nlohmann::json Matchmaker::startMatch(EventContext& ctx) {
         return answer::script({{"Response", "failure"}, {"Message", "The match names no tournament or campaign"}});
     }
     const std::string playerId = *ctx.playerId();
+    if (matchType == "skill_match" && !isTournamentEntrant(backend_, playerId, id)) {
+        return answer::script({{"Response", "failure"}, {"Message", "You have not joined this tournament"}});
+    }
     drop(playerId);  // asking again replaces the earlier request
     Waiting request{playerId, matchType, id, tutorial, 0};
 

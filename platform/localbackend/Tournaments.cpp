@@ -478,6 +478,13 @@ void recordTournamentMatch(LocalBackend& backend, const json& challenge, const s
     }
 }
 
+bool isTournamentEntrant(LocalBackend& backend, const std::string& playerId, const std::string& tid) {
+    const nlohmann::json* all = findObject(backend.state(), "tournaments");
+    const nlohmann::json* tournament = all != nullptr ? findObject(*all, tid) : nullptr;
+    const nlohmann::json* entrants = tournament != nullptr ? findObject(*tournament, "entrants") : nullptr;
+    return entrants != nullptr && entrants->contains(playerId);
+}
+
 void registerTournamentHandlers(LocalBackend& backend, TournamentRules rules) {
     auto t = std::make_shared<Tournaments>(std::move(rules));
     backend.registerEvent("ListTournaments", [t](EventContext& c) { return t->list(c); }, Access::SignedIn);

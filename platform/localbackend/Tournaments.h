@@ -39,6 +39,9 @@ struct TournamentRules {
 void recordTournamentMatch(LocalBackend& backend, const nlohmann::json& challenge, const std::string& seatId,
                            const std::string& seatName, const std::string& result);
 
+// Whether `playerId` has joined tournament `tid` (only its entrants play its matches).
+bool isTournamentEntrant(LocalBackend& backend, const std::string& playerId, const std::string& tid);
+
 // Registers the seven tournament events.
 void registerTournamentHandlers(LocalBackend& backend, TournamentRules rules = {});
 

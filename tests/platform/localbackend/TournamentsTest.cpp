@@ -64,6 +64,22 @@ TEST_F(Tournaments, JoiningPaysTheFeeOnceAndChangesTheState) {
     EXPECT_EQ(listed("city-derby").at("tournamentType"), 0);
 }
 
+TEST_F(Tournaments, OnlyEntrantsStartATournamentsMatch) {
+    startClient();
+    registerAccount("ann", "ann-pass-1");
+    list();  // the schedule is seeded at the first listing
+    const auto ask = [&] {
+        return script(backend::Request::event("StartMultiplayerMatch")
+                          .with("matchtype", "skill_match").with("gamecode", "Cricket")
+                          .with("tournamentId", "weekend-cup").with("isTutorial", std::int64_t{0}));
+    };
+    const json refused = ask();
+    EXPECT_EQ(refused.at("Response"), "failure");
+    EXPECT_EQ(refused.at("Message"), "You have not joined this tournament");
+    ASSERT_EQ(join("weekend-cup").at("Response"), "success");
+    EXPECT_EQ(ask().at("Response"), "success");
+}
+
 TEST_F(Tournaments, AFinishedRewardIsClaimedOnceAcrossARestart) {
     startClient();
     registerAccount("ann", "ann-pass-1");

@@ -207,6 +207,8 @@ TEST_F(EmbeddedMatchmakingTest, TwoPlayersAskingForTheSameMatchArePairedWithEach
     const std::string beaId = *signedIn.getString("userId");
 
     runtime.preferences().setString("playTutorial", "true");  // the tutorial match is always against a bot
+    // Only a tournament's entrants play its matches.
+    for (const std::string& id : {playerId, beaId}) server().state()["tournaments"]["T-9"]["entrants"][id] = {{"paid", 0}};
     request(Req().tournament("T-9"));
     const auto taken = second.send(backend::Request::event("StartMultiplayerMatch")
                                        .with("matchtype", "skill_match")
