@@ -1,32 +1,44 @@
-// The whole headless client driven by the autoplay player against the embedded backend: start to
-// the hub, one whole match, one frame of the match screen during a turn, peak memory, and resident
-// memory after many matches in one run.
+// The whole headless client as it ships (default settings, so the shipped password hashing; a fresh
+// player registering through the hub's form, as the run command does), each scenario in a process of its
+// own so that its peak memory is its own: the program runs itself again with --scenario NAME, and the
+// parent reads the child's peak resident memory from the kernel when it ends (as /usr/bin/time does). The
+// real executable is measured the same way from outside.
+//
+// Frame times are taken for every frame of a scenario, wall clock and the frame thread's CPU time, and
+// reported as median, 99th percentile and worst. Goals: one match within 30 MB peak, every frame within
+// 4 ms wall and the 99th percentile within 0.5 ms; start to hub within 150 ms wall.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <map>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "App.h"
 #include "Autoplay.h"
-#include "game/v2/IMatchInfo.h"
-#include "device/Device.h"
-#include "engine/AudioDevice.h"
-#include "ioc/Context.h"
-#include "localbackend/LocalBackend.h"
 #include "log/Log.h"
+
+extern char** environ;
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
 constexpr int kHubFrames = 5'000;
-constexpr int kMatchFrames = 60'000;
+constexpr int kMatchFrames = 60'000;  // frames without a finished match before a run counts as stalled
 
 // A fresh data folder, removed afterwards.
 class Scratch {
@@ -48,43 +60,12 @@ private:
     std::filesystem::path path_;
 };
 
-// The client and its player on a scratch folder; the log stays quiet.
-struct Client {
-    Scratch folder;
-    std::unique_ptr<app::App> app;
-    std::unique_ptr<app::Autoplay> player;
-
-    explicit Client(int matches, app::CardChoice choice = app::CardChoice::First) {
-        app::AppSettings settings = app::defaultSettings("stumpwell");
-        settings.dataFolder = folder.path();
-        settings.passwordHashing = localbackend::PasswordHasher::Strength::Minimal;
-        settings.backendThreading = localbackend::Threading::Lockstep;  // the backend's state is read between frames
-        app = std::make_unique<app::App>(settings);
-        app::AutoplayOptions options;
-        options.matches = matches;
-        options.cardChoice = choice;
-        player = std::make_unique<app::Autoplay>(app->runtime(), std::move(options));
-        player->setKeepHistory(false);
-        app->start();
-    }
-    void frame() {
-        app->runtime().step(kFrame);
-        player->afterFrame();
-    }
-    template <class Done>
-    bool runUntil(Done done, int limit) {
-        for (int i = 0; i < limit && !done(); ++i) frame();
-        return done();
-    }
-};
-
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// Resident memory now (not the peak), from the kernel's page counts.
 double residentMegabytes() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
@@ -92,167 +73,204 @@ double residentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// Bytes the allocator has handed out and not got back: the live heap, unlike resident pages.
-double heapInUseMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
-
-// The size of the embedded backend's state as JSON text: what of the growth the in-process server holds.
-double backendStateMegabytes(app::App& client) {
-    auto* server = client.host().localBackend();
-    return server != nullptr ? static_cast<double>(server->state().dump().size()) / (1024.0 * 1024.0) : 0.0;
-}
-
-void StartToHub(benchmark::State& state) {
-    logging::setConsoleLevel(logging::Level::Error);
-    int frames = 0;
-    for (auto _ : state) {
-        // From the process's point of view: the app's construction (host, key store, embedded backend,
-        // first scene) and the frames until the hub's buttons show.
-        auto client = std::make_unique<Client>(0);
-        frames = 0;
-        while (client->player->screen() != app::Screen::Hub && frames < kHubFrames) {
-            client->frame();
-            ++frames;
-        }
-        state.PauseTiming();
-        const bool onHub = client->player->screen() == app::Screen::Hub;
-        client.reset();
-        if (!onHub) {
-            state.SkipWithError("the hub never showed");
-            break;
-        }
-        state.ResumeTiming();
+// The duration of every frame, in milliseconds.
+class FrameTimes {
+public:
+    void add(double wallMs, double cpuMs) {
+        wall_.push_back(wallMs);
+        cpu_.push_back(cpuMs);
     }
-    state.counters["frames"] = frames;
-    state.counters["peak_MB"] = peakMegabytes();
-}
-BENCHMARK(StartToHub)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-void WholeMatch(benchmark::State& state) {
-    logging::setConsoleLevel(logging::Level::Error);
-    int frames = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto client = std::make_unique<Client>(1);
-        client->runUntil([&] { return client->player->screen() == app::Screen::Hub; }, kHubFrames);
-        state.ResumeTiming();
-        frames = 0;
-        while (!client->player->finished() && frames < kMatchFrames) {
-            client->frame();
-            ++frames;
-        }
-        state.PauseTiming();
-        const bool finished = client->player->finished();
-        const std::string where = app::screenName(client->player->screen());
-        client.reset();
-        if (!finished) {
-            state.SkipWithError(("the match did not end back on the hub; stopped on the " + where + " screen").c_str());
-            break;
-        }
-        state.ResumeTiming();
+    // Lines "<prefix>_<clock>_<statistic>_ms=<value>" for the report.
+    void report(std::ostream& out, const std::string& prefix) const {
+        out << prefix << "_frames=" << wall_.size() << "\n";
+        reportOne(out, prefix + "_wall", wall_);
+        reportOne(out, prefix + "_cpu", cpu_);
     }
-    state.counters["frames"] = frames;
-    state.counters["peak_MB"] = peakMegabytes();
-}
-BENCHMARK(WholeMatch)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Frames of the match screen while the player's turn runs (the timer counts, the cards wait for a drop).
-void MatchFrameDuringTurn(benchmark::State& state) {
-    logging::setConsoleLevel(logging::Level::Error);
-    Client client(1);
-    namespace v2 = com::tarnwickgames::game::v2;
-    const auto match = [] { return ioc::Context::first()->injectionBinder().tryGet<v2::IMatchInfo>(); };
-    const bool ready = client.runUntil(
-        [&] {
-            const auto info = client.player->screen() == app::Screen::Match ? match() : nullptr;
-            return info && info->isThisMyTurn() && !info->isInningsDone() && info->GetCurrentInning() &&
-                   !info->GetCurrentInning()->HandCards.empty();
-        },
-        kMatchFrames);
-    if (!ready) {
-        state.SkipWithError("no turn of the player's came");
-        return;
+private:
+    static void reportOne(std::ostream& out, const std::string& prefix, std::vector<double> values) {
+        if (values.empty()) return;
+        std::sort(values.begin(), values.end());
+        const auto at = [&](double q) {
+            return values[std::min(values.size() - 1, static_cast<std::size_t>(q * static_cast<double>(values.size())))];
+        };
+        out << prefix << "_median_ms=" << at(0.5) << "\n"
+            << prefix << "_p99_ms=" << at(0.99) << "\n"
+            << prefix << "_worst_ms=" << values.back() << "\n";
     }
-    // Settle the hand's slide-in, then time frames without the player acting (the turn timer allows 30 s).
-    for (int i = 0; i < 60; ++i) client.app->runtime().step(kFrame);
-    int timed = 0;
-    for (auto _ : state) {
-        client.app->runtime().step(kFrame);
-        ++timed;
-    }
-    state.counters["still_my_turn"] = match()->isThisMyTurn() ? 1 : 0;
-    state.counters["frames"] = timed;
-}
-BENCHMARK(MatchFrameDuringTurn)->Unit(benchmark::kMicrosecond)->Iterations(1'200);
+    std::vector<double> wall_, cpu_;
+};
 
-// One run of many matches: resident memory after the first 10 and after all of them.
-void ManyMatchesMemory(benchmark::State& state) {
+// The client as the run command sets it up, on a scratch folder.
+struct Client {
+    Scratch folder;
+    std::unique_ptr<app::App> app;
+    std::unique_ptr<app::Autoplay> player;
+    FrameTimes frames;
+
+    explicit Client(int matches, app::CardChoice choice = app::CardChoice::First) {
+        app::AppSettings settings = app::defaultSettings("stumpwell");
+        settings.dataFolder = folder.path() / "data";
+        app = std::make_unique<app::App>(settings);
+        app::AutoplayOptions options;
+        options.matches = matches;
+        options.cardChoice = choice;
+        options.tours = app::standardTours();
+        std::random_device entropy;
+        options.registerAs = app::Credentials{"bench" + std::to_string(entropy() % 1'000'000), "Bench-password-7"};
+        player = std::make_unique<app::Autoplay>(app->runtime(), std::move(options));
+        player->setKeepHistory(false);
+    }
+    // One frame of the shipped loop (the engine's step and the player's look), timed.
+    void frame() {
+        const auto wall = std::chrono::steady_clock::now();
+        const double cpu = threadCpuSeconds();
+        app->runtime().step(1.f / 60.f);
+        player->afterFrame();
+        frames.add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count(),
+                   (threadCpuSeconds() - cpu) * 1e3);
+    }
+};
+
+// The scenarios, run in the child process; each prints "key=value" lines and "ok=1" when it completed.
+int runScenario(std::string_view name, int matches) {
     logging::setConsoleLevel(logging::Level::Error);
-    const int matches = static_cast<int>(state.range(0));
-    double after10 = 0.0, afterAll = 0.0;
-    double state10 = 0.0, stateAll = 0.0;
-    double withoutHistory = 0.0;  // resident memory at the end once the server's match history is dropped
-    double heap10 = 0.0, heapAll = 0.0, heapWithoutServer = 0.0, heapWithoutRecords = 0.0;  // the embedded backend's saved state, which keeps every match
-    for (auto _ : state) {
-        Client client(matches);
-        std::size_t counted = 0;
-        long long lastProgress = 0;  // frame of the last finished match: a stalled run stops, it never hangs
-        for (long long frame = 0; !client.player->finished() && frame - lastProgress < kMatchFrames; ++frame) {
+    std::ostringstream out;
+    const auto start = std::chrono::steady_clock::now();
+    const auto elapsedMs = [&] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    // From the process's point of view: the app's construction (host, key store, embedded backend), the
+    // first scene and the frames.
+    Client client(name == "start-to-hub" ? 0 : matches);
+    if (!client.app->start()) return 1;
+    if (name == "start-to-hub") {
+        for (int i = 0; i < kHubFrames && client.player->screen() != app::Screen::Hub; ++i) client.frame();
+        out << "elapsed_ms=" << elapsedMs() << "\n";
+        client.frames.report(out, "frame");
+        out << "ok=" << (client.player->screen() == app::Screen::Hub ? 1 : 0) << "\n";
+    } else if (name == "matches") {
+        const int limit = app::autoplayFrameLimit(matches);
+        double after10 = 0.0;
+        int counted = 0;
+        for (int i = 0; i < limit && !client.player->finished(); ++i) {
             client.frame();
-            if (static_cast<std::size_t>(client.player->matchesPlayed()) != counted) {
-                counted = static_cast<std::size_t>(client.player->matchesPlayed());
-                lastProgress = frame;
-                if (counted == 10) {
-                    malloc_trim(0);  // freed memory goes back to the system at both measurements
-                    after10 = residentMegabytes();
-                    heap10 = heapInUseMegabytes();
-                    state10 = backendStateMegabytes(*client.app);
-                }
+            if (client.player->matchesPlayed() != counted) {
+                counted = client.player->matchesPlayed();
+                if (counted == 10) after10 = residentMegabytes();
             }
         }
-        if (!client.player->finished()) {
-            state.SkipWithError(("the run stalled after " + std::to_string(counted) + " matches on the " +
-                                 app::screenName(client.player->screen()) + " screen").c_str());
+        out << "elapsed_ms=" << elapsedMs() << "\n";
+        client.frames.report(out, "frame");
+        out << "matches=" << client.player->matchesPlayed() << "\n";
+        if (matches >= 10) {
+            const double afterAll = residentMegabytes();
+            out << "rss_after_10_MB=" << after10 << "\nrss_after_all_MB=" << afterAll
+                << "\ngrowth_MB=" << afterAll - after10 << "\n";
         }
-        // Records the platform layers keep for tests, which grow with every match played.
-        state.counters["audio_records"] = static_cast<double>(client.app->runtime().audio().history().size());
-        if (const auto device = client.app->host().device()) {
-            state.counters["analytics_records"] = static_cast<double>(device->analytics.events().size());
-        }
-        if (auto* server = client.app->host().localBackend()) {
-            const auto& challenges = server->state()["challenges"];
-            state.counters["backend_challenges"] = challenges.is_object() ? static_cast<double>(challenges.size()) : 0.0;
-        }
-        malloc_trim(0);
-        afterAll = residentMegabytes();
-        heapAll = heapInUseMegabytes();
-        stateAll = backendStateMegabytes(*client.app);
-        // The in-process server keeps every match and every answered request; without that history
-        // what remains is the client's own memory.
-        if (auto* server = client.app->host().localBackend()) {
-            for (const char* key : {"challenges", "finishedChallenges", "appliedRequests", "appliedOrder"}) server->state().erase(key);
-        }
-        malloc_trim(0);
-        withoutHistory = residentMegabytes();
-        heapWithoutServer = heapInUseMegabytes();
-        // What is left after the sound recorder's history too (the analytics recorder has no way to drop it).
-        client.app->runtime().audio().clear();
-        heapWithoutRecords = heapInUseMegabytes();
-        state.counters["matches"] = client.player->matchesPlayed();
+        out << "ok=" << (client.player->finished() ? 1 : 0) << "\n";
+    } else {
+        std::cerr << "unknown scenario: " << name << "\n";
+        return 2;
     }
-    state.counters["rss_after_10_MB"] = after10;
-    state.counters["rss_after_all_MB"] = afterAll;
-    state.counters["growth_MB"] = afterAll - after10;
-    state.counters["rss_end_without_server_history_MB"] = withoutHistory;
-    state.counters["client_growth_MB"] = withoutHistory - after10;
-    state.counters["heap_after_10_MB"] = heap10;
-    state.counters["heap_after_all_MB"] = heapAll;
-    state.counters["heap_without_server_history_MB"] = heapWithoutServer;
-    state.counters["heap_without_server_and_sound_history_MB"] = heapWithoutRecords;
-    state.counters["backend_state_after_10_MB"] = state10;
-    state.counters["backend_state_after_all_MB"] = stateAll;
-    state.counters["peak_MB"] = peakMegabytes();
+    std::cout << out.str() << std::flush;
+    return 0;
 }
-BENCHMARK(ManyMatchesMemory)->Arg(100)->Arg(200)->Arg(1'000)->Unit(benchmark::kSecond)->Iterations(1);
+
+// A finished child: what it printed and its peak resident memory.
+struct ChildRun {
+    std::map<std::string, double> values;
+    double peakMegabytes = 0.0;
+    int exitCode = -1;
+    bool ok() const { return exitCode == 0 && values.count("ok") != 0 && values.at("ok") == 1.0; }
+};
+
+ChildRun runChild(const std::vector<std::string>& args) {
+    ChildRun run;
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return run;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    close(pipeFds[0]);
+    if (spawned != 0) return run;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const auto eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        try {
+            run.values[line.substr(0, eq)] = std::stod(line.substr(eq + 1));
+        } catch (const std::exception&) {
+            // not a figure: the real executable's own lines
+        }
+    }
+    if (args.size() > 1 && args[1] != "--scenario") run.values["ok"] = run.exitCode == 0 ? 1.0 : 0.0;
+    return run;
+}
+
+std::string self() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
+
+// Runs one scenario per iteration in a child; the time is the child's own figure of the scenario.
+void runScenarioBenchmark(benchmark::State& state, const std::string& scenario, int matches) {
+    ChildRun last;
+    for (auto _ : state) {
+        last = runChild({self(), "--scenario", scenario, std::to_string(matches)});
+        if (!last.ok()) {
+            state.SkipWithError(("the " + scenario + " scenario did not complete (exit code " +
+                                 std::to_string(last.exitCode) + ")").c_str());
+            return;
+        }
+        state.SetIterationTime(last.values["elapsed_ms"] / 1e3);
+    }
+    for (const auto& [key, value] : last.values) {
+        if (key != "ok" && key != "elapsed_ms") state.counters[key] = value;
+    }
+    state.counters["peak_MB"] = last.peakMegabytes;
+}
+
+void StartToHub(benchmark::State& state) { runScenarioBenchmark(state, "start-to-hub", 0); }
+BENCHMARK(StartToHub)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// A whole autoplay run of one match: start, registration, tours, the match and back to the hub.
+void WholeMatch(benchmark::State& state) { runScenarioBenchmark(state, "matches", 1); }
+BENCHMARK(WholeMatch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// Many matches in one run: resident memory after the first 10 and after all of them, untrimmed.
+void ManyMatches(benchmark::State& state) { runScenarioBenchmark(state, "matches", static_cast<int>(state.range(0))); }
+BENCHMARK(ManyMatches)->Arg(100)->Arg(1'000)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+
+// The real executable's run command over one match, measured from outside.
+void ExecutableOneMatch(benchmark::State& state) {
+    ChildRun last;
+    for (auto _ : state) {
+        Scratch folder;
+        const auto start = std::chrono::steady_clock::now();
+        last = runChild({STUMPWELL_EXECUTABLE, "--autoplay", "--data", (folder.path() / "data").string()});
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!last.ok()) {
+            state.SkipWithError(("the executable exited with " + std::to_string(last.exitCode)).c_str());
+            return;
+        }
+    }
+    state.counters["peak_MB"] = last.peakMegabytes;
+}
+BENCHMARK(ExecutableOneMatch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // Many matches against the bot by a player who follows the hints and by one who plays at random: the
 // share of matches each wins (printed as counters), and the matches that did not end.
@@ -264,6 +282,7 @@ void WinRateByCardChoice(benchmark::State& state) {
     };
     const auto run = [&](app::CardChoice choice, Tally& tally) {
         Client client(matches, choice);
+        client.app->start();
         int counted = 0;
         tally = {};
         long long lastProgress = 0;  // a run that stalls stops, it never hangs
@@ -300,3 +319,14 @@ void WinRateByCardChoice(benchmark::State& state) {
 BENCHMARK(WinRateByCardChoice)->Arg(200)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 3 && std::string_view(argv[1]) == "--scenario") {
+        return runScenario(argv[2], argc >= 4 ? std::atoi(argv[3]) : 1);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

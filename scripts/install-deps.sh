@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, only when one is missing.
 set -euo pipefail
 packages=(g++ clang cmake make pkg-config python3 libgtest-dev libgmock-dev libbenchmark-dev
-          nlohmann-json3-dev libsodium-dev libsqlite3-dev libcli11-dev)
+          nlohmann-json3-dev libsimdjson-dev libsodium-dev libsqlite3-dev libcli11-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

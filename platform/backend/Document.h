@@ -2,7 +2,7 @@
 // The read-only answer document: a view over one JSON value of a backend answer or push. Every read
 // is by name and returns an optional; a missing member or one of another type reads as absent, never as
 // an error. A null document stands for "no data" (for example the answer to a request that could not
-// be sent).
+// be sent). The text is parsed once into a compact tape that every read walks in place.
 
 #include <cstdint>
 #include <memory>
@@ -13,14 +13,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 namespace backend {
 
 class Document {
 public:
     // The null document: no data at all.
     Document();
-    // A document over `value` (usually an object). Copies of a document share the value.
-    explicit Document(nlohmann::json value);
+    // A document over `value` (usually an object), as if it had come as text. Copies of a document share
+    // the value.
+    explicit Document(const nlohmann::json& value);
 
     // Deepest nesting of arrays and objects that `parse` accepts.
     static constexpr std::size_t maxDepth = 64;
@@ -51,15 +54,17 @@ public:
 
     // The JSON text ("null" for the null document).
     std::string json() const;
-    // The underlying value, for record readers (from_json) of later layers.
-    const nlohmann::json& value() const { return *node_; }
+    // The value for record decoders, read in place; it keeps the answer alive.
+    JsonValue view() const { return JsonValue(node_, root_); }
+    // The value as nlohmann-json, for code that builds on it: made on first use and kept with the answer.
+    const nlohmann::json& value() const;
 
 private:
-    Document(std::shared_ptr<const nlohmann::json> root, const nlohmann::json* node);
-    const nlohmann::json* member(std::string_view key) const;
+    Document(std::shared_ptr<const detail::ParsedText> root, const JsonValue::Handle& node);
+    std::optional<JsonValue> member(std::string_view key) const;
 
-    std::shared_ptr<const nlohmann::json> root_;  // keeps the whole answer alive
-    const nlohmann::json* node_;                  // this document's value inside root_
+    std::shared_ptr<const detail::ParsedText> root_;  // keeps the whole answer alive
+    JsonValue::Handle node_{};                        // this document's value inside root_
 };
 
 }  // namespace backend

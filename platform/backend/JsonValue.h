@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 namespace backend {
 
@@ -29,6 +29,8 @@ public:
     JsonValue();
     // A parsed copy of `value` (implicit, so decoders read nlohmann values as well as answers).
     JsonValue(const nlohmann::json& value);  // NOLINT(google-explicit-constructor)
+    // A parsed copy of what nlohmann builds from `init`, e.g. {{"name", "x"}, {"level", 2}}.
+    JsonValue(nlohmann::json::initializer_list_t init) : JsonValue(nlohmann::json(init)) {}  // NOLINT
 
     Kind kind() const;
     bool isNull() const { return kind() == Kind::Null; }
@@ -63,9 +65,10 @@ public:
     // The value as an nlohmann value, for code that builds on it.
     nlohmann::json toNlohmann() const;
 
+    using Handle = std::array<unsigned char, 16>;  // the parser's element reference, kept opaque here
+
 private:
     friend class Document;
-    using Handle = std::array<unsigned char, 16>;  // the parser's element reference, kept opaque here
 
     JsonValue(const Handle& handle, std::shared_ptr<const detail::ParsedText> keep)
         : handle_(handle), keep_(std::move(keep)) {}

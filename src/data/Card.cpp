@@ -14,7 +14,7 @@ Card::Card(std::string name, int level, std::string displayName, std::string des
       levelName_(std::move(levelName)),
       cardType_(cardType) {}
 
-std::optional<Card> Card::fromJson(const nlohmann::json& j, std::string* error) {
+std::optional<Card> Card::fromJson(const backend::JsonValue& j, std::string* error) {
     Card c;
     FieldReader r(j);
     r.required("name", c.name_)

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 #include "data/ICard.h"
 
 namespace com::tarnwickgames::data {
@@ -19,7 +21,7 @@ public:
     // Reads "name" (required, not empty), "level", "displayName", "description", "iconName", "levelName" and
     // "cardType" (number or member name); absent members keep their defaults, unknown ones are ignored.
     // On failure returns nothing and writes the failing member to `error`, or logs it when `error` is null.
-    static std::optional<Card> fromJson(const nlohmann::json& j, std::string* error = nullptr);
+    static std::optional<Card> fromJson(const backend::JsonValue& j, std::string* error = nullptr);
 
     const std::string& name() const override { return name_; }
     int level() const override { return level_; }

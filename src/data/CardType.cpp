@@ -4,9 +4,9 @@
 
 namespace com::tarnwickgames::data {
 
-bool readCardType(const nlohmann::json& v, CardType& out) {
-    if (v.is_string()) {
-        const auto& text = v.get_ref<const std::string&>();
+bool readCardType(const backend::JsonValue& v, CardType& out) {
+    if (const auto name = v.string()) {
+        const std::string_view text = *name;
         if (FieldReader::equalsIgnoreCase(text, "Batting")) {
             out = CardType::Batting;
             return true;

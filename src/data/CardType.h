@@ -3,11 +3,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 namespace com::tarnwickgames::data {
 
 enum class CardType { Batting = 0, Bowling = 1 };
 
 // Reads a card type given as its number (0, 1) or its member name (letter case ignored); false otherwise.
-bool readCardType(const nlohmann::json& v, CardType& out);
+bool readCardType(const backend::JsonValue& v, CardType& out);
 
 }  // namespace com::tarnwickgames::data

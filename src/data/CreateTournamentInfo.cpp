@@ -4,7 +4,7 @@
 
 namespace com::tarnwickgames::data {
 
-std::optional<CreateTournamentInfo> CreateTournamentInfo::fromJson(const nlohmann::json& j, std::string* error) {
+std::optional<CreateTournamentInfo> CreateTournamentInfo::fromJson(const backend::JsonValue& j, std::string* error) {
     CreateTournamentInfo v;
     FieldReader r(j);
     r.optional("feeRules", v.feerules)

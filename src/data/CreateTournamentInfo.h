@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 #include "data/TournamenntRewards.h"
 #include "data/TournamentTypes.h"
 
@@ -19,7 +21,7 @@ struct CreateTournamentInfo {
 
     // Reads the members by wire name; absent members keep their defaults, unknown ones are ignored.
     // On failure returns nothing and writes the failing member to `error`, or logs it when `error` is null.
-    static std::optional<CreateTournamentInfo> fromJson(const nlohmann::json& j, std::string* error = nullptr);
+    static std::optional<CreateTournamentInfo> fromJson(const backend::JsonValue& j, std::string* error = nullptr);
 };
 
 }  // namespace com::tarnwickgames::data

@@ -1,21 +1,18 @@
 #include "data/FieldReader.h"
 
-#include <cmath>
-#include <limits>
-
 #include "log/Log.h"
 
 namespace com::tarnwickgames::data {
 
-FieldReader::FieldReader(const nlohmann::json& object) : object_(&object) {
-    if (!object.is_object()) error_ = object.is_null() ? ": is null, expected an object" : ": expected an object";
+FieldReader::FieldReader(const backend::JsonValue& object) : object_(object) {
+    if (!object.isObject()) error_ = object.isNull() ? ": is null, expected an object" : ": expected an object";
 }
 
-const nlohmann::json* FieldReader::present(std::string_view key) const {
-    if (!ok()) return nullptr;
-    auto it = object_->find(key);
-    if (it == object_->end() || it->is_null()) return nullptr;
-    return &*it;
+std::optional<backend::JsonValue> FieldReader::present(std::string_view key) const {
+    if (!ok()) return std::nullopt;
+    auto v = object_.find(key);
+    if (!v || v->isNull()) return std::nullopt;
+    return v;
 }
 
 void FieldReader::fail(std::string_view key, std::string_view what) {
@@ -37,50 +34,36 @@ std::string FieldReader::joinPath(std::string_view prefix, std::string_view nest
     return path;
 }
 
-bool FieldReader::read(const nlohmann::json& v, std::string& out) {
-    if (!v.is_string()) return false;
-    out = v.get_ref<const std::string&>();
+bool FieldReader::read(const backend::JsonValue& v, std::string& out) {
+    const auto text = v.string();
+    if (!text) return false;
+    out.assign(*text);
     return true;
 }
 
-bool FieldReader::read(const nlohmann::json& v, int& out) {
-    if (v.is_number_integer() && !v.is_number_unsigned()) {
-        const auto n = v.get<std::int64_t>();
-        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return false;
-        out = static_cast<int>(n);
-        return true;
-    }
-    if (v.is_number_unsigned()) {
-        const auto n = v.get<std::uint64_t>();
-        if (n > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
-        out = static_cast<int>(n);
-        return true;
-    }
-    if (v.is_number_float()) {
-        const double d = v.get<double>();
-        if (!std::isfinite(d) || d != std::trunc(d) || d < std::numeric_limits<int>::min() ||
-            d > std::numeric_limits<int>::max()) {
-            return false;
-        }
-        out = static_cast<int>(d);
-        return true;
-    }
-    return false;
-}
-
-bool FieldReader::read(const nlohmann::json& v, bool& out) {
-    if (!v.is_boolean()) return false;
-    out = v.get<bool>();
+bool FieldReader::read(const backend::JsonValue& v, int& out) {
+    const auto n = v.integer();
+    if (!n) return false;
+    out = *n;
     return true;
 }
 
-bool FieldReader::read(const nlohmann::json& v, std::vector<std::string>& out) {
-    if (!v.is_array()) return false;
+bool FieldReader::read(const backend::JsonValue& v, bool& out) {
+    const auto b = v.boolean();
+    if (!b) return false;
+    out = *b;
+    return true;
+}
+
+bool FieldReader::read(const backend::JsonValue& v, std::vector<std::string>& out) {
+    if (!v.isArray()) return false;
+    const std::vector<backend::JsonValue> entries = v.entries();
     std::vector<std::string> list;
-    list.reserve(v.size());
-    for (const nlohmann::json& entry : v) {
-        if (!entry.is_string()) return false;
-        list.push_back(entry.get_ref<const std::string&>());
+    list.reserve(entries.size());
+    for (const backend::JsonValue& entry : entries) {
+        const auto text = entry.string();
+        if (!text) return false;
+        list.emplace_back(*text);
     }
     out = std::move(list);
     return true;

@@ -2,33 +2,33 @@
 // Typed reads of the members of one JSON object by wire name, for the record decoders of the player
 // models. A member that is absent or JSON null keeps the record's default; a member of another type is a
 // failure that names the member. The first failure is kept and later reads are skipped, so a decoder
-// reads every field and checks ok() once at the end.
+// reads every field and checks ok() once at the end. Values are read in place from the parsed answer.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "backend/JsonValue.h"
 
 namespace com::tarnwickgames::data {
 
 class FieldReader {
 public:
     // Reads members of `object`; a value that is not an object fails at once.
-    explicit FieldReader(const nlohmann::json& object);
+    explicit FieldReader(const backend::JsonValue& object);
 
     // Absent or null members leave `out` unchanged.
     template <class T>
     FieldReader& optional(std::string_view key, T& out) {
-        if (const nlohmann::json* v = present(key)) convert(key, *v, out);
+        if (const auto v = present(key)) convert(key, *v, out);
         return *this;
     }
 
     // Absent or null members are a failure.
     template <class T>
     FieldReader& required(std::string_view key, T& out) {
-        if (const nlohmann::json* v = present(key)) {
+        if (const auto v = present(key)) {
             convert(key, *v, out);
         } else if (ok()) {
             fail(key, "is missing");
@@ -36,20 +36,20 @@ public:
         return *this;
     }
 
-    // Reads with a converter `bool(const nlohmann::json&, T&)`; absent or null leaves `out` unchanged.
+    // Reads with a converter `bool(const backend::JsonValue&, T&)`; absent or null leaves `out` unchanged.
     template <class T, class Convert>
     FieldReader& optional(std::string_view key, T& out, Convert convert, std::string_view expected) {
-        if (const nlohmann::json* v = present(key)) {
+        if (const auto v = present(key)) {
             if (!convert(*v, out)) fail(key, expected);
         }
         return *this;
     }
 
-    // A nested record read by `decode` (`std::optional<T>(const nlohmann::json&, std::string* error)`);
+    // A nested record read by `decode` (`std::optional<T>(const backend::JsonValue&, std::string* error)`);
     // absent or null leaves `out` unchanged.
     template <class T, class Decode>
     FieldReader& optionalRecord(std::string_view key, T& out, Decode decode) {
-        if (const nlohmann::json* v = present(key)) {
+        if (const auto v = present(key)) {
             std::string why;
             if (auto record = decode(*v, &why)) {
                 out = std::move(*record);
@@ -64,16 +64,17 @@ public:
     // Absent or null leaves `out` unchanged.
     template <class T, class Decode>
     FieldReader& optionalList(std::string_view key, std::vector<T>& out, Decode decode) {
-        const nlohmann::json* v = present(key);
-        if (v == nullptr) return *this;
-        if (!v->is_array()) {
+        const auto v = present(key);
+        if (!v) return *this;
+        if (!v->isArray()) {
             fail(key, "expected a list");
             return *this;
         }
+        const std::vector<backend::JsonValue> entries = v->entries();
         std::vector<T> list;
-        list.reserve(v->size());
+        list.reserve(entries.size());
         std::string why;
-        for (const nlohmann::json& entry : *v) {
+        for (const backend::JsonValue& entry : entries) {
             auto record = decode(entry, &why);
             if (!record) {
                 failNested(key, joinPath(indexed("", list.size()), why));
@@ -85,8 +86,8 @@ public:
         return *this;
     }
 
-    // The member `key` when it is present and not null and no failure happened yet, else nullptr.
-    const nlohmann::json* present(std::string_view key) const;
+    // The member `key` when it is present and not null and no failure happened yet.
+    std::optional<backend::JsonValue> present(std::string_view key) const;
 
     // Records the first failure: "<key>: <what>"; with an empty key ": <what>" (the value itself failed).
     void fail(std::string_view key, std::string_view what);
@@ -104,12 +105,12 @@ public:
     const std::string& error() const { return error_; }
 
     // Value conversions shared by every decoder; each returns false on a type mismatch.
-    static bool read(const nlohmann::json& v, std::string& out);
+    static bool read(const backend::JsonValue& v, std::string& out);
     // Integral numbers in the range of int; a float with an integral value counts (some backends send 3.0).
-    static bool read(const nlohmann::json& v, int& out);
-    static bool read(const nlohmann::json& v, bool& out);
+    static bool read(const backend::JsonValue& v, int& out);
+    static bool read(const backend::JsonValue& v, bool& out);
     // An array of strings; a null entry fails as any other non-string.
-    static bool read(const nlohmann::json& v, std::vector<std::string>& out);
+    static bool read(const backend::JsonValue& v, std::vector<std::string>& out);
 
     // Ends a failed decode of `record`: hands `reason` to `sink`, or logs it as an error when there is no
     // sink. Returns nullopt for the decoder to return.
@@ -128,7 +129,7 @@ private:
     static char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
     template <class T>
-    void convert(std::string_view key, const nlohmann::json& v, T& out) {
+    void convert(std::string_view key, const backend::JsonValue& v, T& out) {
         if (!read(v, out)) fail(key, expectation(out));
     }
     static std::string_view expectation(const std::string&) { return "expected a string"; }
@@ -136,7 +137,7 @@ private:
     static std::string_view expectation(const bool&) { return "expected a boolean"; }
     static std::string_view expectation(const std::vector<std::string>&) { return "expected a list of strings"; }
 
-    const nlohmann::json* object_;
+    backend::JsonValue object_;
     std::string error_;
 };
 

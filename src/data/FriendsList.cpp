@@ -4,7 +4,7 @@
 
 namespace com::tarnwickgames::data {
 
-std::optional<FriendsList> FriendsList::fromJson(const nlohmann::json& j, std::string* error) {
+std::optional<FriendsList> FriendsList::fromJson(const backend::JsonValue& j, std::string* error) {
     FriendsList v;
     FieldReader r(j);
     r.required("userName", v.userName).optional("isOnline", v.isOnline);

@@ -4,7 +4,7 @@
 
 namespace com::tarnwickgames::data {
 
-std::optional<HudData> HudData::fromJson(const nlohmann::json& j, std::string* error) {
+std::optional<HudData> HudData::fromJson(const backend::JsonValue& j, std::string* error) {
     HudData v;
     FieldReader r(j);
     r.optionalList("HUD", v.playerHud, PlayerHud::fromJson);

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 #include "data/FillResult.h"
 #include "data/ICard.h"
 #include "data/PlayerMetaData.h"
@@ -48,7 +50,7 @@ public:
     virtual void Init(PlayerObject p) = 0;
     // Reads the player document ("playerInfo" of the player record) and, when it reads, Init()s from it.
     // A malformed document is logged and leaves the model as it was.
-    virtual FillResult fill(const nlohmann::json& playerInfo) = 0;
+    virtual FillResult fill(const backend::JsonValue& playerInfo) = 0;
 
     // The card of that name among all cards, or null.
     virtual CardPtr GetCard(const std::string& name) const = 0;

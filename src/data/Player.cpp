@@ -36,7 +36,7 @@ void Player::Init(PlayerObject p) {
     m_proTipsList = std::move(p.proTipsList);
 }
 
-FillResult Player::fill(const nlohmann::json& playerInfo) {
+FillResult Player::fill(const backend::JsonValue& playerInfo) {
     std::string why;
     auto object = PlayerObject::fromJson(playerInfo, &why);
     if (!object) {
@@ -45,7 +45,7 @@ FillResult Player::fill(const nlohmann::json& playerInfo) {
         return result;
     }
     for (const char* list : {"cards", "allCards", "decks"}) {
-        if (!playerInfo.contains(list)) logging::warn(std::string("player record has no \"") + list + "\" list");
+        if (!playerInfo.find(list)) logging::warn(std::string("player record has no \"") + list + "\" list");
     }
 
     Init(std::move(*object));

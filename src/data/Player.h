@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "backend/JsonValue.h"
+
 #include "data/IPlayer.h"
 #include "data/PlayerDeck.h"
 
@@ -31,7 +33,7 @@ public:
     void setIsRegisterSucess(bool success) override { m_isRegisterSucess = success; }
 
     void Init(PlayerObject p) override;
-    FillResult fill(const nlohmann::json& playerInfo) override;
+    FillResult fill(const backend::JsonValue& playerInfo) override;
 
     CardPtr GetCard(const std::string& name) const override;
     CardPtr GetActiveCard(const std::string& name) const override;

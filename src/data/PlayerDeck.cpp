@@ -8,7 +8,7 @@ namespace com::tarnwickgames::data {
 PlayerDeck::PlayerDeck(std::string deckName, std::vector<std::string> cards, bool active)
     : deckName_(std::move(deckName)), cards_(std::move(cards)), active_(active) {}
 
-std::optional<PlayerDeck> PlayerDeck::fromJson(const nlohmann::json& j, std::string* error) {
+std::optional<PlayerDeck> PlayerDeck::fromJson(const backend::JsonValue& j, std::string* error) {
     PlayerDeck d;
     FieldReader r(j);
     r.required("name", d.deckName_).optional("cards", d.cards_).optional("active", d.active_);

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 #include "data/IPlayerDeck.h"
 
 namespace com::tarnwickgames::data {
@@ -18,7 +20,7 @@ public:
 
     // Reads "name" (required string), "cards" (list of card names; absent means none) and "active".
     // On failure returns nothing and writes the failing member to `error`, or logs it when `error` is null.
-    static std::optional<PlayerDeck> fromJson(const nlohmann::json& j, std::string* error = nullptr);
+    static std::optional<PlayerDeck> fromJson(const backend::JsonValue& j, std::string* error = nullptr);
 
     const std::string& deckName() const override { return deckName_; }
     bool active() const override { return active_; }

@@ -4,7 +4,7 @@
 
 namespace com::tarnwickgames::data {
 
-std::optional<PlayerHud> PlayerHud::fromJson(const nlohmann::json& j, std::string* error) {
+std::optional<PlayerHud> PlayerHud::fromJson(const backend::JsonValue& j, std::string* error) {
     PlayerHud v;
     FieldReader r(j);
     r.optional("XP", v.xp).optional("honor", v.honor).optional("gold", v.coins);

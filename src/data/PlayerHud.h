@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 namespace com::tarnwickgames::data {
 
 struct PlayerHud {
@@ -16,7 +18,7 @@ struct PlayerHud {
 
     // Reads the members by wire name; absent members keep their defaults, unknown ones are ignored.
     // On failure returns nothing and writes the failing member to `error`, or logs it when `error` is null.
-    static std::optional<PlayerHud> fromJson(const nlohmann::json& j, std::string* error = nullptr);
+    static std::optional<PlayerHud> fromJson(const backend::JsonValue& j, std::string* error = nullptr);
 };
 
 }  // namespace com::tarnwickgames::data

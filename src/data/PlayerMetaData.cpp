@@ -4,7 +4,7 @@
 
 namespace com::tarnwickgames::data {
 
-std::optional<PlayerMetaData> PlayerMetaData::fromJson(const nlohmann::json& j, std::string* error) {
+std::optional<PlayerMetaData> PlayerMetaData::fromJson(const backend::JsonValue& j, std::string* error) {
     PlayerMetaData m;
     FieldReader r(j);
     r.optional("deviceId", m.deviceId)

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 #include "data/CreateTournamentInfo.h"
 #include "data/FriendsList.h"
 
@@ -47,7 +49,7 @@ struct PlayerMetaData {
     // Reads the members by wire name from the player document; "playerId" is required, absent members keep
     // their defaults, unknown ones are ignored. On failure returns nothing and writes the failing member to
     // `error`, or logs it when `error` is null.
-    static std::optional<PlayerMetaData> fromJson(const nlohmann::json& j, std::string* error = nullptr);
+    static std::optional<PlayerMetaData> fromJson(const backend::JsonValue& j, std::string* error = nullptr);
 };
 
 }  // namespace com::tarnwickgames::data

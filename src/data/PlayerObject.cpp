@@ -4,7 +4,7 @@
 
 namespace com::tarnwickgames::data {
 
-std::optional<PlayerObject> PlayerObject::fromJson(const nlohmann::json& playerInfo, std::string* error) {
+std::optional<PlayerObject> PlayerObject::fromJson(const backend::JsonValue& playerInfo, std::string* error) {
     PlayerObject p;
     FieldReader r(playerInfo);
     r.optionalList("cards", p.activeCards, Card::fromJson)

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 #include "data/Card.h"
 #include "data/PlayerDeck.h"
 #include "data/PlayerMetaData.h"
@@ -25,7 +27,7 @@ struct PlayerObject {
     // Reads the lists and, in a second pass over the same document, the metadata. Absent or null lists are
     // empty; a list of another type, or any entry that does not decode, fails the whole document.
     // On failure returns nothing and writes the failing member to `error`, or logs it when `error` is null.
-    static std::optional<PlayerObject> fromJson(const nlohmann::json& playerInfo, std::string* error = nullptr);
+    static std::optional<PlayerObject> fromJson(const backend::JsonValue& playerInfo, std::string* error = nullptr);
 };
 
 }  // namespace com::tarnwickgames::data

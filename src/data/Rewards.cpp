@@ -4,7 +4,7 @@
 
 namespace com::tarnwickgames::data {
 
-std::optional<Rewards> Rewards::fromJson(const nlohmann::json& j, std::string* error) {
+std::optional<Rewards> Rewards::fromJson(const backend::JsonValue& j, std::string* error) {
     Rewards v;
     FieldReader r(j);
     r.optional("Value", v.value)

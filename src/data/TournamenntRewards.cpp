@@ -4,7 +4,7 @@
 
 namespace com::tarnwickgames::data {
 
-std::optional<TournamenntRewards> TournamenntRewards::fromJson(const nlohmann::json& j, std::string* error) {
+std::optional<TournamenntRewards> TournamenntRewards::fromJson(const backend::JsonValue& j, std::string* error) {
     TournamenntRewards v;
     FieldReader r(j);
     r.optional("percentage", v.percentage).optional("toppers", v.toppers).optional("header", v.header);

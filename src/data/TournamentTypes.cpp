@@ -4,7 +4,7 @@
 
 namespace com::tarnwickgames::data {
 
-std::optional<TournamentTypes> TournamentTypes::fromJson(const nlohmann::json& j, std::string* error) {
+std::optional<TournamentTypes> TournamentTypes::fromJson(const backend::JsonValue& j, std::string* error) {
     TournamentTypes v;
     FieldReader r(j);
     r.optional("public", v.publicdata).optional("private", v.privatedata);

@@ -4,7 +4,7 @@
 
 namespace com::tarnwickgames::data {
 
-std::optional<TutorialModules> TutorialModules::fromJson(const nlohmann::json& j, std::string* error) {
+std::optional<TutorialModules> TutorialModules::fromJson(const backend::JsonValue& j, std::string* error) {
     TutorialModules v;
     FieldReader r(j);
     r.optional("pendingModuleTutorials", v.pendingModules);

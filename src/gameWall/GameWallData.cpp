@@ -6,13 +6,14 @@ namespace com::tarnwickgames::gameWall {
 
 namespace {
 
-bool readNumber(const nlohmann::json& j, double& out) {
-    if (!j.is_number()) return false;
-    out = j.get<double>();
+bool readNumber(const backend::JsonValue& j, double& out) {
+    const auto n = j.number();
+    if (!n) return false;
+    out = *n;
     return true;
 }
 
-std::optional<Id> idOf(const nlohmann::json& j, std::string* error) {
+std::optional<Id> idOf(const backend::JsonValue& j, std::string* error) {
     Id v;
     data::FieldReader r(j);
     r.optional("$oid", v.id);
@@ -20,7 +21,7 @@ std::optional<Id> idOf(const nlohmann::json& j, std::string* error) {
     return v;
 }
 
-std::optional<PostObject> contentOf(const nlohmann::json& j, std::string* error) {
+std::optional<PostObject> contentOf(const backend::JsonValue& j, std::string* error) {
     PostObject v;
     data::FieldReader r(j);
     r.optional("title", v.title).optional("description", v.description).optional("playerIcon", v.playerIcon);
@@ -28,17 +29,17 @@ std::optional<PostObject> contentOf(const nlohmann::json& j, std::string* error)
     return v;
 }
 
-std::optional<PostsData> postOf(const nlohmann::json& j, std::string* error) {
-    if (!j.is_object()) return data::FieldReader::report("post", "is not an object", error);
+std::optional<PostsData> postOf(const backend::JsonValue& j, std::string* error) {
+    if (!j.isObject()) return data::FieldReader::report("post", "is not an object", error);
     PostsData v;
     data::FieldReader r(j);
     r.optional("postedUser", v.postedUser).optional("postId", v.postId).optional("timestamp", v.timestamp, readNumber, "expected a number")
         .optionalRecord("_id", v._id, idOf).optionalRecord("postObject", v.postObject, contentOf);
     if (!r.ok()) return data::FieldReader::report("post", r.error(), error);
-    if (const auto it = j.find("isDeleted"); it != j.end() && it->is_boolean()) v.isDeleted = it->get<bool>();
-    if (const auto it = j.find("likes"); it != j.end() && it->is_array()) {
-        for (const auto& name : *it) {
-            if (name.is_string()) v.likes.push_back(name.get<std::string>());
+    if (const auto deleted = j.find("isDeleted"); deleted && deleted->boolean()) v.isDeleted = *deleted->boolean();
+    if (const auto likes = j.find("likes"); likes && likes->isArray()) {
+        for (const backend::JsonValue& name : likes->entries()) {
+            if (const auto text = name.string()) v.likes.emplace_back(*text);
         }
     }
     return v;
@@ -46,9 +47,9 @@ std::optional<PostsData> postOf(const nlohmann::json& j, std::string* error) {
 
 }  // namespace
 
-std::optional<GameWallListData> GameWallListData::fromJson(const nlohmann::json& j, std::string* error) {
+std::optional<GameWallListData> GameWallListData::fromJson(const backend::JsonValue& j, std::string* error) {
     GameWallListData v;
-    if (!j.is_object()) return v;  // no script data: no posts
+    if (!j.isObject()) return v;  // no script data: no posts
     data::FieldReader r(j);
     r.optionalList("Posts", v.PostsData, postOf);
     if (!r.ok()) return data::FieldReader::report("post list", r.error(), error);

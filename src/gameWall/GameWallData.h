@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 namespace com::tarnwickgames::gameWall {
 
 struct Id {
@@ -37,7 +39,7 @@ struct GameWallListData {
 
     // Reads the answer's script data; keys the records do not name are ignored, a missing key leaves
     // its field empty; nothing (logged, or written to `error`) when a member has the wrong type.
-    static std::optional<GameWallListData> fromJson(const nlohmann::json& j, std::string* error = nullptr);
+    static std::optional<GameWallListData> fromJson(const backend::JsonValue& j, std::string* error = nullptr);
 };
 
 }  // namespace com::tarnwickgames::gameWall

@@ -9,7 +9,7 @@ using data::FieldReader;
 
 // Reads one member into the card, matching its name without regard to case. Returns what was expected when
 // the value has the wrong type; empty when it was read or the member is unknown.
-std::string_view readMember(Card& c, std::string_view key, const nlohmann::json& v) {
+std::string_view readMember(Card& c, std::string_view key, const backend::JsonValue& v) {
     // Backends send the lower-camel names; an exact match is the quick common case.
     auto is = [key](std::string_view name) { return key == name || FieldReader::equalsIgnoreCase(key, name); };
     auto text = [&v](std::string& out) -> std::string_view {
@@ -55,16 +55,16 @@ std::string_view readMember(Card& c, std::string_view key, const nlohmann::json&
 
 }  // namespace
 
-std::optional<Card> Card::fromJson(const nlohmann::json& j, std::string* error) {
-    if (!j.is_object()) {
-        return FieldReader::report("card", j.is_null() ? ": is null, expected an object" : ": expected an object",
+std::optional<Card> Card::fromJson(const backend::JsonValue& j, std::string* error) {
+    if (!j.isObject()) {
+        return FieldReader::report("card", j.isNull() ? ": is null, expected an object" : ": expected an object",
                                    error);
     }
     Card c;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        if (it->is_null()) continue;
-        const std::string_view expected = readMember(c, it.key(), *it);
-        if (!expected.empty()) return FieldReader::report("card", it.key() + ": " + std::string(expected), error);
+    for (const auto& [key, value] : j.members()) {
+        if (value.isNull()) continue;
+        const std::string_view expected = readMember(c, key, value);
+        if (!expected.empty()) return FieldReader::report("card", std::string(key) + ": " + std::string(expected), error);
     }
     // The name is the card's identity in every list and request.
     if (c.Name.empty()) return FieldReader::report("card", "name: is missing or empty", error);

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 #include "gamemodels/CardType.h"
 #include "gamemodels/RewardType.h"
 
@@ -29,7 +31,7 @@ struct Card {
     // Reads the properties by name, letter case ignored ("name", "levelName", "cardType", ...); "name" is
     // required and not empty; absent members keep their defaults, unknown ones are ignored. On failure
     // returns nothing and writes the failing member to `error`, or logs it when `error` is null.
-    static std::optional<Card> fromJson(const nlohmann::json& j, std::string* error = nullptr);
+    static std::optional<Card> fromJson(const backend::JsonValue& j, std::string* error = nullptr);
 };
 
 // The older model's lists share their cards, as modules change a card (level, cost) through any list.

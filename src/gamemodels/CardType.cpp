@@ -13,9 +13,9 @@ constexpr std::array<std::string_view, 3> cardTypeNames{"BATTING", "BOWLING", "A
 
 }  // namespace
 
-bool readCardType(const nlohmann::json& v, CardType& out) {
-    if (v.is_string()) {
-        const auto& text = v.get_ref<const std::string&>();
+bool readCardType(const backend::JsonValue& v, CardType& out) {
+    if (const auto name = v.string()) {
+        const std::string_view text = *name;
         for (std::size_t i = 0; i < cardTypeNames.size(); ++i) {
             if (FieldReader::equalsIgnoreCase(text, cardTypeNames[i])) {
                 out = static_cast<CardType>(i);

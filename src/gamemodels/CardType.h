@@ -3,11 +3,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 namespace com::tarnwickgames::common {
 
 enum class CardType { BATTING = 0, BOWLING = 1, ALLROUNDER = 2 };
 
 // Reads a card type given as its number (0 to 2) or its member name (letter case ignored); false otherwise.
-bool readCardType(const nlohmann::json& v, CardType& out);
+bool readCardType(const backend::JsonValue& v, CardType& out);
 
 }  // namespace com::tarnwickgames::common

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 #include "gamemodels/Card.h"
 #include "gamemodels/FillResult.h"
 #include "gamemodels/PlayerDeck.h"
@@ -88,7 +90,7 @@ public:
     // "playerInfo") and refreshes flags, cards, decks, locked cards, chat messages and pro tips. A malformed
     // record is logged and leaves the cache as it was; a record without an active deck is logged and
     // still fills everything else.
-    virtual FillResult fill(const nlohmann::json& scriptData) = 0;
+    virtual FillResult fill(const backend::JsonValue& scriptData) = 0;
 };
 
 }  // namespace com::tarnwickgames::gamemodels

@@ -35,26 +35,27 @@ struct Record {
     std::vector<std::string> chatMessages;
 };
 
-// The list member `key`, or nullptr when absent or null; a value that is not a list fails `r`.
-const nlohmann::json* listMember(FieldReader& r, std::string_view key) {
-    const nlohmann::json* v = r.present(key);
-    if (v != nullptr && !v->is_array()) {
+// The list member `key`, or nullopt when absent or null; a value that is not a list fails `r`.
+std::optional<backend::JsonValue> listMember(FieldReader& r, std::string_view key) {
+    auto v = r.present(key);
+    if (v && !v->isArray()) {
         r.fail(key, "expected a list");
-        return nullptr;
+        return std::nullopt;
     }
-    if (v == nullptr && r.ok()) logging::warn("player record has no \"" + std::string(key) + "\" list");
+    if (!v && r.ok()) logging::warn("player record has no \"" + std::string(key) + "\" list");
     return v;
 }
 
 // Card documents that do not read as a card (JSON null included) are left out.
 CardList readCards(FieldReader& r, std::string_view key) {
     CardList cards;
-    const nlohmann::json* list = listMember(r, key);
-    if (list == nullptr) return cards;
-    cards.reserve(list->size());
+    const auto list = listMember(r, key);
+    if (!list) return cards;
+    const std::vector<backend::JsonValue> entries = list->entries();
+    cards.reserve(entries.size());
     std::string why;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        if (auto card = Card::fromJson((*list)[i], &why)) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (auto card = Card::fromJson(entries[i], &why)) {
             cards.push_back(std::make_shared<Card>(std::move(*card)));
         } else {
             logging::warn("player record: " + FieldReader::joinPath(FieldReader::indexed(key, i), why) +
@@ -67,12 +68,13 @@ CardList readCards(FieldReader& r, std::string_view key) {
 // Deck documents without a name are left out; a deck without a card list is empty.
 std::vector<DeckEntry> readDecks(FieldReader& r) {
     std::vector<DeckEntry> decks;
-    const nlohmann::json* list = listMember(r, "decks");
-    if (list == nullptr) return decks;
-    decks.reserve(list->size());
-    for (std::size_t i = 0; i < list->size(); ++i) {
+    const auto list = listMember(r, "decks");
+    if (!list) return decks;
+    const std::vector<backend::JsonValue> entries = list->entries();
+    decks.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
         DeckEntry deck;
-        FieldReader d((*list)[i]);
+        FieldReader d(entries[i]);
         d.required("name", deck.name).optional("cards", deck.cards);
         if (!d.ok()) {
             logging::warn("player record: " + FieldReader::joinPath(FieldReader::indexed("decks", i), d.error()) +
@@ -84,12 +86,12 @@ std::vector<DeckEntry> readDecks(FieldReader& r) {
     return decks;
 }
 
-std::optional<Record> readRecord(const nlohmann::json& scriptData, std::string& why) {
+std::optional<Record> readRecord(const backend::JsonValue& scriptData, std::string& why) {
     Record rec;
     FieldReader top(scriptData);
     top.required("playerStyle", rec.playerStyle).optional("displayName", rec.displayName);
-    const nlohmann::json* doc = top.present("playerInfo");
-    if (top.ok() && (doc == nullptr || !doc->is_object())) top.fail("playerInfo", "expected an object");
+    const auto doc = top.present("playerInfo");
+    if (top.ok() && (!doc || !doc->isObject())) top.fail("playerInfo", "expected an object");
     if (!top.ok()) {
         why = top.error();
         return std::nullopt;
@@ -104,7 +106,7 @@ std::optional<Record> readRecord(const nlohmann::json& scriptData, std::string& 
         .optional("lockedCards", rec.lockedCards)
         .optional("chatMessages", rec.chatMessages);
     std::string active;
-    if (r.present("activeDeck") != nullptr) {
+    if (r.present("activeDeck")) {
         r.optional("activeDeck", active);
         rec.activeDeck = std::move(active);
     }
@@ -208,7 +210,7 @@ bool Player::SetActiveAndUpdatedDeck(const std::string& deckName, const CardList
     return false;
 }
 
-FillResult Player::fill(const nlohmann::json& scriptData) {
+FillResult Player::fill(const backend::JsonValue& scriptData) {
     std::string why;
     auto rec = readRecord(scriptData, why);
     if (!rec) {

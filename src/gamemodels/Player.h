@@ -66,7 +66,7 @@ public:
     CardPtr GetCardFromName(const std::string& name) const override;
     bool SetActiveAndUpdatedDeck(const std::string& deckName, const CardList& cards) override;
 
-    FillResult fill(const nlohmann::json& scriptData) override;
+    FillResult fill(const backend::JsonValue& scriptData) override;
 
 private:
     PlayerInfo info;
@@ -93,3 +93,5 @@ private:
 };
 
 }  // namespace com::tarnwickgames::gamemodels
+
+#include "backend/JsonValue.h"

@@ -26,9 +26,9 @@ std::string_view rewardTypeName(RewardType type) {
     return i < rewardTypeNames.size() ? rewardTypeNames[i] : std::string_view{};
 }
 
-bool readRewardType(const nlohmann::json& v, RewardType& out) {
-    if (v.is_string()) {
-        auto type = rewardTypeFromName(v.get_ref<const std::string&>());
+bool readRewardType(const backend::JsonValue& v, RewardType& out) {
+    if (const auto name = v.string()) {
+        auto type = rewardTypeFromName(*name);
         if (!type) return false;
         out = *type;
         return true;

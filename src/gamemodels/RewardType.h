@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 namespace com::tarnwickgames::common {
 
 enum class RewardType { Coin = 0, coins = 1, Coins = 2, Surprise = 3, Star = 4, Card = 5, Cards = 6, CrickCoins = 7, Token = 8 };
@@ -15,6 +17,6 @@ std::optional<RewardType> rewardTypeFromName(std::string_view name);
 // The member's name.
 std::string_view rewardTypeName(RewardType type);
 // Reads a reward type given as its number (0 to 8) or its exact member name; false otherwise.
-bool readRewardType(const nlohmann::json& v, RewardType& out);
+bool readRewardType(const backend::JsonValue& v, RewardType& out);
 
 }  // namespace com::tarnwickgames::common

@@ -6,7 +6,7 @@ namespace com::tarnwickgames::gamemodels {
 
 using data::FieldReader;
 
-std::optional<UnlockRule> UnlockRule::fromJson(const nlohmann::json& j, std::string* error) {
+std::optional<UnlockRule> UnlockRule::fromJson(const backend::JsonValue& j, std::string* error) {
     UnlockRule rule;
     FieldReader r(j);
     r.optional("type", rule.currency).optional("value", rule.value);

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 namespace com::tarnwickgames::gamemodels {
 
 struct UnlockRule {
@@ -14,7 +16,7 @@ struct UnlockRule {
 
     // Reads "type" and "value". On failure returns nothing and writes the failing member to `error`, or logs
     // it when `error` is null.
-    static std::optional<UnlockRule> fromJson(const nlohmann::json& j, std::string* error = nullptr);
+    static std::optional<UnlockRule> fromJson(const backend::JsonValue& j, std::string* error = nullptr);
 };
 
 }  // namespace com::tarnwickgames::gamemodels

@@ -6,7 +6,7 @@ namespace com::tarnwickgames::gamemodels {
 
 using data::FieldReader;
 
-std::optional<UnlockedCard> UnlockedCard::fromJson(const nlohmann::json& j, std::string* error) {
+std::optional<UnlockedCard> UnlockedCard::fromJson(const backend::JsonValue& j, std::string* error) {
     UnlockedCard card;
     FieldReader r(j);
     r.optionalList("levelsInfo", card.rules, UnlockRule::fromJson);

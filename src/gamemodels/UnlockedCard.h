@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 #include "gamemodels/UnlockRule.h"
 
 namespace com::tarnwickgames::gamemodels {
@@ -16,7 +18,7 @@ struct UnlockedCard {
 
     // Reads "levelsInfo". On failure returns nothing and writes the failing member to `error`, or logs it
     // when `error` is null.
-    static std::optional<UnlockedCard> fromJson(const nlohmann::json& j, std::string* error = nullptr);
+    static std::optional<UnlockedCard> fromJson(const backend::JsonValue& j, std::string* error = nullptr);
 };
 
 }  // namespace com::tarnwickgames::gamemodels

@@ -57,7 +57,7 @@ void LoginCommand::onSuccess(const common::Login& loginData, const backend::Docu
 
     data::TutorialModules modules;
     if (answer.has("pendingModuleTutorials")) {
-        if (auto read = data::TutorialModules::fromJson(answer.value())) {
+        if (auto read = data::TutorialModules::fromJson(answer.view())) {
             modules = std::move(*read);
         } else {
             logging::warn("login answer: unreadable \"pendingModuleTutorials\"; none kept");

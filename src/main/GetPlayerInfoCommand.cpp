@@ -44,14 +44,14 @@ bool GetPlayerInfoCommand::fillModels(const backend::Document& scriptData) {
         logging::error("player record without a readable \"playerInfo\": " + scriptData.json());
         return false;
     }
-    if (data::FillResult live = playerData->fill(doc->value()); !live.ok()) {
+    if (data::FillResult live = playerData->fill(doc->view()); !live.ok()) {
         logging::error("player record not read: " + live.reason);
         return false;
     }
     logging::info("PlayerInfoReceieved");
 
     // The older cache is best effort: what it cannot read is logged and the sign-in goes on.
-    if (auto older = player->fill(scriptData.value()); !older.ok()) {
+    if (auto older = player->fill(scriptData.view()); !older.ok()) {
         logging::warn("older card cache not fully filled: " + older.reason);
     }
     if (auto icon = doc->getString("icon"); icon && !icon->empty()) {

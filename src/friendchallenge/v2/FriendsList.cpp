@@ -6,7 +6,7 @@ namespace com::tarnwickgames::friendchallenge::v2 {
 
 namespace {
 
-std::optional<FriendsListData> friendEntry(const nlohmann::json& j, std::string* error) {
+std::optional<FriendsListData> friendEntry(const backend::JsonValue& j, std::string* error) {
     FriendsListData v;
     data::FieldReader r(j);
     r.optional("userName", v.userName).optional("displayName", v.displayName).optional("isOnline", v.isOnline)
@@ -15,7 +15,7 @@ std::optional<FriendsListData> friendEntry(const nlohmann::json& j, std::string*
     return v;
 }
 
-std::optional<PendingRequestData> pendingEntry(const nlohmann::json& j, std::string* error) {
+std::optional<PendingRequestData> pendingEntry(const backend::JsonValue& j, std::string* error) {
     PendingRequestData v;
     data::FieldReader r(j);
     r.optional("userName", v.userName).optional("displayName", v.displayName).optional("isOnline", v.isOnline);
@@ -25,7 +25,7 @@ std::optional<PendingRequestData> pendingEntry(const nlohmann::json& j, std::str
 
 }  // namespace
 
-std::optional<FriendsList> FriendsList::fromJson(const nlohmann::json& j, std::string* error) {
+std::optional<FriendsList> FriendsList::fromJson(const backend::JsonValue& j, std::string* error) {
     FriendsList v;
     data::FieldReader r(j);
     r.optionalList("friendsList", v.friendsListData, friendEntry).optionalList("pendingRequest", v.pendingRequestData, pendingEntry);

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 namespace com::tarnwickgames::friendchallenge::v2 {
 
 struct FriendsListData {
@@ -33,7 +35,7 @@ struct FriendsList {
 
     // Reads the answer's script data; an absent list is empty; nothing (logged, or written to
     // `error`) when an entry has a member of the wrong type.
-    static std::optional<FriendsList> fromJson(const nlohmann::json& j, std::string* error = nullptr);
+    static std::optional<FriendsList> fromJson(const backend::JsonValue& j, std::string* error = nullptr);
 
     bool operator==(const FriendsList&) const = default;
 };

@@ -4,7 +4,7 @@
 
 namespace com::tarnwickgames::game::v2 {
 
-std::optional<AchievementReachableObject> AchievementReachableObject::fromJson(const nlohmann::json& j) {
+std::optional<AchievementReachableObject> AchievementReachableObject::fromJson(const backend::JsonValue& j) {
     AchievementReachableObject v;
     data::FieldReader r(j);
     r.optional("Icon", v.icon)

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 namespace com::tarnwickgames::game::v2 {
 
 struct AchievementReachableObject {
@@ -15,7 +17,7 @@ struct AchievementReachableObject {
     int requiredValue = 0;    // "RequiredValue"
 
     // Reads one entry by its wire names; nothing when a member has the wrong type.
-    static std::optional<AchievementReachableObject> fromJson(const nlohmann::json& j);
+    static std::optional<AchievementReachableObject> fromJson(const backend::JsonValue& j);
 };
 
 }  // namespace com::tarnwickgames::game::v2

@@ -4,7 +4,7 @@
 
 namespace com::tarnwickgames::game::v2 {
 
-std::optional<CardDetails> CardDetails::fromJson(const nlohmann::json& j, std::string* error) {
+std::optional<CardDetails> CardDetails::fromJson(const backend::JsonValue& j, std::string* error) {
     CardDetails v;
     data::FieldReader r(j);
     r.optional("name", v.name)

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 #include "gamemodels/CardType.h"
 
 namespace com::tarnwickgames::game::v2 {
@@ -17,7 +19,7 @@ struct CardDetails {
     std::string levelName;                              // "levelName"
 
     // Reads the members by wire name; see MatchSummaryData::fromJson for failures.
-    static std::optional<CardDetails> fromJson(const nlohmann::json& j, std::string* error = nullptr);
+    static std::optional<CardDetails> fromJson(const backend::JsonValue& j, std::string* error = nullptr);
 
     bool operator==(const CardDetails&) const = default;
 };

@@ -5,7 +5,7 @@
 
 namespace com::tarnwickgames::game::v2 {
 
-std::optional<ChallengeTurnTakenData> ChallengeTurnTakenData::fromJson(const nlohmann::json& j, std::string* error) {
+std::optional<ChallengeTurnTakenData> ChallengeTurnTakenData::fromJson(const backend::JsonValue& j, std::string* error) {
     constexpr std::string_view integer = "expected an integer";
     constexpr std::string_view boolean = "expected a boolean";
     ChallengeTurnTakenData v;

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 #include "game/v2/ScoreBoardData.h"
 
 namespace com::tarnwickgames::game::v2 {
@@ -32,7 +34,7 @@ struct ChallengeTurnTakenData {
     // Reads the members by wire name; absent ones keep their defaults, unknown ones are ignored. On a
     // member of the wrong type (at any depth) returns nothing and writes the failing member to `error`, or
     // logs it when `error` is null.
-    static std::optional<ChallengeTurnTakenData> fromJson(const nlohmann::json& j, std::string* error = nullptr);
+    static std::optional<ChallengeTurnTakenData> fromJson(const backend::JsonValue& j, std::string* error = nullptr);
 
     bool operator==(const ChallengeTurnTakenData&) const = default;
 };

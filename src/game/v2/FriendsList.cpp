@@ -4,10 +4,10 @@
 
 namespace com::tarnwickgames::game::v2 {
 
-std::optional<FriendsList> FriendsList::fromJson(const nlohmann::json& j, std::string* error) {
+std::optional<FriendsList> FriendsList::fromJson(const backend::JsonValue& j, std::string* error) {
     FriendsList v;
     data::FieldReader r(j);
-    const auto entry = [](const nlohmann::json& e, std::string* why) { return FriendsListData::fromJson(e, why); };
+    const auto entry = [](const backend::JsonValue& e, std::string* why) { return FriendsListData::fromJson(e, why); };
     r.optionalList("friendsList", v.friendsListData, entry).optionalList("pendingRequest", v.pendingRequestData, entry);
     if (!r.ok()) return data::FieldReader::report("friends list", r.error(), error);
     return v;

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 #include "game/v2/FriendsListData.h"
 
 namespace com::tarnwickgames::game::v2 {
@@ -16,7 +18,7 @@ struct FriendsList {
     std::vector<FriendsListData> pendingRequestData;  // "pendingRequest"
 
     // Reads the answer's script data; nothing (logged, or written to `error`) when an entry is malformed.
-    static std::optional<FriendsList> fromJson(const nlohmann::json& j, std::string* error = nullptr);
+    static std::optional<FriendsList> fromJson(const backend::JsonValue& j, std::string* error = nullptr);
 
     bool operator==(const FriendsList&) const = default;
 };

@@ -4,7 +4,7 @@
 
 namespace com::tarnwickgames::game::v2 {
 
-std::optional<FriendsListData> FriendsListData::fromJson(const nlohmann::json& j, std::string* error) {
+std::optional<FriendsListData> FriendsListData::fromJson(const backend::JsonValue& j, std::string* error) {
     FriendsListData v;
     data::FieldReader r(j);
     r.optional("userName", v.userName)

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 namespace com::tarnwickgames::game::v2 {
 
 struct FriendsListData {
@@ -15,7 +17,7 @@ struct FriendsListData {
     int index = 0;            // "index"
 
     // Reads one entry by its wire names; nothing (logged, or written to `error`) on a member of the wrong type.
-    static std::optional<FriendsListData> fromJson(const nlohmann::json& j, std::string* error = nullptr);
+    static std::optional<FriendsListData> fromJson(const backend::JsonValue& j, std::string* error = nullptr);
 
     bool operator==(const FriendsListData&) const = default;
 };

@@ -117,7 +117,7 @@ void GamePlayMediator::onBackendAvailable(bool available) {
 }
 
 MatchSummaryData GamePlayMediator::matchEndData(const backend::PushMessage& push) const {
-    MatchSummaryData data = MatchSummaryData::fromJson(push.scriptData().value()).value_or(MatchSummaryData{});
+    MatchSummaryData data = MatchSummaryData::fromJson(push.scriptData().view()).value_or(MatchSummaryData{});
     data.playerSummary = {challenge->playerName, matchInfo->GetMyScore(challenge->playerId)};
     data.opponentSummary = {challenge->opponentName, matchInfo->GetMyScore(challenge->opponentId)};
     return data;

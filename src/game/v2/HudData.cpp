@@ -4,7 +4,7 @@
 
 namespace com::tarnwickgames::game::v2 {
 
-std::optional<HudData> HudData::fromJson(const nlohmann::json& j, std::string* error) {
+std::optional<HudData> HudData::fromJson(const backend::JsonValue& j, std::string* error) {
     HudData v;
     data::FieldReader r(j);
     r.optional("honor", v.honor)

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 namespace com::tarnwickgames::game::v2 {
 
 struct HudData {
@@ -17,7 +19,7 @@ struct HudData {
     int xp = 0;               // "xp"
 
     // Reads the members by wire name; see MatchSummaryData::fromJson for failures.
-    static std::optional<HudData> fromJson(const nlohmann::json& j, std::string* error = nullptr);
+    static std::optional<HudData> fromJson(const backend::JsonValue& j, std::string* error = nullptr);
 
     bool operator==(const HudData&) const = default;
 };

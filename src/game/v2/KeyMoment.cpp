@@ -4,7 +4,7 @@
 
 namespace com::tarnwickgames::game::v2 {
 
-std::optional<KeyMoment> KeyMoment::fromJson(const nlohmann::json& j, std::string* error) {
+std::optional<KeyMoment> KeyMoment::fromJson(const backend::JsonValue& j, std::string* error) {
     constexpr std::string_view cardType = "expected a card type";
     KeyMoment v;
     data::FieldReader r(j);

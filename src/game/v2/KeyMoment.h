@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 #include "gamemodels/CardType.h"
 
 namespace com::tarnwickgames::game::v2 {
@@ -20,7 +22,7 @@ struct KeyMoment {
     common::CardType looserCardType = common::CardType::BATTING;  // "looserCardType"
 
     // Reads the members by wire name; see MatchSummaryData::fromJson for failures.
-    static std::optional<KeyMoment> fromJson(const nlohmann::json& j, std::string* error = nullptr);
+    static std::optional<KeyMoment> fromJson(const backend::JsonValue& j, std::string* error = nullptr);
 
     bool operator==(const KeyMoment&) const = default;
 };

@@ -5,7 +5,7 @@
 
 namespace com::tarnwickgames::game::v2 {
 
-std::optional<MatchSummaryData> MatchSummaryData::fromJson(const nlohmann::json& j, std::string* error) {
+std::optional<MatchSummaryData> MatchSummaryData::fromJson(const backend::JsonValue& j, std::string* error) {
     MatchSummaryData v;
     data::FieldReader r(j);
     r.optional("gold", v.gold)

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 #include "game/v2/HudData.h"
 #include "game/v2/KeyMoment.h"
 #include "game/v2/Reward.h"
@@ -29,7 +31,7 @@ struct MatchSummaryData {
     // won and lost pushes, for instance) are ignored. On a member of the wrong type at any depth returns
     // nothing and writes its path ("rewardData.CARD_DETAILS[1]: ...") to `error`, or logs it when `error`
     // is null.
-    static std::optional<MatchSummaryData> fromJson(const nlohmann::json& j, std::string* error = nullptr);
+    static std::optional<MatchSummaryData> fromJson(const backend::JsonValue& j, std::string* error = nullptr);
 
     bool operator==(const MatchSummaryData&) const = default;
 };

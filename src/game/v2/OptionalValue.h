@@ -6,13 +6,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 #include "data/FieldReader.h"
 
 namespace com::tarnwickgames::game::v2 {
 
 // Converts a present member into `out`; false on a type mismatch (absent and null never get here).
 template <class T>
-bool readOptionalValue(const nlohmann::json& v, std::optional<T>& out) {
+bool readOptionalValue(const backend::JsonValue& v, std::optional<T>& out) {
     T value{};
     if (!data::FieldReader::read(v, value)) return false;
     out = value;

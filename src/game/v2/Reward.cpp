@@ -4,7 +4,7 @@
 
 namespace com::tarnwickgames::game::v2 {
 
-std::optional<Reward> Reward::fromJson(const nlohmann::json& j, std::string* error) {
+std::optional<Reward> Reward::fromJson(const backend::JsonValue& j, std::string* error) {
     Reward v;
     data::FieldReader r(j);
     r.optional("COINS", v.coins)

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 #include "game/v2/CardDetails.h"
 
 namespace com::tarnwickgames::game::v2 {
@@ -18,7 +20,7 @@ struct Reward {
     std::vector<CardDetails> cardDetails;  // "CARD_DETAILS"
 
     // Reads the members by wire name; see MatchSummaryData::fromJson for failures.
-    static std::optional<Reward> fromJson(const nlohmann::json& j, std::string* error = nullptr);
+    static std::optional<Reward> fromJson(const backend::JsonValue& j, std::string* error = nullptr);
 
     bool operator==(const Reward&) const = default;
 };

@@ -5,7 +5,7 @@
 
 namespace com::tarnwickgames::game::v2 {
 
-std::optional<ScoreBoardData> ScoreBoardData::fromJson(const nlohmann::json& j, std::string* error) {
+std::optional<ScoreBoardData> ScoreBoardData::fromJson(const backend::JsonValue& j, std::string* error) {
     constexpr std::string_view integer = "expected an integer";
     ScoreBoardData v;
     data::FieldReader r(j);

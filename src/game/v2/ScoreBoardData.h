@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/JsonValue.h"
+
 namespace com::tarnwickgames::game::v2 {
 
 struct ScoreBoardData {
@@ -19,7 +21,7 @@ struct ScoreBoardData {
 
     // Reads the members by wire name; absent ones stay unset. On a member of the wrong type returns
     // nothing and writes the failing member to `error`, or logs it when `error` is null.
-    static std::optional<ScoreBoardData> fromJson(const nlohmann::json& j, std::string* error = nullptr);
+    static std::optional<ScoreBoardData> fromJson(const backend::JsonValue& j, std::string* error = nullptr);
 
     bool operator==(const ScoreBoardData&) const = default;
 };

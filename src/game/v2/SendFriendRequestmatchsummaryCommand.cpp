@@ -18,7 +18,7 @@ void SendFriendRequestmatchsummaryCommand::execute() {
             const auto list = answer.getDocumentList("friendsList");
             if (!list || list->empty()) return;
             std::string why;
-            const auto friends = FriendsList::fromJson(answer.value(), &why);
+            const auto friends = FriendsList::fromJson(answer.view(), &why);
             if (!friends) {
                 logging::error("the friends list answer is malformed: " + why);
                 return;

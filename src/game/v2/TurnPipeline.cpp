@@ -11,7 +11,7 @@ TurnPipeline::TurnPipeline(Parties parties, std::string challengeId, std::string
 
 bool TurnPipeline::OnChallengeTurnTakenMessage(const backend::PushMessage& push) {
     if (push.challengeId().value_or("") != challengeId_) return false;
-    auto record = ChallengeTurnTakenData::fromJson(push.scriptData().value());
+    auto record = ChallengeTurnTakenData::fromJson(push.scriptData().view());
     if (!record) {
         logging::error("a turn-taken push of the live match is not a turn record; it was dropped");
         return false;
@@ -33,7 +33,7 @@ bool TurnPipeline::OnChallengeTurnTakenMessage(const backend::PushMessage& push)
 }
 
 bool TurnPipeline::onMissingTurnTakenResponse(const backend::Document& answer) {
-    const auto record = ChallengeTurnTakenData::fromJson(answer.value());
+    const auto record = ChallengeTurnTakenData::fromJson(answer.view());
     if (!record) {
         logging::error("the catch-up answer of the live match is not a turn record; it was dropped");
         return false;

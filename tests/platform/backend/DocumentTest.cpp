@@ -90,3 +90,52 @@ TEST(Document, NonObjectAndNullDocumentsAnswerEveryReadAsAbsent) {
     EXPECT_TRUE(Document().isNull());
     EXPECT_EQ(Document().json(), "null");
 }
+
+TEST(Document, NestingUpToTheLimitIsReadAndDeeperIsRefused) {
+    const auto nested = [](std::size_t depth) {
+        std::string text;
+        for (std::size_t i = 1; i < depth; ++i) text += "{\"a\":";
+        text += "{\"leaf\":1}";
+        for (std::size_t i = 1; i < depth; ++i) text += "}";
+        return text;
+    };
+    EXPECT_FALSE(Document::parse(nested(Document::maxDepth)).isNull());
+    logging::Capture capture;
+    EXPECT_TRUE(Document::parse(nested(Document::maxDepth + 1)).isNull());
+    EXPECT_TRUE(capture.contains("nested too deeply", logging::Level::Warning));
+}
+
+// The nlohmann value of a document is what nlohmann's own parser makes of the same text, wherever in the
+// answer it is taken and however often.
+TEST(Document, ValueEqualsWhatNlohmannParsesFromTheSameText) {
+    const Document doc = Document::parse(sample);
+    EXPECT_EQ(doc.value(), nlohmann::json::parse(sample));
+    EXPECT_EQ(&doc.value(), &Document(doc).value());  // made once, shared by copies
+    EXPECT_TRUE(doc.value()["level"].is_number_unsigned());
+    EXPECT_TRUE(doc.value()["negative"].is_number_integer());
+    EXPECT_TRUE(doc.value()["whole"].is_number_float());
+    EXPECT_EQ(doc.getDocument("nested")->value(), nlohmann::json::parse(R"({"inner":"yes"})"));
+    EXPECT_TRUE(Document().value().is_null());
+}
+
+// A document built from a value reads exactly as one parsed from its text, and both views agree.
+TEST(Document, BuiltAndParsedDocumentsReadAlike) {
+    const nlohmann::json value = nlohmann::json::parse(sample);
+    const Document built(value);
+    const Document parsed = Document::parse(sample);
+    for (const Document* doc : {&built, &parsed}) {
+        EXPECT_EQ(doc->getString("name"), "Cover Drive");
+        EXPECT_EQ(doc->getLong("big"), 9000000000LL);
+        EXPECT_EQ(doc->getDocumentList("cards")->size(), 4u);
+        EXPECT_EQ(doc->value(), value);
+        const backend::JsonValue view = doc->view();
+        ASSERT_TRUE(view.find("tags"));
+        ASSERT_EQ(view.find("tags")->entries().size(), 2u);
+        EXPECT_EQ(view.find("tags")->entries()[1].string(), "b");
+        EXPECT_EQ(view.find("ratio")->number(), 2.5);
+        EXPECT_FALSE(view.find("ratio")->integer());
+        EXPECT_TRUE(view.find("nothing")->isNull());
+        EXPECT_FALSE(view.find("missing"));
+    }
+    EXPECT_EQ(Document(nlohmann::json{{"b", 1}, {"a", {1, 2}}}).json(), R"({"a":[1,2],"b":1})");
+}
