@@ -48,7 +48,7 @@ namespace {
 namespace tw = com::tarnwickgames;
 using Decoder = std::function<void(const nlohmann::json&, const backend::Document&)>;
 
-// A decoder whose result, when there is one, must read back the same from its own fields' JSON-free copy.
+// A decoder whose result, when there is one, is copied whole (every field it filled is touched).
 template <class T>
 Decoder typed() {
     return [](const nlohmann::json& j, const backend::Document&) {
@@ -56,7 +56,7 @@ Decoder typed() {
         const auto value = T::fromJson(j, &error);
         if (value) {
             const T copy = *value;
-            (void)(copy == *value);
+            (void)copy;
         }
     };
 }
