@@ -1,5 +1,6 @@
 #include "FriendsTour.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "Autoplay.h"
@@ -17,6 +18,7 @@ constexpr const char* kBanner = "FriendRequestPanel/PopUp/Message";
 constexpr const char* kWall = "GameWallScreen/Body";
 constexpr const char* kPosts = "GameWallScreen/Body/PostsList/Content";
 constexpr int kPatience = 1800;  // frames to wait for an answer, a banner or a match before giving up
+constexpr int kListSettle = 60;  // frames for the friends list to come after the screen opens
 
 bool guest() {
     auto* root = ioc::Context::first();
@@ -51,10 +53,11 @@ AutoplayTour::Step FriendsTour::act(Autoplay& player) {
         stage_ = stage;
         frames_ = 0;
     };
+    // Past its patience the tour leaves whatever it opened, so the next tour finds the hub.
     const auto giveUp = [&](const std::string& what) {
-        if (frames_ < kPatience) return false;
+        if (frames_ < kPatience) return;
         player.say("friends: " + what + " did not come; the tour ends here");
-        return true;
+        next(Stage::Tidy);
     };
     switch (stage_) {
         case Stage::Start:
@@ -66,8 +69,19 @@ AutoplayTour::Step FriendsTour::act(Autoplay& player) {
             next(Stage::Opened);
             return Step::Acted;
         case Stage::Opened:
-            if (!player.shown(kFriends)) return giveUp("the friends screen") ? Step::Done : Step::Waiting;
+            if (!player.shown(kFriends)) {
+                giveUp("the friends screen");
+                return Step::Waiting;
+            }
+            // A player who made friends with the resident on an earlier run challenges him at once.
+            if (frames_ < kListSettle) return Step::Waiting;
             player.say("friends: the friends screen is open");
+            if (const auto names = rowTexts(player, kRows, "UserName");
+                std::find(names.begin(), names.end(), kResident) != names.end()) {
+                player.say(std::string("friends: ") + kResident + " is a friend already");
+                next(Stage::Listed);
+                return Step::Waiting;
+            }
             next(Stage::Invite);
             return Step::Waiting;
         case Stage::Invite:
@@ -84,7 +98,8 @@ AutoplayTour::Step FriendsTour::act(Autoplay& player) {
             return Step::Acted;
         case Stage::Accepted:
             if (!bannerSays(player, "accepted your friend request")) {
-                return giveUp("the acceptance") ? Step::Done : Step::Waiting;
+                giveUp("the acceptance");
+                return Step::Waiting;
             }
             player.say("friends: banner: " + *player.textAt(kBanner));
             next(Stage::Listed);
@@ -92,7 +107,8 @@ AutoplayTour::Step FriendsTour::act(Autoplay& player) {
         case Stage::Listed: {
             const auto names = rowTexts(player, kRows, "UserName");
             if (std::find(names.begin(), names.end(), kResident) == names.end()) {
-                return giveUp("the friend's row") ? Step::Done : Step::Waiting;
+                giveUp("the friend's row");
+                return Step::Waiting;
             }
             player.say(std::string("friends: ") + kResident + " is on the friends list");
             next(Stage::Challenge);
@@ -106,7 +122,8 @@ AutoplayTour::Step FriendsTour::act(Autoplay& player) {
             return Step::Acted;
         case Stage::ChallengeAccepted:
             if (!bannerSays(player, "accepted your challenge")) {
-                return giveUp("the challenge's acceptance") ? Step::Done : Step::Waiting;
+                giveUp("the challenge's acceptance");
+                return Step::Waiting;
             }
             player.say("friends: banner: " + *player.textAt(kBanner));
             next(Stage::Match);
@@ -136,7 +153,10 @@ AutoplayTour::Step FriendsTour::act(Autoplay& player) {
             return Step::Acted;
         case Stage::ReadWall: {
             const auto posts = rowTexts(player, kPosts, "Description");
-            if (!player.shown(kWall) || posts.empty()) return giveUp("the game wall's posts") ? Step::Done : Step::Waiting;
+            if (!player.shown(kWall) || posts.empty()) {
+                giveUp("the game wall's posts");
+                return Step::Waiting;
+            }
             player.say("game wall: " + std::to_string(posts.size()) + " posts shown, the newest: " + posts.front());
             next(Stage::CloseWall);
             return Step::Waiting;
@@ -147,6 +167,10 @@ AutoplayTour::Step FriendsTour::act(Autoplay& player) {
             return Step::Acted;
         case Stage::Tidy:
             // The back step returns to the screen opened before the wall: leave for the hub.
+            if (player.shown(kWall)) {
+                if (!player.tap(std::string(kWall) + "/HomeButton")) return Step::Waiting;
+                return Step::Acted;
+            }
             if (player.shown(kFriends)) {
                 if (!player.tap(std::string(kFriends) + "/HomeButton")) return Step::Waiting;
                 return Step::Acted;
