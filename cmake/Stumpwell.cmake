@@ -75,8 +75,10 @@ function(stumpwell_library name)
 endfunction()
 
 # stumpwell_test(name SOURCES ... DEPS ...): one GoogleTest binary, registered with ctest.
+# With SERIAL its tests run alone, with a longer limit (tests that run whole processes and time
+# nothing themselves, but would crawl beside a full parallel run of the sanitizer build).
 function(stumpwell_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;DEPS" ${ARGN})
   foreach(dep IN LISTS ARG_DEPS)
     if(NOT TARGET ${dep})
       return()  # the area it tests is not part of this build
@@ -86,7 +88,11 @@ function(stumpwell_test name)
   # Helpers shared by the tests of every area (temporary folders, fixtures).
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main stumpwell_warnings)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  if(ARG_SERIAL)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  endif()
 endfunction()
 
 # stumpwell_bench(name SOURCES ... DEPS ...): one Google Benchmark program.
