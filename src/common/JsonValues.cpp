@@ -7,6 +7,13 @@ namespace com::tarnwickgames::common::json_values {
 
 using nlohmann::json;
 
+const json& child(const json& record, const char* key) {
+    static const json empty = json::object();
+    if (!record.is_object()) return empty;
+    const auto it = record.find(key);
+    return it != record.end() && it->is_object() ? *it : empty;
+}
+
 int whole(const json& record, const char* key) {
     if (!record.is_object()) return 0;
     const auto it = record.find(key);
@@ -27,6 +34,23 @@ bool flag(const json& record, const char* key) {
     if (!record.is_object()) return false;
     const auto it = record.find(key);
     return it != record.end() && it->is_boolean() && it->get<bool>();
+}
+
+float fraction(const json& record, const char* key) {
+    if (!record.is_object()) return 0.f;
+    const auto it = record.find(key);
+    return it != record.end() && it->is_number() ? it->get<float>() : 0.f;
+}
+
+std::vector<std::string> texts(const json& record, const char* key) {
+    std::vector<std::string> out;
+    if (!record.is_object()) return out;
+    const auto it = record.find(key);
+    if (it == record.end() || !it->is_array()) return out;
+    for (const auto& entry : *it) {
+        if (entry.is_string()) out.push_back(entry.get<std::string>());
+    }
+    return out;
 }
 
 int decimalOrZero(std::string_view value) {

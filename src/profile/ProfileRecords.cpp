@@ -1,43 +1,16 @@
 #include "profile/ProfileRecords.h"
 
-#include <limits>
-
+#include "common/JsonValues.h"
 #include "log/Log.h"
 
 namespace com::tarnwickgames::profile::v2 {
 namespace {
 
 using nlohmann::json;
-
-const json& empty() {
-    static const json object = json::object();
-    return object;
-}
-
-const json& child(const json& parent, const char* key) {
-    if (!parent.is_object()) return empty();
-    const auto it = parent.find(key);
-    return it != parent.end() && it->is_object() ? *it : empty();
-}
-
-int whole(const json& parent, const char* key) {
-    const auto it = parent.find(key);
-    if (it == parent.end() || !it->is_number()) return 0;
-    const double value = it->get<double>();
-    // A number beyond 32 bits is taken as missing rather than wrapped.
-    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min()) return 0;
-    return static_cast<int>(value);
-}
-
-float fraction(const json& parent, const char* key) {
-    const auto it = parent.find(key);
-    return it != parent.end() && it->is_number() ? it->get<float>() : 0.f;
-}
-
-std::string text(const json& parent, const char* key) {
-    const auto it = parent.find(key);
-    return it != parent.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+using common::json_values::child;
+using common::json_values::fraction;
+using common::json_values::text;
+using common::json_values::whole;
 
 template <class Results>
 Results results(const json& node) {
@@ -88,7 +61,7 @@ ProfileData ProfileData::fromJson(const json& answer) {
         if (const auto it = p.find("playerLevels"); it != p.end() && it->is_array()) {
             std::vector<PlayerLevels> levels;
             for (const auto& entry : *it) {
-                const json& e = entry.is_object() ? entry : empty();
+                const json& e = entry;  // a non-object entry reads as defaults
                 levels.push_back({text(e, "level"), whole(e, "value"), text(e, "valueType")});
             }
             profile.levels = std::move(levels);

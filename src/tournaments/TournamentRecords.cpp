@@ -1,59 +1,18 @@
 #include "tournaments/TournamentRecords.h"
 
-#include <limits>
-
+#include "common/JsonValues.h"
 #include "log/Log.h"
 
 namespace com::tarnwickgames::tournaments::v2 {
 namespace {
 
 using nlohmann::json;
-
-const json& empty() {
-    static const json object = json::object();
-    return object;
-}
-
-const json& child(const json& parent, const char* key) {
-    if (!parent.is_object()) return empty();
-    const auto it = parent.find(key);
-    return it != parent.end() && it->is_object() ? *it : empty();
-}
-
-int whole(const json& parent, const char* key) {
-    if (!parent.is_object()) return 0;
-    const auto it = parent.find(key);
-    if (it == parent.end() || !it->is_number()) return 0;
-    const double value = it->get<double>();
-    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min()) return 0;
-    return static_cast<int>(value);
-}
-
-float fraction(const json& parent, const char* key) {
-    const auto it = parent.find(key);
-    return it != parent.end() && it->is_number() ? it->get<float>() : 0.f;
-}
-
-bool flag(const json& parent, const char* key) {
-    const auto it = parent.find(key);
-    return it != parent.end() && it->is_boolean() && it->get<bool>();
-}
-
-std::string text(const json& parent, const char* key) {
-    if (!parent.is_object()) return {};
-    const auto it = parent.find(key);
-    return it != parent.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-std::vector<std::string> texts(const json& parent, const char* key) {
-    std::vector<std::string> out;
-    const auto it = parent.find(key);
-    if (it == parent.end() || !it->is_array()) return out;
-    for (const auto& entry : *it) {
-        if (entry.is_string()) out.push_back(entry.get<std::string>());
-    }
-    return out;
-}
+using common::json_values::child;
+using common::json_values::flag;
+using common::json_values::fraction;
+using common::json_values::text;
+using common::json_values::texts;
+using common::json_values::whole;
 
 }  // namespace
 
