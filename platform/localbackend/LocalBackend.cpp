@@ -6,6 +6,7 @@
 #include "backend/Document.h"
 #include "device/Redaction.h"
 #include "localbackend/Accounts.h"
+#include "localbackend/CustomOffers.h"
 #include "localbackend/Achievements.h"
 #include "localbackend/DailyBonus.h"
 #include "localbackend/Decks.h"
@@ -17,6 +18,8 @@
 #include "localbackend/MainMenu.h"
 #include "localbackend/PlayerRecords.h"
 #include "localbackend/Profile.h"
+#include "localbackend/Quests.h"
+#include "localbackend/Referrals.h"
 #include "localbackend/Tournaments.h"
 #include "log/Log.h"
 
@@ -59,6 +62,9 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
         registerProfileHandlers(*this);
         registerTournamentHandlers(*this);
         registerLeaderboardHandlers(*this);
+        registerQuestHandlers(*this);
+        registerReferralHandlers(*this);
+        registerCustomOfferHandlers(*this);
     }
 }
 
