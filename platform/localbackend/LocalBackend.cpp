@@ -12,6 +12,7 @@
 #include "localbackend/Decks.h"
 #include "localbackend/Friends.h"
 #include "localbackend/GameWall.h"
+#include "localbackend/HintPacks.h"
 #include "localbackend/Leaderboards.h"
 #include "localbackend/Matchmaking.h"
 #include "localbackend/Match.h"
@@ -65,6 +66,7 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
         registerQuestHandlers(*this);
         registerReferralHandlers(*this);
         registerCustomOfferHandlers(*this);
+        registerHintPackHandlers(*this);
     }
 }
 
