@@ -19,6 +19,7 @@
 #include "common/ShareSocial.h"
 #include "deck/DeckBootStrap.h"
 #include "achievements/AchievementBootStrap.h"
+#include "campaign/CampaignBootStrap.h"
 #include "dailybonus/DailyBonusBootStrap.h"
 #include "fallback/FallBackModule.h"
 #include "friendchallenge/v2/FriendChallengeBootStrap.h"
@@ -128,7 +129,8 @@ void App::registerScenes(engine::Runtime& runtime) {
                                           tw::mainmenu::v2::CanvasType::Leaderboard,
                                           tw::mainmenu::v2::CanvasType::Achievements,
                                           tw::mainmenu::v2::CanvasType::DailyBonus,
-                                          tw::mainmenu::v2::CanvasType::Tournment});
+                                          tw::mainmenu::v2::CanvasType::Tournment,
+                                          tw::mainmenu::v2::CanvasType::Campaign});
         tw::profile::v2::buildProfileModule();
         tw::settings::v2::buildSettingsModule();
         tw::deck::buildDeckModule();
@@ -138,6 +140,7 @@ void App::registerScenes(engine::Runtime& runtime) {
         tw::achievements::v2::buildAchievementModule();
         tw::dailybonus::v2::buildDailyBonusModule();
         tw::tournaments::v2::buildTournamentModule();
+        tw::campaign::v2::buildCampaignModule();
         tw::matchmaking::buildMatchMakingModule();
     });
     // The match scene, loaded additively over the main menu by the matchmaking hand-off.

@@ -7,6 +7,7 @@
 #include "device/Redaction.h"
 #include "localbackend/Accounts.h"
 #include "localbackend/Achievements.h"
+#include "localbackend/Campaigns.h"
 #include "localbackend/DailyBonus.h"
 #include "localbackend/Decks.h"
 #include "localbackend/Friends.h"
@@ -59,6 +60,7 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
         registerProfileHandlers(*this);
         registerTournamentHandlers(*this);
         registerLeaderboardHandlers(*this);
+        registerCampaignHandlers(*this);
     }
 }
 
