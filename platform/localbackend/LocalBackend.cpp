@@ -12,6 +12,7 @@
 #include "localbackend/Decks.h"
 #include "localbackend/Friends.h"
 #include "localbackend/GameWall.h"
+#include "localbackend/HintPacks.h"
 #include "localbackend/Leaderboards.h"
 #include "localbackend/Matchmaking.h"
 #include "localbackend/Match.h"
@@ -61,6 +62,7 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
         registerTournamentHandlers(*this);
         registerLeaderboardHandlers(*this);
         registerCampaignHandlers(*this);
+        registerHintPackHandlers(*this);
     }
 }
 
