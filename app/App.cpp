@@ -19,6 +19,7 @@
 #include "common/ShareSocial.h"
 #include "deck/DeckBootStrap.h"
 #include "achievements/AchievementBootStrap.h"
+#include "campaign/CampaignBootStrap.h"
 #include "dailybonus/DailyBonusBootStrap.h"
 #include "fallback/FallBackModule.h"
 #include "friendchallenge/v2/FriendChallengeBootStrap.h"
@@ -132,7 +133,8 @@ void App::registerScenes(engine::Runtime& runtime) {
                                           tw::mainmenu::v2::CanvasType::DailyBonus,
                                           tw::mainmenu::v2::CanvasType::Tournment,
                                           tw::mainmenu::v2::CanvasType::Hints,
-                                          tw::mainmenu::v2::CanvasType::SpecialEvents});
+                                          tw::mainmenu::v2::CanvasType::SpecialEvents,
+                                          tw::mainmenu::v2::CanvasType::Campaign});
         tw::profile::v2::buildProfileModule();
         tw::settings::v2::buildSettingsModule();
         tw::deck::buildDeckModule();
@@ -142,6 +144,7 @@ void App::registerScenes(engine::Runtime& runtime) {
         tw::achievements::v2::buildAchievementModule();
         tw::dailybonus::v2::buildDailyBonusModule();
         tw::tournaments::v2::buildTournamentModule();
+        tw::campaign::v2::buildCampaignModule();
         tw::hints::v2::buildHintsModule();
         tw::specialEvents::buildSpecialEventsModule();
         tw::matchmaking::buildMatchMakingModule();

@@ -8,6 +8,7 @@
 #include "localbackend/Accounts.h"
 #include "localbackend/CustomOffers.h"
 #include "localbackend/Achievements.h"
+#include "localbackend/Campaigns.h"
 #include "localbackend/DailyBonus.h"
 #include "localbackend/Decks.h"
 #include "localbackend/Friends.h"
@@ -66,6 +67,7 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
         registerQuestHandlers(*this);
         registerReferralHandlers(*this);
         registerCustomOfferHandlers(*this);
+        registerCampaignHandlers(*this);
         registerHintPackHandlers(*this);
     }
 }
