@@ -91,7 +91,7 @@ inline ::testing::AssertionResult matchesGolden(const render::Picture& actual, c
                                          << "%); see " << actualFile << " and " << diffFile;
 }
 
-// The folder of the stored pictures.
-inline std::filesystem::path goldenFolder() { return std::filesystem::path(__FILE__).parent_path() / "golden"; }
+// The folder of the stored pictures (an absolute path, so a test runs from any folder).
+inline std::filesystem::path goldenFolder() { return STUMPWELL_GOLDEN_DIR; }
 
 }  // namespace rendertest
