@@ -18,7 +18,9 @@
 #include "common/ApplicationShell.h"
 #include "common/ShareSocial.h"
 #include "deck/DeckBootStrap.h"
+#include "achievementMissions/AchievementMissionBootStrap.h"
 #include "achievements/AchievementBootStrap.h"
+#include "dailyAchievements/DailyAchievementBootStrap.h"
 #include "dailybonus/DailyBonusBootStrap.h"
 #include "fallback/FallBackModule.h"
 #include "friendchallenge/v2/FriendChallengeBootStrap.h"
@@ -128,7 +130,9 @@ void App::registerScenes(engine::Runtime& runtime) {
                                           tw::mainmenu::v2::CanvasType::Leaderboard,
                                           tw::mainmenu::v2::CanvasType::Achievements,
                                           tw::mainmenu::v2::CanvasType::DailyBonus,
-                                          tw::mainmenu::v2::CanvasType::Tournment});
+                                          tw::mainmenu::v2::CanvasType::Tournment,
+                                          tw::mainmenu::v2::CanvasType::AchievementMissions,
+                                          tw::mainmenu::v2::CanvasType::DailyAchievements});
         tw::profile::v2::buildProfileModule();
         tw::settings::v2::buildSettingsModule();
         tw::deck::buildDeckModule();
@@ -137,6 +141,8 @@ void App::registerScenes(engine::Runtime& runtime) {
         tw::leaderboard::v2::buildLeaderboardModule();
         tw::achievements::v2::buildAchievementModule();
         tw::dailybonus::v2::buildDailyBonusModule();
+        tw::dailyAchievements::v2::buildDailyAchievementModule();
+        tw::achievementMissions::v2::buildAchievementMissionModule();
         tw::tournaments::v2::buildTournamentModule();
         tw::matchmaking::buildMatchMakingModule();
     });

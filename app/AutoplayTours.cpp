@@ -1,6 +1,7 @@
 #include "AchievementsTour.h"
 #include "AutoplayTour.h"
 #include "DailyBonusTour.h"
+#include "DailyMissionsTour.h"
 #include "DeckTour.h"
 #include "FriendsTour.h"
 #include "LeaderboardTour.h"
@@ -17,6 +18,7 @@ AutoplayTours standardTours() {
     tours.push_back(std::make_shared<FriendsTour>());
     tours.push_back(std::make_shared<LeaderboardTour>());
     tours.push_back(std::make_shared<AchievementsTour>());
+    tours.push_back(std::make_shared<DailyMissionsTour>());
     tours.push_back(std::make_shared<TournamentTour>());
     tours.push_back(std::make_shared<ProfileTour>());  // last: on a run without matches it signs out
     return tours;

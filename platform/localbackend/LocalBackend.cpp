@@ -8,6 +8,7 @@
 #include "localbackend/Accounts.h"
 #include "localbackend/Achievements.h"
 #include "localbackend/DailyBonus.h"
+#include "localbackend/DailyMissions.h"
 #include "localbackend/Decks.h"
 #include "localbackend/Friends.h"
 #include "localbackend/GameWall.h"
@@ -55,6 +56,7 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
         registerFriendHandlers(*this);
         registerAchievementHandlers(*this);
         registerDailyBonusHandlers(*this);
+        registerDailyMissionHandlers(*this);
         registerGameWallHandlers(*this);
         registerProfileHandlers(*this);
         registerTournamentHandlers(*this);

@@ -12,6 +12,7 @@
 
 #include "localbackend/CardCatalogue.h"
 #include "localbackend/Challenge.h"
+#include "localbackend/DailyMissions.h"
 #include "localbackend/Dealer.h"
 #include "localbackend/FinishedChallenges.h"
 #include "localbackend/JsonFields.h"
@@ -469,6 +470,7 @@ void Referee::finish(Table& table, std::optional<std::string> loserByGivingUp, E
         recordTournamentMatch(backend_, *table.document, seat.id, seat.name, outcomeName(outcome));
         if (seat.bot) continue;
         recordMatchStatistics(backend_, *table.document, seat.id, outcomeName(outcome));
+        recordDailyMissionMatch(backend_, *table.document, seat.id, outcomeName(outcome));
         json data = rewardPlayer(seat.id, outcome, mine);
         data["keyMoment"] = match.keyMoments;
         data["matchInterrupted"] = loserByGivingUp.has_value();
