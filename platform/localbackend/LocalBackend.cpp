@@ -7,11 +7,13 @@
 #include "device/Redaction.h"
 #include "localbackend/Accounts.h"
 #include "localbackend/Achievements.h"
+#include "localbackend/Campaigns.h"
 #include "localbackend/DailyBonus.h"
 #include "localbackend/DailyMissions.h"
 #include "localbackend/Decks.h"
 #include "localbackend/Friends.h"
 #include "localbackend/GameWall.h"
+#include "localbackend/HintPacks.h"
 #include "localbackend/Leaderboards.h"
 #include "localbackend/Matchmaking.h"
 #include "localbackend/Match.h"
@@ -61,6 +63,8 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
         registerProfileHandlers(*this);
         registerTournamentHandlers(*this);
         registerLeaderboardHandlers(*this);
+        registerCampaignHandlers(*this);
+        registerHintPackHandlers(*this);
     }
 }
 
