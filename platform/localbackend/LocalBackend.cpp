@@ -6,6 +6,7 @@
 #include "backend/Document.h"
 #include "device/Redaction.h"
 #include "localbackend/Accounts.h"
+#include "localbackend/CustomOffers.h"
 #include "localbackend/Achievements.h"
 #include "localbackend/Campaigns.h"
 #include "localbackend/DailyBonus.h"
@@ -20,6 +21,8 @@
 #include "localbackend/MainMenu.h"
 #include "localbackend/PlayerRecords.h"
 #include "localbackend/Profile.h"
+#include "localbackend/Quests.h"
+#include "localbackend/Referrals.h"
 #include "localbackend/Tournaments.h"
 #include "log/Log.h"
 
@@ -63,6 +66,9 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
         registerProfileHandlers(*this);
         registerTournamentHandlers(*this);
         registerLeaderboardHandlers(*this);
+        registerQuestHandlers(*this);
+        registerReferralHandlers(*this);
+        registerCustomOfferHandlers(*this);
         registerCampaignHandlers(*this);
         registerHintPackHandlers(*this);
     }
