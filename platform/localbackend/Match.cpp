@@ -13,6 +13,7 @@
 #include "localbackend/Campaigns.h"
 #include "localbackend/CardCatalogue.h"
 #include "localbackend/Challenge.h"
+#include "localbackend/DailyMissions.h"
 #include "localbackend/Dealer.h"
 #include "localbackend/FinishedChallenges.h"
 #include "localbackend/JsonFields.h"
@@ -481,6 +482,7 @@ void Referee::finish(Table& table, std::optional<std::string> loserByGivingUp, E
         recordTournamentMatch(backend_, *table.document, seat.id, seat.name, outcomeName(outcome));
         if (seat.bot) continue;
         recordMatchStatistics(backend_, *table.document, seat.id, outcomeName(outcome));
+        recordDailyMissionMatch(backend_, *table.document, seat.id, outcomeName(outcome));
         std::optional<int> paid;
         if (challenge.matchType == "campaign_match") {
             paid = settleCampaignMatch(backend_, *table.document, seat.id, outcome == Outcome::Won);
