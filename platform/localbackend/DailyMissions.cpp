@@ -31,7 +31,7 @@ struct StandardMission {
 };
 
 // The table written when the backend has none.
-constexpr std::array<StandardMission, 13> kStandard{{
+constexpr std::array<StandardMission, 17> kStandard{{
     {"dailyMatch", "Daily match", "Play a match today", "matches", 1, 50, 1, 10, true},
     {"fiveChallenges", "Five matches", "Play 5 matches", "matches", 5, 150, 2, 30, false},
     {"fiveChallengesWin", "Five wins", "Win 5 matches", "wins", 5, 250, 3, 50, false},
@@ -45,6 +45,10 @@ constexpr std::array<StandardMission, 13> kStandard{{
     {"tenTournamentMatches", "Tournament regular", "Play 10 tournament matches", "tournamentMatches", 10, 400, 4, 80, false},
     {"tenTournamentMatchesWin", "Tournament winner", "Win 10 tournament matches", "tournamentWins", 10, 600, 6, 120, false},
     {"winACampaignMatch", "Campaigner", "Win a campaign match", "campaignWins", 1, 150, 2, 30, false},
+    {"updateTwoCards", "Card trainer", "Upgrade 2 cards", "cardUpgrades", 2, 150, 2, 30, false},
+    {"unlockCard", "Collector", "Unlock a card", "cardUnlocks", 1, 100, 1, 20, false},
+    {"createAPrivateTournament", "Host", "Create a private tournament", "privateTournaments", 1, 100, 1, 20, false},
+    {"createFivePrivateTournaments", "Organiser", "Create 5 private tournaments", "privateTournaments", 5, 400, 4, 80, false},
 }};
 
 std::int64_t today(LocalBackend& backend) {
@@ -229,6 +233,12 @@ void recordDailyMissionMatch(LocalBackend& backend, const json& challenge, const
         add(progress, "tournamentMatches", 1);
         add(progress, "tournamentWins", won ? 1 : 0);
     }
+}
+
+void countDailyMissionProgress(LocalBackend& backend, const std::string& playerId, const char* counter, int amount) {
+    json* record = playerRecord(backend, playerId);
+    if (record == nullptr) return;
+    add(objectAt(todaysMissions(backend, *record), "progress"), counter, amount);
 }
 
 void registerDailyMissionHandlers(LocalBackend& backend) {

@@ -6,7 +6,8 @@
 // "always" missions and three more drawn by the date; the set is kept with the player, so a change
 // of the table takes effect the next day. Progress counts the matches the player really finished
 // that day (recordDailyMissionMatch): matches, wins, runs, wickets, friend and tournament matches,
-// campaign wins. State "players"/<id>/"dailyMissions" keeps {"day", "missions", "progress",
+// campaign wins; and the day's card upgrades and unlocks and private tournaments created
+// (countDailyMissionProgress). State "players"/<id>/"dailyMissions" keeps {"day", "missions", "progress",
 // "friends", "claimed"}; a new day starts all of it again.
 //   "GetDailyMissions"    -> {"missions": [{"name", "title", "description", "icon", "rewards",
 //                             "targetValue", "currentValue", "canClaim", "isClaimed"}]}
@@ -28,6 +29,10 @@ class LocalBackend;
 // "drawn") towards the player's missions of the backend's day.
 void recordDailyMissionMatch(LocalBackend& backend, const nlohmann::json& challenge, const std::string& playerId,
                              const std::string& result);
+
+// Adds `amount` to the counter `counter` ("cardUpgrades", "cardUnlocks", "privateTournaments") of
+// the player's missions of the backend's day.
+void countDailyMissionProgress(LocalBackend& backend, const std::string& playerId, const char* counter, int amount = 1);
 
 void registerDailyMissionHandlers(LocalBackend& backend);
 

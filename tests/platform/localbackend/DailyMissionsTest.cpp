@@ -7,6 +7,7 @@
 #include <string>
 
 #include "BackendFixture.h"
+#include "localbackend/CardCatalogue.h"
 #include "localbackend/DailyBonus.h"
 #include "localbackend/DailyMissions.h"
 
@@ -116,6 +117,50 @@ TEST_F(DailyMissions, ProgressCountsTheMatchesReallyFinishedToday) {
     for (const char* friendId : {"p-bob", "p-cat", "p-bob"}) finish("lost", 0, false, {{"matchType", "friends_match"}}, friendId);
     EXPECT_EQ(progress()["uniqueFriends"], 2);
     EXPECT_EQ(progress()["friendMatches"], 3);
+}
+
+TEST_F(DailyMissions, CardUnlocksAndPrivateTournamentsCountToo) {
+    // A table of these two kinds only, so that the day's set holds both.
+    const json rewards = {{"Coins", 100}, {"CrickCoins", 1}, {"xp", 20}};
+    server->state()["dailyMissionTable"] = {
+        {"unlockCard", {{"title", "Collector"}, {"counter", "cardUnlocks"}, {"target", 1}, {"always", true}, {"rewards", rewards}}},
+        {"createAPrivateTournament",
+         {{"title", "Host"}, {"counter", "privateTournaments"}, {"target", 1}, {"always", true}, {"rewards", rewards}}}};
+    localbackend::setBackendClock(*server, kMidnight + kDay + 60);
+    record()["coins"] = 100000;
+
+    // A refused unlock counts nothing; an unlock of a card not owned yet counts.
+    ASSERT_EQ(call(backend::Request::event("UnlockCard").with("cardName", "no-such-card")).scriptData().getString("Response"),
+              "failure");
+    EXPECT_EQ(mission("unlockCard")["currentValue"], 0);
+    std::string unowned;
+    for (const auto& card : localbackend::cardCatalogue()) {
+        bool owned = false;
+        for (const auto& mine : record()["cards"]) owned = owned || mine.value("name", std::string()) == card.name;
+        if (!owned) {
+            unowned = card.name;
+            break;
+        }
+    }
+    ASSERT_FALSE(unowned.empty());
+    ASSERT_EQ(call(backend::Request::event("UnlockCard").with("cardName", unowned)).scriptData().getString("Response"),
+              "success");
+    EXPECT_EQ(mission("unlockCard")["canClaim"], true);
+
+    // A public tournament does not count; a private one does.
+    for (const char* type : {"userCreatedPublic", "userCreatedPrivate"}) {
+        const json details = {{"tournamentDetails",
+                               {{"name", "Cup"}, {"startTime", "2099-01-01T10:00:00Z"}, {"endTime", "2099-01-01T12:00:00Z"},
+                                {"type", type}, {"password", "pw"}, {"maximumPlayers", 8}, {"fee", 10},
+                                {"rewardType", "top5"}, {"isSpectator", false}}}};
+        const auto created = call(backend::Request::event("PlayerCreateTournament")
+                                      .with("gameCode", "Cricket")
+                                      .with("tournamentDetails", details.dump()));
+        ASSERT_EQ(created.scriptData().getString("Response"), "success") << type;
+        EXPECT_EQ(mission("createAPrivateTournament")["currentValue"], std::string(type) == "userCreatedPrivate" ? 1 : 0)
+            << type;
+    }
+    EXPECT_EQ(claim("createAPrivateTournament").scriptData().value()["Response"], "success");
 }
 
 TEST_F(DailyMissions, AClaimPaysOnceWhenCompleteAndTheHudCarriesTheNewBalances) {
