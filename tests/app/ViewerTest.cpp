@@ -34,7 +34,9 @@ protected:
 TEST_F(ViewerTest, EachScreenTheAutoplayReachesIsSavedOnceAsAPhoneSizedPicture) {
     e2e::ClientRun run(data.path(), toTheMatch());
     ASSERT_TRUE(run.started());
-    app::Viewer viewer(run.app().runtime(), {.headless = true, .screenshots = shots.path(), .window = {}});
+    constexpr int settle = 10;
+    app::Viewer viewer(run.app().runtime(),
+                       {.headless = true, .screenshots = shots.path(), .settleFrames = settle, .window = {}});
     int hubVisits = 0;
     app::Screen last = app::Screen::None;
     const bool reached = run.runUntil(
@@ -43,7 +45,7 @@ TEST_F(ViewerTest, EachScreenTheAutoplayReachesIsSavedOnceAsAPhoneSizedPicture) 
             if (now != last && now == app::Screen::Hub) ++hubVisits;
             last = now;
             EXPECT_TRUE(viewer.afterFrame(now == app::Screen::None ? "" : app::screenName(now)));
-            return now == app::Screen::Match && run.player().framesOnScreen() > app::Viewer::kSettleFrames;
+            return now == app::Screen::Match && run.player().framesOnScreen() > settle;
         },
         20000);
     ASSERT_TRUE(reached) << run.where();
@@ -74,7 +76,7 @@ TEST_F(ViewerTest, EachScreenTheAutoplayReachesIsSavedOnceAsAPhoneSizedPicture) 
 
 TEST_F(ViewerTest, HeadlessWithoutScreenshotsDrawsNothing) {
     e2e::ClientRun run(data.path(), toTheMatch());
-    app::Viewer viewer(run.app().runtime(), {.headless = true, .screenshots = {}, .window = {}});
+    app::Viewer viewer(run.app().runtime(), {.headless = true, .screenshots = {}, .settleFrames = 10, .window = {}});
     EXPECT_FALSE(viewer.windowed());
     for (int i = 0; i < 5; ++i) {
         run.frame();
