@@ -57,7 +57,8 @@ TEST_F(HintPacks, ATableOfTheWrongKindIsSeededAgainAndBadEntriesAreNotSold) {
     ASSERT_FALSE(packs()["hintPacks"].empty());
     server->state()["hintPacks"]["1"]["coins"] = -5;  // a price below nothing
     server->state()["hintPacks"]["2"] = "junk";
-    for (const auto& pack : packs()["hintPacks"]) {
+    const json offered = packs()["hintPacks"];
+    for (const auto& pack : offered) {
         EXPECT_NE(pack["id"], 1);
         EXPECT_NE(pack["id"], 2);
     }
