@@ -2,6 +2,7 @@
 #include "AutoplayTour.h"
 #include "CampaignTour.h"
 #include "DailyBonusTour.h"
+#include "DailyMissionsTour.h"
 #include "DeckTour.h"
 #include "FriendsTour.h"
 #include "HintPacksTour.h"
@@ -20,6 +21,7 @@ AutoplayTours standardTours() {
     tours.push_back(std::make_shared<FriendsTour>());
     tours.push_back(std::make_shared<LeaderboardTour>());
     tours.push_back(std::make_shared<AchievementsTour>());
+    tours.push_back(std::make_shared<DailyMissionsTour>());
     tours.push_back(std::make_shared<TournamentTour>());
     tours.push_back(std::make_shared<CampaignTour>());
     tours.push_back(std::make_shared<HintPacksTour>());

@@ -10,6 +10,7 @@
 #include "localbackend/Achievements.h"
 #include "localbackend/Campaigns.h"
 #include "localbackend/DailyBonus.h"
+#include "localbackend/DailyMissions.h"
 #include "localbackend/Decks.h"
 #include "localbackend/Friends.h"
 #include "localbackend/GameWall.h"
@@ -60,6 +61,7 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
         registerFriendHandlers(*this);
         registerAchievementHandlers(*this);
         registerDailyBonusHandlers(*this);
+        registerDailyMissionHandlers(*this);
         registerGameWallHandlers(*this);
         registerProfileHandlers(*this);
         registerTournamentHandlers(*this);

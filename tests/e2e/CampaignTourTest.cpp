@@ -30,6 +30,7 @@ TEST(CampaignTour, UnlockPlayAndComeBackToTheCampaignAgainstTheEmbeddedBackend) 
     app::AutoplayOptions options;
     options.matches = 1;
     options.registerAs = account;
+    options.cardChoice = app::CardChoice::Hint;
     options.tours = {std::make_shared<app::CampaignTour>()};
     e2e::ClientRun run(folder.path(), options);
     ASSERT_TRUE(run.started());

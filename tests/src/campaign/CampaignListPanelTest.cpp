@@ -114,19 +114,20 @@ TEST_F(CampaignListPanel, TheRewardSlotsOfTheLastMatchSitByHowManyRewardsItHas) 
         matches[4]["rewards"]["rewardsArray"] = c.rewards;
         openWith({campaignOf("c-1", matches)});
         ASSERT_EQ(cells().size(), 1u);
-        const CampaignRewardSlots& slots = cells()[0]->rewardSlots;
-        EXPECT_EQ(cells()[0]->m_rewardsHeaderText->text(), "Rewards");
-        EXPECT_EQ(slots.coinSlot->activeSelf(), c.coinShown);
-        EXPECT_EQ(slots.cardSlot->activeSelf(), c.cardShown);
+        const SinglePlayerCampaignItemView& cell = *cells()[0];
+        EXPECT_EQ(cell.m_rewardsHeaderText->text(), "Rewards");
+        EXPECT_EQ(cell.m_rewardCoinsObject->activeSelf(), c.coinShown);
+        EXPECT_EQ(cell.m_rewardCardsObject->activeSelf(), c.cardShown);
         if (c.coinShown) {
-            EXPECT_FLOAT_EQ(slots.coinSlot->transform().localPosition().x, c.coinX);
-            EXPECT_EQ(spriteOf(slots.coinImage.get()), c.coinPicture);
+            EXPECT_FLOAT_EQ(cell.m_rewardCoinsObject->transform().localPosition().x, c.coinX);
+            EXPECT_EQ(spriteOf(cell.rewardCoinImage.get()), c.coinPicture);
         }
         if (c.cardShown) {
-            EXPECT_FLOAT_EQ(slots.cardSlot->transform().localPosition().x, c.cardX);
-            EXPECT_EQ(slots.cardNameText->text(), "Cover Drive");
-            EXPECT_EQ(slots.cardTitleText->text(), "Cover Drive");
-            EXPECT_EQ(slots.cardLevelNameText->text(), "Rare");
+            EXPECT_FLOAT_EQ(cell.m_rewardCardsObject->transform().localPosition().x, c.cardX);
+            EXPECT_EQ(cell.m_cardNameText->text(), "Cover Drive");
+            EXPECT_EQ(cell.m_rewardsCardNameText->text(), "Cover Drive");
+            EXPECT_EQ(cell.m_cardLevelNameText->text(), "Rare");
+            EXPECT_EQ(spriteOf(cell.playerType.get()), "Scoreboard-SPR_BatIcon");
         }
     }
 }
@@ -136,13 +137,13 @@ TEST_F(CampaignListPanel, ACellReadsOnlyMatchesThatExist) {
     openWith({campaignOf("c-1", done, 0, 5), campaignOf("c-2", matchesOf("CUL")), campaignOf("c-3", json::array())});
     ASSERT_EQ(cells().size(), 3u);
     EXPECT_EQ(cells()[0]->m_rewardsHeaderText->text(), "Rewarded") << "its fifth match is won";
-    EXPECT_TRUE(cells()[0]->rewardSlots.coinSlot->activeSelf());
+    EXPECT_TRUE(cells()[0]->m_rewardCoinsObject->activeSelf());
     for (std::size_t i : {1u, 2u}) {
         SCOPED_TRACE(i);
         // Fewer than five matches: there is no reward match to show.
         EXPECT_EQ(cells()[i]->m_rewardsHeaderText->text(), "Rewards");
-        EXPECT_FALSE(cells()[i]->rewardSlots.coinSlot->activeSelf());
-        EXPECT_FALSE(cells()[i]->rewardSlots.cardSlot->activeSelf());
+        EXPECT_FALSE(cells()[i]->m_rewardCoinsObject->activeSelf());
+        EXPECT_FALSE(cells()[i]->m_rewardCardsObject->activeSelf());
     }
 }
 
