@@ -7,6 +7,8 @@
 #include <string>
 
 #include "CampaignFixture.h"
+#include "ioc/Context.h"
+#include "ioc/SceneView.h"
 
 namespace {
 
@@ -206,6 +208,13 @@ TEST_F(CampaignListPanel, DisablingAndEnablingTheViewsLeavesTheirListenersOnce) 
     EXPECT_EQ(count(levels().m_backButton), back);
     EXPECT_EQ(back, 2u) << "the back step and the fetch of the list";
     EXPECT_TRUE(levels().campaignMatchUnlockList.empty()) << "disabling empties the unlock mirror";
+}
+
+TEST_F(CampaignListPanel, TheContextBuildsEverythingItBinds) {
+    ioc::Context* context = ioc::contextFor(list().gameObject());
+    ASSERT_NE(context, nullptr);
+    const auto problems = context->validate();
+    EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
 }
 
 }  // namespace
