@@ -163,6 +163,11 @@ TEST_F(CampaignListPanel, ARecycledCellTakesTheOpenButtonAndStarOfItsNewCampaign
     EXPECT_FLOAT_EQ(again.gameObject().transform().localPosition().x, cells()[0]->lockedOpenButtonX);
     EXPECT_EQ(spriteOf(again.gameObject().getComponent<engine::Image>()), "") << "the locked look again";
     EXPECT_EQ(spriteOf(cells()[0]->starImage.get()), "KKDORMALT") << "a name that is no plain name is never a path";
+
+    json unknown = campaignOf("c-3", matchesOf("ULLLL"));
+    unknown["starName"] = "Jonah Pike";
+    openWith({unknown});
+    EXPECT_EQ(spriteOf(cells()[0]->starImage.get()), "KKDORMALT") << "a star without a picture";
 }
 
 TEST_F(CampaignListPanel, TheOpenButtonOpensTheLevelsAndTheListStaysBehind) {
