@@ -108,7 +108,9 @@ private:
     void scheduleBot(const std::string& challengeId, double delay);
     void botTurn(const std::string& challengeId);
     std::string botChoice(Table& table, const std::string& bot);
-    void finish(Table& table, std::optional<std::string> loserByGivingUp, EventContext* ctx);
+    // Ends the match and sends each human seat its result; returns the result data of the requesting seat
+    // (empty without a request).
+    nlohmann::json finish(Table& table, std::optional<std::string> loserByGivingUp, EventContext* ctx);
     // `paidCoins`: the coins already paid for the match (a campaign match pays its own reward only).
     json rewardPlayer(const std::string& playerId, Outcome outcome, int runsScored, std::optional<int> paidCoins);
     json hintFor(Table& table, const std::string& playerId);
@@ -451,7 +453,8 @@ json Referee::rewardPlayer(const std::string& playerId, Outcome outcome, int run
             {"HUD", hud}};
 }
 
-void Referee::finish(Table& table, std::optional<std::string> loserByGivingUp, EventContext* ctx) {
+json Referee::finish(Table& table, std::optional<std::string> loserByGivingUp, EventContext* ctx) {
+    json requester = json::object();
     Challenge& challenge = table.challenge;
     MatchState& match = challenge.match;
     match.finished = true;
@@ -499,10 +502,12 @@ void Referee::finish(Table& table, std::optional<std::string> loserByGivingUp, E
             kind = backend::PushKind::ChallengeLost;
         }
         match.result[seat.id] = outcomeName(outcome);
+        if (ctx != nullptr && ctx->playerId() && *ctx->playerId() == seat.id) requester = data;
         deliver(ctx, seat.id, kind, {{"challenge", {{"challengeId", table.id}}}, {"scriptData", data}},
                 &match.resultsWaiting);
     }
     table.store();
+    return requester;
 }
 
 json Referee::getScoreCard(EventContext& ctx) {
@@ -523,14 +528,18 @@ json Referee::finishMatch(EventContext& ctx) {
     table->challenge.givenUpTurnCount = static_cast<int>(turnCount);
     const MatchState& match = table->match();
     // Giving up a match that already has its result changes nothing.
+    json fields = {{"showMessage", false}};
     if (!match.finished) {
         // A turn count (not -2) says the opponent left; that holds only while the opponent is to play.
         const std::string opponent = table->challenge.opponentOf(*ctx.playerId());
         const bool opponentLeft = turnCount >= 0 && match.started && match.nextPlayer == opponent;
-        finish(*table, opponentLeft ? opponent : *ctx.playerId(), &ctx);
+        const json result = finish(*table, opponentLeft ? opponent : *ctx.playerId(), &ctx);
+        // The answer that ended the match shows it; "matchInterrupted" says the caller lost by leaving.
+        fields = {{"showMessage", true}, {"matchInterrupted", !opponentLeft}, {"gold", result.value("gold", 0)},
+                  {"keyMoment", result.value("keyMoment", json::array())}};
     }
     table->store();
-    return succeeded();
+    return succeeded(fields);
 }
 
 namespace {

@@ -15,7 +15,9 @@
 //                      script push "JobSelectionMessage" {"StartMatch": true, "challengeId"} goes to each
 //   "PlayCard"         challenge event; cardname, IsHintUsed -> {"Response", "turnCount"}
 //   "GetScoreCard"     challengeId -> the caller's latest turn record (refused before the first play)
-//   "FinishMatch"      challengeId, turnCount -> {"Response"}; a running match is given up by the caller
+//   "FinishMatch"      challengeId, turnCount -> {"Response", "showMessage"}; a running match is given up by
+//                      the caller; when this request ended it, "showMessage" is true and the answer adds
+//                      "matchInterrupted" (the caller lost by leaving), "gold" and "keyMoment" of its result
 //   "SendChatMessage"  challengeId, textName -> {"Response"}; the opponent gets "JobSelectionMessage"
 //                      {"chatMessage": true, "textName", "challengeId"}
 //   "CheckMatchStatus" challengeId -> {"Response", "status", "nextPlayer", "turnCount", "inning",
