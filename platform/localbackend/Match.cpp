@@ -306,7 +306,9 @@ std::optional<std::string> Referee::play(const std::string& challengeId, const s
                  {"looserCardName", loserCard},
                  {"looserCardLevel", levelName(ball.wicket ? level : delivery.level)},
                  {"winnerCardType", typeOf(winnerCard, ball.wicket ? CardRole::Bowling : CardRole::Batting)},
-                 {"looserCardType", typeOf(loserCard, ball.wicket ? CardRole::Batting : CardRole::Bowling)}});
+                 {"looserCardType", typeOf(loserCard, ball.wicket ? CardRole::Batting : CardRole::Bowling)},
+                 // Each side's runs when it happened; a seat's result gives them as its own and the opponent's.
+                 {"runsAt", {{batter, total}, {bowler, inning == 2 ? match.innings[0].total : 0}}}});
         }
         record["turnCompleted"] = true;
         record["inningsDone"] = inningsDone;
@@ -491,7 +493,14 @@ json Referee::finish(Table& table, std::optional<std::string> loserByGivingUp, E
             paid = settleCampaignMatch(backend_, *table.document, seat.id, outcome == Outcome::Won);
         }
         json data = rewardPlayer(seat.id, outcome, mine, paid);
-        data["keyMoment"] = match.keyMoments;
+        data["keyMoment"] = json::array();
+        for (json moment : match.keyMoments) {
+            const json runsAt = moment.value("runsAt", json::object());
+            moment.erase("runsAt");
+            moment["player1Runs"] = runsAt.value(seat.id, 0);
+            moment["player2Runs"] = runsAt.value(challenge.opponentOf(seat.id), 0);
+            data["keyMoment"].push_back(std::move(moment));
+        }
         data["matchInterrupted"] = loserByGivingUp.has_value();
         backend::PushKind kind = backend::PushKind::ChallengeDrawn;
         if (outcome == Outcome::Won) {

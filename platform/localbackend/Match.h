@@ -32,7 +32,8 @@
 //   The hint is for the seat due next: "Try <display name>" of its hand card that does best against the
 //   ball bowled (the batter) or against the batter's hand (the bowler); empty for the other seat.
 // Result pushes: won / lost / drawn {"challenge": {"challengeId"}, "scriptData": {"WONBYRUNS" | "lostByRuns",
-//   "matchInterrupted", "gold", "xp", "keyMoment", "rewardData", "HUD"}}; "rewardData" "COINS" is the
+//   "matchInterrupted", "gold", "xp", "keyMoment", "rewardData", "HUD"}}; each key moment carries the
+//   receiver's and the opponent's runs at that ball ("player1Runs", "player2Runs"); "rewardData" "COINS" is the
 //   bonus for winning (0 otherwise). A result push that finds its player away waits until the player
 //   is connected again.
 //

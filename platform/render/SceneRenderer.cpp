@@ -124,7 +124,11 @@ void SceneRenderer::drawImage(const engine::Image& image, float alpha, const eng
     const float fill = filled ? image.fillAmount() : 1.f;
     if (fill <= 0.f) return;
     SDL_FRect to = toTarget(rect);
-    const SDL_Color colour{channel(c.r), channel(c.g), channel(c.b), channel(a)};
+    // The alpha goes into the piece, so a steady piece is a plain blended copy; in steps of 1/64, so a fade
+    // makes a bounded number of them.
+    const std::uint8_t shown = channel(std::round(a * 64.f) / 64.f);
+    const SDL_Color colour{channel(c.r), channel(c.g), channel(c.b), shown};
+    if (shown == 0) return;
     const engine::Sprite* sprite = image.sprite() && image.sprite()->texture ? &*image.sprite() : nullptr;
     int tw = 0;
     int th = 0;
@@ -160,7 +164,7 @@ void SceneRenderer::drawImage(const engine::Image& image, float alpha, const eng
         const SDL_Rect source{static_cast<int>(from.x), static_cast<int>(from.y), std::max(1, static_cast<int>(std::lround(from.w))),
                               std::max(1, static_cast<int>(std::lround(from.h)))};
         piece = textures_.piece(assetRoot_, sprite->texture->path, source, target.w, target.h, colour);
-    } else if (colour.a < 255) {
+    } else if (shown < 255) {
         piece = textures_.block(target.w, target.h, colour);
     }
     if (piece != nullptr) {
@@ -168,8 +172,8 @@ void SceneRenderer::drawImage(const engine::Image& image, float alpha, const eng
         return;
     }
     // An opaque block, or a piece too large to keep: drawn directly.
-    SDL_SetRenderDrawBlendMode(&renderer_, colour.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_SetRenderDrawBlendMode(&renderer_, shown < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, shown);
     SDL_RenderFillRect(&renderer_, &target);
 }
 

@@ -2,12 +2,14 @@
 // The pictures of the assets folder, loaded on first use and kept by asset path, and the pieces drawn
 // from them: each sprite region at the size and colour it is drawn, made once and then copied pixel for
 // pixel, since the software renderer scales and tints far slower than it copies. Pieces not drawn for a
-// while are freed. A file that cannot be read is logged once and drawn as a plain colour block from then on.
+// while are freed, and the oldest go first when they hold more than a bound of memory (a colour tween
+// makes a piece per step). A file that cannot be read is logged once and drawn as a plain colour block.
 
 #include <SDL.h>
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -34,19 +36,25 @@ public:
     std::size_t pieces() const { return pieces_.size(); }
 
 private:
-    SDL_Surface* picture(const std::filesystem::path& root, const std::string& assetPath);
-
     struct Piece {
         TexturePtr texture;
         int lastUsed = 0;
+        std::size_t bytes = 0;
     };
     // Picture (empty for a block), region, size, colour.
     using Key = std::tuple<std::string, int, int, int, int, int, int, std::uint32_t>;
+
+    SDL_Surface* picture(const std::filesystem::path& root, const std::string& assetPath);
+    // Keeps a new piece, freeing the least recently drawn ones while the pieces hold more than the bound.
+    SDL_Texture* keep(Key key, TexturePtr texture, int width, int height);
+    // The piece of `key` when it is kept, marked as drawn this frame.
+    std::optional<SDL_Texture*> kept(const Key& key);
 
     SDL_Renderer& renderer_;
     std::filesystem::path root_;
     std::unordered_map<std::string, SurfacePtr> pictures_;  // a null entry remembers a failure
     std::map<Key, Piece> pieces_;
+    std::size_t bytes_ = 0;
     int frame_ = 0;
 };
 

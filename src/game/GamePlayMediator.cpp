@@ -233,6 +233,7 @@ void GamePlayMediator::applyTurn(const gamemodels::TurnData& turn) {
     updateGameDataSignal->dispatch(turn);
     const bool inningsDone = matchData->IsInningsDone().value_or(false);
     const bool matchDone = matchData->IsChallengeDone();
+    if (inningsDone && !matchDone) ++inningsEnds_;
     placePlayedCard(turn.playedCard, turn.PlayedCardLevelName, turn.nextPlayer, inningsDone, matchDone);
     isInningsBreak = false;
     if (turn.turnCompleted.value_or(false) || inningsDone) {

@@ -145,6 +145,9 @@ private:
     std::shared_ptr<main::UpdateMatchDataSignal> updateMatchDataSignal;
 
     engine::Ref<GamePlayRoutines> routines_;
+    // Counts the innings ends applied: a countdown of an innings that has ended is moot, as the turn marks
+    // it watches start again.
+    int inningsEnds_ = 0;
     ioc::ScopedListener dropCard_, blink_, finishData_, gameCompleted_, secondInningsShown_, randomCard_,
         cardPlayed_, sendEmoji_, chatMessages_, readyAnswer_, turnRecovery_, notYourTurn_;
     backend::PushListeners::List::Membership turnPush_, drawnPush_, lostPush_, wonPush_, scriptPush_;

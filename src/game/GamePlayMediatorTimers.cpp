@@ -89,6 +89,7 @@ engine::Routine GamePlayMediator::countdown(float turnTime, int turn, std::strin
     if (board.PlayerTimerText) board.PlayerTimerText->setText("0");
     if (board.OpponentTimerText) board.OpponentTimerText->setText("0");
     if (turn == 12) turn = 0;
+    const int innings = inningsEnds_;
     if (matchData->IsChallengeDone() || matchData->IsInInningsBreak() || turnMarked(turn + 1)) {
         logging::info("FirstInnings Completed");
         isPlayed = true;
@@ -106,7 +107,7 @@ engine::Routine GamePlayMediator::countdown(float turnTime, int turn, std::strin
     if (own && board.TurnBlockImage) board.TurnBlockImage->setActive(false);
     while (now() < end) {
         const bool moot = matchData->IsChallengeDone() || matchData->IsInInningsBreak() || turnMarked(turn + 1) ||
-                          (own && matchData->IsMatchInterrupted());
+                          (own && matchData->IsMatchInterrupted()) || inningsEnds_ != innings;
         if (moot) {
             isPlayed = true;
             if (board.Autoslider) board.Autoslider->setValue(0.f);

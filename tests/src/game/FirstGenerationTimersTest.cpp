@@ -65,6 +65,19 @@ TEST_F(FirstGenerationTimersTest, ASilentOpponentIsGivenUpAfterTheIntervalAndThr
     EXPECT_EQ(sentOf("FinishMatch")[0].attributes.getInt("turnCount"), 0);
 }
 
+TEST_F(FirstGenerationTimersTest, ACountdownOfAnEndedInningsRaisesNothingInTheNext) {
+    open(true, 10.f);
+    startMatch();
+    step(2.4f);
+    pushTurn("bot", turn(1, "G", {"H", "I", "J"}, {"K"}));  // the opponent's 13 s start now
+    // The batter is out at once: the turn marks start again and the player bats next.
+    pushTurn("me", turn(2, "A", {"A", "B", "C"}, {"D"}, -1, 1, 0, true));
+    step(14.f);
+    EXPECT_TRUE(sentOf("FinishMatch").empty()) << "the first innings' countdown is moot";
+    step(1.3f);
+    EXPECT_EQ(sentOf("FinishMatch").size(), 1u) << "the second innings' own countdown, 2 s + 13 s after the end";
+}
+
 TEST_F(FirstGenerationTimersTest, APlayerWhoNeverFinishedAMatchGetsNoCountdownUntilTheFirstDrop) {
     open(true, 15.f, false);
     startMatch();
