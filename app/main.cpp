@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
     auto& [settings, framesGiven, verbose, autoplay, matches, guest] = std::get<app::CommandLine>(parsed);
     if (verbose) logging::setConsoleLevel(logging::Level::Info);
+    settings.sound = true;
     if (autoplay && !framesGiven) settings.frames = app::autoplayFrameLimit(matches);
 
     // A backend store that cannot be read stops the program with the reason; nothing is touched.

@@ -8,7 +8,9 @@ the link graph (`cmake --graphviz`), then fails when
   - a library links a library of a higher layer (a base or contracts library needing a feature one),
   - the libraries link in a cycle,
   - a file of a library includes a project header whose library it does not link, directly or not
-    (a header-only implementation that dodges a link shows up here).
+    (a header-only implementation that dodges a link shows up here),
+  - a library outside the folders that talk to SDL (the sound output) links an SDL library or
+    includes an SDL header: the engine and everything on it stay headless.
 """
 
 import os
@@ -19,6 +21,9 @@ import tempfile
 
 LAYERS = ["platform", "contracts", "base", "feature", "app"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+SDL_INCLUDE = re.compile(r'^\s*#\s*include\s+[<"](SDL2?/)?SDL[^>"]*[>"]')
+# Folders (under the source root) whose libraries may use SDL.
+SDL_FOLDERS = ["platform/sound"]
 
 
 def read_libraries(build):
@@ -33,6 +38,10 @@ def read_libraries(build):
     return libraries
 
 
+def is_sdl(label):
+    return re.search(r"(^|[:_])SDL", label) is not None
+
+
 def read_links(build, names):
     with tempfile.TemporaryDirectory() as tmp:
         dot = os.path.join(tmp, "graph.dot")
@@ -42,11 +51,14 @@ def read_links(build, names):
     labels = {node: label.split("\\n")[0]
               for node, label in re.findall(r'"(node\d+)"\s*\[\s*label\s*=\s*"([^"]+)"', text)}
     links = {name: set() for name in names}
+    sdl = {name: set() for name in names}
     for a, b in re.findall(r'"(node\d+)"\s*->\s*"(node\d+)"', text):
         a, b = labels.get(a), labels.get(b)
         if a in links and b in links and a != b:
             links[a].add(b)
-    return links
+        elif a in links and b and is_sdl(b):
+            sdl[a].add(b)
+    return links, sdl
 
 
 def owners(libraries):
@@ -118,7 +130,7 @@ def main():
     source = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     roots = [os.path.join(source, "platform"), os.path.join(source, "src"), os.path.join(source, "app")]
     libraries = read_libraries(build)
-    links = read_links(build, libraries)
+    links, sdl_links = read_links(build, libraries)
     of = owners(libraries)
     faults = []
 
@@ -127,6 +139,14 @@ def main():
         for dep in sorted(links[name]):
             if LAYERS.index(libraries[dep]["layer"]) > rank:
                 faults.append(f"{name} ({libraries[name]['layer']}) links {dep} ({libraries[dep]['layer']})")
+
+    def may_use_sdl(name):
+        folder = os.path.relpath(libraries[name]["folder"], source)
+        return any(folder == f or folder.startswith(f + "/") for f in SDL_FOLDERS)
+
+    for name in sorted(libraries):
+        if sdl_links[name] and not may_use_sdl(name):
+            faults.append(f"{name} links {', '.join(sorted(sdl_links[name]))}; only {', '.join(SDL_FOLDERS)} may")
 
     cycle = find_cycle(links)
     if cycle:
@@ -146,6 +166,8 @@ def main():
         for path in sorted(files[name]):
             with open(path, encoding="utf-8") as f:
                 for number, line in enumerate(f, 1):
+                    if SDL_INCLUDE.match(line) and not may_use_sdl(name):
+                        faults.append(f"{os.path.relpath(path, source)}:{number}: {name} includes an SDL header")
                     m = INCLUDE.match(line)
                     if not m:
                         continue
