@@ -25,6 +25,7 @@
 #include "fallback/FallBackModule.h"
 #include "friendchallenge/v2/FriendChallengeBootStrap.h"
 #include "gameWall/GameWallBootStrap.h"
+#include "hints/HintsBootStrap.h"
 #include "game/v2/GamePlayBootStrap.h"
 #include "internethandler/InternetHandlerBootStrap.h"
 #include "login/LoginBootStrap.h"
@@ -38,6 +39,7 @@
 #include "settings/SettingsBootStrap.h"
 #include "sessionExpire/SesssionExpiredBootStrap.h"
 #include "spalsh/SplashBootStrap.h"
+#include "specialEvents/SpecialEventsBootStrap.h"
 #include "uirootmanager/UIRootManagerBootStrap.h"
 
 namespace app {
@@ -130,7 +132,9 @@ void App::registerScenes(engine::Runtime& runtime) {
                                           tw::mainmenu::v2::CanvasType::Leaderboard,
                                           tw::mainmenu::v2::CanvasType::Achievements,
                                           tw::mainmenu::v2::CanvasType::DailyBonus,
-                                          tw::mainmenu::v2::CanvasType::Tournment});
+                                          tw::mainmenu::v2::CanvasType::Tournment,
+                                          tw::mainmenu::v2::CanvasType::Hints,
+                                          tw::mainmenu::v2::CanvasType::SpecialEvents});
         tw::profile::v2::buildProfileModule();
         tw::settings::v2::buildSettingsModule();
         tw::deck::buildDeckModule();
@@ -140,6 +144,8 @@ void App::registerScenes(engine::Runtime& runtime) {
         tw::achievements::v2::buildAchievementModule();
         tw::dailybonus::v2::buildDailyBonusModule();
         tw::tournaments::v2::buildTournamentModule();
+        tw::hints::v2::buildHintsModule();
+        tw::specialEvents::buildSpecialEventsModule();
         tw::matchmaking::buildMatchMakingModule();
     });
     // The match scene, loaded additively over the main menu by the matchmaking hand-off.

@@ -3,8 +3,10 @@
 #include "DailyBonusTour.h"
 #include "DeckTour.h"
 #include "FriendsTour.h"
+#include "HintPacksTour.h"
 #include "LeaderboardTour.h"
 #include "ProfileTour.h"
+#include "SpecialEventsTour.h"
 #include "TournamentTour.h"
 
 namespace app {
@@ -18,6 +20,8 @@ AutoplayTours standardTours() {
     tours.push_back(std::make_shared<LeaderboardTour>());
     tours.push_back(std::make_shared<AchievementsTour>());
     tours.push_back(std::make_shared<TournamentTour>());
+    tours.push_back(std::make_shared<HintPacksTour>());
+    tours.push_back(std::make_shared<SpecialEventsTour>());
     tours.push_back(std::make_shared<ProfileTour>());  // last: on a run without matches it signs out
     return tours;
 }

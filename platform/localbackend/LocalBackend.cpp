@@ -11,6 +11,7 @@
 #include "localbackend/Decks.h"
 #include "localbackend/Friends.h"
 #include "localbackend/GameWall.h"
+#include "localbackend/HintPacks.h"
 #include "localbackend/Leaderboards.h"
 #include "localbackend/Matchmaking.h"
 #include "localbackend/Match.h"
@@ -59,6 +60,7 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
         registerProfileHandlers(*this);
         registerTournamentHandlers(*this);
         registerLeaderboardHandlers(*this);
+        registerHintPackHandlers(*this);
     }
 }
 
