@@ -20,7 +20,10 @@
 #include "common/ApplicationShell.h"
 #include "common/ShareSocial.h"
 #include "deck/DeckBootStrap.h"
+#include "achievementMissions/AchievementMissionBootStrap.h"
 #include "achievements/AchievementBootStrap.h"
+#include "campaign/CampaignBootStrap.h"
+#include "dailyAchievements/DailyAchievementBootStrap.h"
 #include "dailybonus/DailyBonusBootStrap.h"
 #include "fallback/FallBackModule.h"
 #include "friendchallenge/v2/FriendChallengeBootStrap.h"
@@ -134,7 +137,10 @@ void App::registerScenes(engine::Runtime& runtime) {
                                           tw::mainmenu::v2::CanvasType::DailyBonus,
                                           tw::mainmenu::v2::CanvasType::Tournment,
                                           tw::mainmenu::v2::CanvasType::Hints,
-                                          tw::mainmenu::v2::CanvasType::SpecialEvents});
+                                          tw::mainmenu::v2::CanvasType::SpecialEvents,
+                                          tw::mainmenu::v2::CanvasType::Campaign,
+                                          tw::mainmenu::v2::CanvasType::AchievementMissions,
+                                          tw::mainmenu::v2::CanvasType::DailyAchievements});
         tw::profile::v2::buildProfileModule();
         tw::settings::v2::buildSettingsModule();
         tw::deck::buildDeckModule();
@@ -143,7 +149,10 @@ void App::registerScenes(engine::Runtime& runtime) {
         tw::leaderboard::v2::buildLeaderboardModule();
         tw::achievements::v2::buildAchievementModule();
         tw::dailybonus::v2::buildDailyBonusModule();
+        tw::dailyAchievements::v2::buildDailyAchievementModule();
+        tw::achievementMissions::v2::buildAchievementMissionModule();
         tw::tournaments::v2::buildTournamentModule();
+        tw::campaign::v2::buildCampaignModule();
         tw::hints::v2::buildHintsModule();
         tw::specialEvents::buildSpecialEventsModule();
         tw::matchmaking::buildMatchMakingModule();

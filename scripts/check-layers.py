@@ -9,8 +9,9 @@ the link graph (`cmake --graphviz`), then fails when
   - the libraries link in a cycle,
   - a file of a library includes a project header whose library it does not link, directly or not
     (a header-only implementation that dodges a link shows up here),
-  - a library outside the folders that talk to SDL (the sound output) links an SDL library or
-    includes an SDL header: the engine and everything on it stay headless.
+  - a library outside the machine layers (the window, the sound) links SDL or includes its headers,
+  - a library below the app links a machine layer: the system and the engine stay headless, and only
+    the executable decides whether there is a window or a sound card.
 """
 
 import os
@@ -21,9 +22,11 @@ import tempfile
 
 LAYERS = ["platform", "contracts", "base", "feature", "app"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
-SDL_INCLUDE = re.compile(r'^\s*#\s*include\s+[<"](SDL2?/)?SDL[^>"]*[>"]')
-# Folders (under the source root) whose libraries may use SDL.
-SDL_FOLDERS = ["platform/sound"]
+SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s+<(SDL[^>]*)>')
+# The platform libraries that talk to the machine through SDL; only they may link or include it,
+# and only the app layer may link them.
+MACHINE_LAYERS = {"stumpwell_render", "stumpwell_sound"}
+SDL_TARGET = re.compile(r"SDL2", re.IGNORECASE)
 
 
 def read_libraries(build):
@@ -38,10 +41,6 @@ def read_libraries(build):
     return libraries
 
 
-def is_sdl(label):
-    return re.search(r"(^|[:_])SDL", label) is not None
-
-
 def read_links(build, names):
     with tempfile.TemporaryDirectory() as tmp:
         dot = os.path.join(tmp, "graph.dot")
@@ -51,14 +50,14 @@ def read_links(build, names):
     labels = {node: label.split("\\n")[0]
               for node, label in re.findall(r'"(node\d+)"\s*\[\s*label\s*=\s*"([^"]+)"', text)}
     links = {name: set() for name in names}
-    sdl = {name: set() for name in names}
+    outside = {name: set() for name in names}  # targets that are not the project's libraries
     for a, b in re.findall(r'"(node\d+)"\s*->\s*"(node\d+)"', text):
         a, b = labels.get(a), labels.get(b)
         if a in links and b in links and a != b:
             links[a].add(b)
-        elif a in links and b and is_sdl(b):
-            sdl[a].add(b)
-    return links, sdl
+        elif a in links and b is not None and b not in links:
+            outside[a].add(b)
+    return links, outside
 
 
 def owners(libraries):
@@ -130,7 +129,7 @@ def main():
     source = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     roots = [os.path.join(source, "platform"), os.path.join(source, "src"), os.path.join(source, "app")]
     libraries = read_libraries(build)
-    links, sdl_links = read_links(build, libraries)
+    links, outside = read_links(build, libraries)
     of = owners(libraries)
     faults = []
 
@@ -140,13 +139,16 @@ def main():
             if LAYERS.index(libraries[dep]["layer"]) > rank:
                 faults.append(f"{name} ({libraries[name]['layer']}) links {dep} ({libraries[dep]['layer']})")
 
-    def may_use_sdl(name):
-        folder = os.path.relpath(libraries[name]["folder"], source)
-        return any(folder == f or folder.startswith(f + "/") for f in SDL_FOLDERS)
-
     for name in sorted(libraries):
-        if sdl_links[name] and not may_use_sdl(name):
-            faults.append(f"{name} links {', '.join(sorted(sdl_links[name]))}; only {', '.join(SDL_FOLDERS)} may")
+        if name in MACHINE_LAYERS:
+            continue
+        for target in sorted(outside[name]):
+            if SDL_TARGET.search(target):
+                faults.append(f"{name} links {target}: only {', '.join(sorted(MACHINE_LAYERS))} may use SDL")
+        if libraries[name]["layer"] != "app":
+            for dep in sorted(links[name] & MACHINE_LAYERS):
+                faults.append(f"{name} ({libraries[name]['layer']}) links {dep}: only the app may open a window "
+                              "or a sound card")
 
     cycle = find_cycle(links)
     if cycle:
@@ -166,8 +168,10 @@ def main():
         for path in sorted(files[name]):
             with open(path, encoding="utf-8") as f:
                 for number, line in enumerate(f, 1):
-                    if SDL_INCLUDE.match(line) and not may_use_sdl(name):
-                        faults.append(f"{os.path.relpath(path, source)}:{number}: {name} includes an SDL header")
+                    sdl = SYSTEM_INCLUDE.match(line)
+                    if sdl and name not in MACHINE_LAYERS:
+                        faults.append(f"{os.path.relpath(path, source)}:{number}: {name} includes <{sdl.group(1)}>: "
+                                      f"only {', '.join(sorted(MACHINE_LAYERS))} may use SDL")
                     m = INCLUDE.match(line)
                     if not m:
                         continue

@@ -10,8 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "localbackend/Campaigns.h"
 #include "localbackend/CardCatalogue.h"
 #include "localbackend/Challenge.h"
+#include "localbackend/DailyMissions.h"
 #include "localbackend/Dealer.h"
 #include "localbackend/FinishedChallenges.h"
 #include "localbackend/JsonFields.h"
@@ -107,7 +109,8 @@ private:
     void botTurn(const std::string& challengeId);
     std::string botChoice(Table& table, const std::string& bot);
     void finish(Table& table, std::optional<std::string> loserByGivingUp, EventContext* ctx);
-    json rewardPlayer(const std::string& playerId, Outcome outcome, int runsScored);
+    // `paidCoins`: the coins already paid for the match (a campaign match pays its own reward only).
+    json rewardPlayer(const std::string& playerId, Outcome outcome, int runsScored, std::optional<int> paidCoins);
     json hintFor(Table& table, const std::string& playerId);
     void watch();
     void checkAbsence();
@@ -205,6 +208,13 @@ json Referee::setMatchFlag(EventContext& ctx) {
     match.inning = 1;
     match.turnCount = 0;
     match.innings = {Innings{challenge.batter, challenge.bowler}};
+    if (challenge.matchType == "campaign_match") {
+        // A chase only: the opponents' innings is the campaign's given one, one run short of the target.
+        const int target = intField(*table->document, "target");
+        match.innings = {Innings{challenge.bowler, challenge.batter, std::max(0, target - 1), 0, true, false},
+                         Innings{challenge.batter, challenge.bowler}};
+        match.inning = 2;
+    }
     match.nextPlayer = challenge.bowler;
     match.readyDue.reset();
     challenge.status = "playing";
@@ -405,15 +415,18 @@ void Referee::botTurn(const std::string& challengeId) {
     backend_.save();
 }
 
-json Referee::rewardPlayer(const std::string& playerId, Outcome outcome, int runsScored) {
-    const int gold = outcome == Outcome::Won ? rules_.winCoins : outcome == Outcome::Drawn ? rules_.drawCoins
-                                                                                           : rules_.lossCoins;
+json Referee::rewardPlayer(const std::string& playerId, Outcome outcome, int runsScored,
+                           std::optional<int> paidCoins) {
+    const int gold = paidCoins                  ? *paidCoins
+                     : outcome == Outcome::Won   ? rules_.winCoins
+                     : outcome == Outcome::Drawn ? rules_.drawCoins
+                                                 : rules_.lossCoins;
     const int xp = outcome == Outcome::Won ? rules_.winXp : outcome == Outcome::Drawn ? rules_.drawXp : rules_.lossXp;
     auto& players = backend_.state()["players"];
     json hud = {{"honor", 0}, {"playerCrickCoins", 0}, {"xpRank", 1}, {"playerLevel", ""}, {"gold", gold}, {"xp", xp}};
     if (players.is_object() && players.contains(playerId) && players[playerId].is_object()) {
         auto& record = players[playerId];
-        record["coins"] = intField(record, "coins") + gold;
+        if (!paidCoins) record["coins"] = intField(record, "coins") + gold;
         record["xp"] = intField(record, "xp") + xp;
         record["xpRank"] = 1 + intField(record, "xp") / 100;
         record["matchesPlayed"] = true;
@@ -469,7 +482,12 @@ void Referee::finish(Table& table, std::optional<std::string> loserByGivingUp, E
         recordTournamentMatch(backend_, *table.document, seat.id, seat.name, outcomeName(outcome));
         if (seat.bot) continue;
         recordMatchStatistics(backend_, *table.document, seat.id, outcomeName(outcome));
-        json data = rewardPlayer(seat.id, outcome, mine);
+        recordDailyMissionMatch(backend_, *table.document, seat.id, outcomeName(outcome));
+        std::optional<int> paid;
+        if (challenge.matchType == "campaign_match") {
+            paid = settleCampaignMatch(backend_, *table.document, seat.id, outcome == Outcome::Won);
+        }
+        json data = rewardPlayer(seat.id, outcome, mine, paid);
         data["keyMoment"] = match.keyMoments;
         data["matchInterrupted"] = loserByGivingUp.has_value();
         backend::PushKind kind = backend::PushKind::ChallengeDrawn;

@@ -5,6 +5,7 @@
 #include "asyncloader/AsyncLoaderView.h"
 #include "async/IGameStateHandler.h"
 #include "customoffers/CustomOffersCommand.h"
+#include "customoffers/CustomOffersService.h"
 #include "data/Player.h"
 #include "deck/DeckCommands.h"
 #include "deck/DeckSignals.h"
@@ -100,6 +101,9 @@ void MainContext::mapBindings() {
     commands.bind<FallBackReadyToDispatchSignal>().to<FallBackCommand>();
     commands.bind<UpdateMatchDataSignal>().to<UpdateMatchDataCommand>();
     commands.bind<GettingCustomOffersListSignal>().to<customoffers::CustomOffersCommand>();
+    // What the offers command needs, until the offers panel's context binds its own.
+    bindShared<customoffers::CustomOfferDataSignal>(in);
+    in.bind<customoffers::ICustomOffersService>().to<customoffers::CustomOffersService>().toSingleton().crossContext();
 
     rebindShared<deck::UpdateItemSignal, deck::DeckUpdateResponseSignal, deck::GetCardInfoSignal,
                  deck::GetCardInfoSignalResponse, deck::CardDetailsSignal, deck::DeckReplaceCardSignal,
