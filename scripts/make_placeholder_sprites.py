@@ -45,6 +45,20 @@ def font(size, bold=True):
     return ImageFont.truetype(os.path.join(FONTS, "DejaVuSans-Bold.ttf" if bold else "DejaVuSans.ttf"), size)
 
 
+def source(*parts):
+    return open(os.path.join(ROOT, *parts), encoding="utf-8").read()
+
+
+def daily_missions():
+    """(name, title) of every daily mission of the embedded backend."""
+    return re.findall(r'\{"(\w+)", "([^"]+)", "[^"]*", "\w+", \d+', source("platform", "localbackend", "DailyMissions.cpp"))
+
+
+def campaign_stars():
+    """The display name of every campaign's star."""
+    return re.findall(r'\{"campaign-[\w-]+", "([^"]+)"', source("platform", "localbackend", "Campaigns.cpp"))
+
+
 def catalogue():
     """(name, display name, role) of every card, read from the embedded backend's catalogue."""
     text = open(os.path.join(ROOT, "platform", "localbackend", "CardCatalogue.cpp"), encoding="utf-8").read()
@@ -270,6 +284,15 @@ def arrow(up):
     return draw
 
 
+def arrow_right(d, cx, cy, r):
+    d.polygon([(cx - r * 0.6, cy - r), (cx + r, cy), (cx - r * 0.6, cy + r)], fill=WHITE)
+
+
+def padlock(d, cx, cy, r):
+    d.arc((cx - r * 0.6, cy - r * 1.1, cx + r * 0.6, cy + r * 0.1), 180, 360, fill=WHITE, width=max(2, int(r / 4)))
+    d.rectangle((cx - r * 0.85, cy - r * 0.4, cx + r * 0.85, cy + r * 0.9), fill=WHITE)
+
+
 def trophy(d, cx, cy, r, colour=GOLD):
     d.chord((cx - r, cy - r * 1.1, cx + r, cy + r * 0.7), 0, 180, fill=colour, outline=INK)
     d.rectangle((cx - r, cy - r * 1.1, cx + r, cy - r * 0.2), fill=colour, outline=INK)
@@ -386,6 +409,20 @@ def single_icons(assets):
         os.path.join(new, "shield"): badge("Shield", SILVER, 64, shield),
         os.path.join(assets, "Sprites", "LoadingScreen", "batball"): loading_picture(),
     }
+    menu = os.path.dirname(new)
+    files[os.path.join(menu, "Completed")] = icon("Done", GREEN, tick)
+    files[os.path.join(menu, "PlayAvailable")] = icon("Play", SKY, arrow_right)
+    files[os.path.join(menu, "Locked")] = icon("Locked", (90, 90, 100), padlock)
+    files[os.path.join(new, "coins")] = badge("Coins", GOLD, 64, lambda d, x, y, r: coin(d, x, y, r))
+    files[os.path.join(new, "crickcoins")] = badge("Crick", (80, 170, 200), 64,
+                                                   lambda d, x, y, r: coin(d, x, y, r, "CC", (120, 200, 230)))
+    files[os.path.join(new, "KKDORMALT")] = avatar("Star", (120, 70, 160), 128)
+    for i, star in enumerate(campaign_stars()):
+        files[os.path.join(new, star)] = avatar(star.split()[0], PICTURE_COLOURS[i % len(PICTURE_COLOURS)], 128)
+    missions = os.path.join(new, "Daily_Missions")
+    files[os.path.join(missions, "claim_btn_bg")] = strip("", GREEN, 160, 48)
+    for name, title in daily_missions():
+        files[os.path.join(missions, name)] = icon(title, (60, 110, 160), None, 96)
     for name, label in TUTORIAL:
         files[os.path.join(new, "Tutorial", name)] = icon(label, (50, 90, 150), None, 96)
     pictures = os.path.join(assets, "TP_Sprites", "UI_Sprites", "ProfilePics")
