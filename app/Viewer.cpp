@@ -34,7 +34,7 @@ Viewer::Viewer(engine::Runtime& runtime, ViewerOptions options) : runtime_(runti
     }
     if (!display_ && !options_.screenshots.empty()) {
         std::string why;
-        display_ = render::Display::openOffscreen(runtime_, runtime_.screen().width(), runtime_.screen().height(), why);
+        display_ = render::Display::openOffscreen(runtime_, options_.window.width, options_.window.height, why);
         if (!display_) logging::error("screenshots cannot be drawn: " + why);
     }
     if (!options_.screenshots.empty()) {
@@ -63,7 +63,7 @@ bool Viewer::afterFrame(std::string_view screen) {
         display_->draw();
         if (pending_) {
             last_ = display_->capture();
-            if (framesOnScreen_ >= kSettleFrames) save();
+            if (framesOnScreen_ >= options_.settleFrames) save();
         }
         display_->present();
     }

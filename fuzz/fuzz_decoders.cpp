@@ -1,6 +1,7 @@
 // Fuzzes the typed decoders of backend answers and pushes. The first byte picks the decoder, the rest
 // is the JSON text of its input: player record parts, cards and decks, turn records, the match
-// summary and its parts, the scorecard, rewards, hint objects, friends and the sign-in answers.
+// summary and its parts, the scorecard, rewards, hint objects, friends, the sign-in answers and the
+// achievement and daily missions answers.
 // Decoders report through their error text, so the run stays quiet.
 
 #include <cstddef>
@@ -12,7 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "achievements/AchievementRecords.h"
 #include "backend/Document.h"
+#include "dailyAchievements/DailyAchievementRecords.h"
 #include "data/Card.h"
 #include "data/CreateTournamentInfo.h"
 #include "data/FriendsList.h"
@@ -38,10 +41,12 @@
 #include "gamemodels/Card.h"
 #include "gamemodels/UnlockRule.h"
 #include "gamemodels/UnlockedCard.h"
+#include "hints/HintsRecords.h"
 #include "log/Log.h"
 #include "login/SignInAnswers.h"
 #include "mainmenu/HintConirmationData.h"
 #include "mainmenu/HintObject.h"
+#include "specialEvents/SpecialEventsRecords.h"
 
 namespace {
 
@@ -104,6 +109,22 @@ const std::vector<Decoder>& decoders() {
         fromDocument<tw::mainmenu::HintConirmationData>(),
         fromScriptData<tw::login::AdminLoginResponseData>(),
         fromScriptData<tw::login::GuestResponseData>(),
+        [](const nlohmann::json&, const backend::Document& doc) { (void)tw::hints::v2::GetHintItems::fromJson(doc); },
+        [](const nlohmann::json&, const backend::Document& doc) {
+            (void)tw::hints::v2::HintPackPurchase::fromAnswer(doc, true);
+        },
+        [](const nlohmann::json&, const backend::Document& doc) {
+            (void)tw::specialEvents::SpecialEventsData::fromJson(doc);
+        },
+        [](const nlohmann::json& j, const backend::Document&) {
+            (void)tw::dailyAchievements::v2::DailyAchievementData::fromJson(j);
+        },
+        [](const nlohmann::json& j, const backend::Document&) {
+            (void)tw::dailyAchievements::v2::claimResponse::fromJson(j);
+        },
+        [](const nlohmann::json& j, const backend::Document&) {
+            (void)tw::achievements::v2::AchievementMissionData::fromJson(j);
+        },
     };
     return all;
 }

@@ -37,7 +37,7 @@ const std::array<CampaignDefinition, 3>& catalogue() {
     static const std::array<CampaignDefinition, 3> campaigns{{
         {"campaign-ashwood", "Ravi Ashwood", "Chase down five rising sides with the opener who never blinks", 0, 14,
          {"Riverside Rovers", "Harbour Hawks", "Quarry Lane", "Northgate Knights", "Old Mill United"},
-         {9, 13, 17, 21, 25}},
+         {5, 11, 16, 21, 25}},
         {"campaign-calloway", "Mira Calloway", "The captain's road: five finals, each harder than the last", 0, 28,
          {"Saltmarsh", "Kestrel Park", "Ironbridge", "Westfield Wanderers", "Crown Green"},
          {11, 15, 19, 23, 28}},

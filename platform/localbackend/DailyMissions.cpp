@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <vector>
 
@@ -31,7 +32,7 @@ struct StandardMission {
 };
 
 // The table written when the backend has none.
-constexpr std::array<StandardMission, 17> kStandard{{
+constexpr std::array<StandardMission, 18> kStandard{{
     {"dailyMatch", "Daily match", "Play a match today", "matches", 1, 50, 1, 10, true},
     {"fiveChallenges", "Five matches", "Play 5 matches", "matches", 5, 150, 2, 30, false},
     {"fiveChallengesWin", "Five wins", "Win 5 matches", "wins", 5, 250, 3, 50, false},
@@ -49,6 +50,7 @@ constexpr std::array<StandardMission, 17> kStandard{{
     {"unlockCard", "Collector", "Unlock a card", "cardUnlocks", 1, 100, 1, 20, false},
     {"createAPrivateTournament", "Host", "Create a private tournament", "privateTournaments", 1, 100, 1, 20, false},
     {"createFivePrivateTournaments", "Organiser", "Create 5 private tournaments", "privateTournaments", 5, 400, 4, 80, false},
+    {"friendJoin", "Bring a friend", "A friend registers with your code", "friendsJoined", 1, 200, 2, 40, false},
 }};
 
 std::int64_t today(LocalBackend& backend) {
@@ -239,6 +241,22 @@ void countDailyMissionProgress(LocalBackend& backend, const std::string& playerI
     json* record = playerRecord(backend, playerId);
     if (record == nullptr) return;
     add(objectAt(todaysMissions(backend, *record), "progress"), counter, amount);
+}
+
+void recordDailyMissionReferral(LocalBackend& backend, const std::string& newPlayerId, const std::string& referralCode) {
+    if (referralCode.empty()) return;
+    const auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return text;
+    };
+    const std::string wanted = lower(referralCode);
+    json& players = backend.state()["players"];
+    if (!players.is_object()) return;
+    for (auto& [id, player] : players.items()) {
+        if (id == newPlayerId || !player.is_object() || lower(textField(player, "referralCode")) != wanted) continue;
+        countDailyMissionProgress(backend, id, "friendsJoined");
+        return;
+    }
 }
 
 void registerDailyMissionHandlers(LocalBackend& backend) {

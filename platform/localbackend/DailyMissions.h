@@ -6,8 +6,9 @@
 // "always" missions and three more drawn by the date; the set is kept with the player, so a change
 // of the table takes effect the next day. Progress counts the matches the player really finished
 // that day (recordDailyMissionMatch): matches, wins, runs, wickets, friend and tournament matches,
-// campaign wins; and the day's card upgrades and unlocks and private tournaments created
-// (countDailyMissionProgress). State "players"/<id>/"dailyMissions" keeps {"day", "missions", "progress",
+// campaign wins; and the day's card upgrades and unlocks, private tournaments created
+// (countDailyMissionProgress) and friends who registered with the player's referral code
+// (recordDailyMissionReferral). State "players"/<id>/"dailyMissions" keeps {"day", "missions", "progress",
 // "friends", "claimed"}; a new day starts all of it again.
 //   "GetDailyMissions"    -> {"missions": [{"name", "title", "description", "icon", "rewards",
 //                             "targetValue", "currentValue", "canClaim", "isClaimed"}]}
@@ -33,6 +34,10 @@ void recordDailyMissionMatch(LocalBackend& backend, const nlohmann::json& challe
 // Adds `amount` to the counter `counter` ("cardUpgrades", "cardUnlocks", "privateTournaments") of
 // the player's missions of the backend's day.
 void countDailyMissionProgress(LocalBackend& backend, const std::string& playerId, const char* counter, int amount = 1);
+
+// Counts a new player `newPlayerId` who registered with `referralCode` for the player whose code it
+// is (compared ignoring case); an empty or unknown code counts nothing.
+void recordDailyMissionReferral(LocalBackend& backend, const std::string& newPlayerId, const std::string& referralCode);
 
 void registerDailyMissionHandlers(LocalBackend& backend);
 

@@ -212,7 +212,7 @@ Picture Display::capture() const {
 
 PixelRect Display::screenArea() const { return parts_->area; }
 bool Display::windowed() const { return parts_->window != nullptr; }
-std::size_t Display::cachedTextures() const { return parts_->textures->size(); }
+std::size_t Display::cachedTextures() const { return parts_->textures->pictures() + parts_->textures->pieces(); }
 std::size_t Display::cachedTexts() const { return parts_->texts->size(); }
 
 }  // namespace render

@@ -113,6 +113,7 @@ void SceneRenderer::draw(engine::Runtime& runtime) {
     }
     if (clip) SDL_RenderSetClipRect(&renderer_, nullptr);
     texts_.endFrame();
+    textures_.endFrame();
 }
 
 void SceneRenderer::drawImage(const engine::Image& image, float alpha, const engine::Rect& rect) {
@@ -123,40 +124,57 @@ void SceneRenderer::drawImage(const engine::Image& image, float alpha, const eng
     const float fill = filled ? image.fillAmount() : 1.f;
     if (fill <= 0.f) return;
     SDL_FRect to = toTarget(rect);
-    SDL_Texture* texture = nullptr;
-    if (const auto& sprite = image.sprite(); sprite && sprite->texture) texture = textures_.get(assetRoot_, sprite->texture->path);
-    if (texture == nullptr) {
-        to.w *= fill;  // a filled image grows from its left edge
-        SDL_SetRenderDrawBlendMode(&renderer_, a < 1.f ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(&renderer_, channel(c.r), channel(c.g), channel(c.b), channel(a));
-        SDL_RenderFillRectF(&renderer_, &to);
-        return;
-    }
-    const engine::Sprite& sprite = *image.sprite();
+    // The alpha goes into the piece, so a steady piece is a plain blended copy; in steps of 1/64, so a fade
+    // makes a bounded number of them.
+    const std::uint8_t shown = channel(std::round(a * 64.f) / 64.f);
+    const SDL_Color colour{channel(c.r), channel(c.g), channel(c.b), shown};
+    if (shown == 0) return;
+    const engine::Sprite* sprite = image.sprite() && image.sprite()->texture ? &*image.sprite() : nullptr;
     int tw = 0;
     int th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    SDL_FRect from{sprite.rect.x, sprite.rect.y, sprite.rect.width, sprite.rect.height};
-    if (from.w <= 0.f || from.h <= 0.f) from = {0.f, 0.f, static_cast<float>(tw), static_cast<float>(th)};
-    if (image.preserveAspect() && from.h > 0.f && to.h > 0.f) {
-        const float aspect = from.w / from.h;
-        if (to.w / to.h > aspect) {
-            const float w = to.h * aspect;
-            to.x += (to.w - w) / 2.f;
-            to.w = w;
-        } else {
-            const float h = to.w / aspect;
-            to.y += (to.h - h) / 2.f;
-            to.h = h;
+    if (sprite != nullptr && !textures_.size(assetRoot_, sprite->texture->path, tw, th)) sprite = nullptr;
+    SDL_FRect from{0.f, 0.f, static_cast<float>(tw), static_cast<float>(th)};
+    if (sprite != nullptr) {
+        if (sprite->rect.width > 0.f && sprite->rect.height > 0.f) {
+            from = {sprite->rect.x, sprite->rect.y, sprite->rect.width, sprite->rect.height};
+        }
+        if (image.preserveAspect() && from.h > 0.f && to.h > 0.f) {
+            const float aspect = from.w / from.h;
+            if (to.w / to.h > aspect) {
+                const float w = to.h * aspect;
+                to.x += (to.w - w) / 2.f;
+                to.w = w;
+            } else {
+                const float h = to.w / aspect;
+                to.y += (to.h - h) / 2.f;
+                to.h = h;
+            }
         }
     }
+    // A filled image shows the part of its picture from its left edge.
     from.w *= fill;
     to.w *= fill;
-    const SDL_Rect source{static_cast<int>(from.x), static_cast<int>(from.y), std::max(1, static_cast<int>(std::lround(from.w))),
-                          std::max(1, static_cast<int>(from.h))};
-    SDL_SetTextureColorMod(texture, channel(c.r), channel(c.g), channel(c.b));
-    SDL_SetTextureAlphaMod(texture, channel(a));
-    SDL_RenderCopyF(&renderer_, texture, &source, &to);
+    // Whole pixels: a piece made at this size is then copied, not scaled.
+    const int x0 = static_cast<int>(std::lround(to.x));
+    const int y0 = static_cast<int>(std::lround(to.y));
+    const SDL_Rect target{x0, y0, static_cast<int>(std::lround(to.x + to.w)) - x0, static_cast<int>(std::lround(to.y + to.h)) - y0};
+    if (target.w <= 0 || target.h <= 0) return;
+    SDL_Texture* piece = nullptr;
+    if (sprite != nullptr) {
+        const SDL_Rect source{static_cast<int>(from.x), static_cast<int>(from.y), std::max(1, static_cast<int>(std::lround(from.w))),
+                              std::max(1, static_cast<int>(std::lround(from.h)))};
+        piece = textures_.piece(assetRoot_, sprite->texture->path, source, target.w, target.h, colour);
+    } else if (shown < 255) {
+        piece = textures_.block(target.w, target.h, colour);
+    }
+    if (piece != nullptr) {
+        SDL_RenderCopy(&renderer_, piece, nullptr, &target);
+        return;
+    }
+    // An opaque block, or a piece too large to keep: drawn directly.
+    SDL_SetRenderDrawBlendMode(&renderer_, shown < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, shown);
+    SDL_RenderFillRect(&renderer_, &target);
 }
 
 void SceneRenderer::drawText(const engine::Text& text, float alpha, const engine::Rect& rect) {

@@ -34,7 +34,8 @@ engine::Image& image(engine::GameObject& parent, const std::string& name, engine
 }
 
 // The coin slot and the card slot of one match's rewards, centred at `y` of `parent`.
-void buildRewardSlots(engine::GameObject& parent, float y, CampaignRewardSlots& slots, bool questionMark) {
+CampaignRewardSlots buildRewardSlots(engine::GameObject& parent, float y, bool questionMark) {
+    CampaignRewardSlots slots;
     engine::GameObject& coins = ui::box(parent, "CoinReward", {CampaignRewardSlots::SingleX, y}, {140.f, 110.f}, kSlot);
     slots.coinSlot = &coins;
     slots.coinImage = &image(coins, "CoinImage", {0.f, 20.f}, {50.f, 50.f});
@@ -49,13 +50,31 @@ void buildRewardSlots(engine::GameObject& parent, float y, CampaignRewardSlots& 
     slots.cardNameText = &ui::label(card, "Name", "", 18, {30.f, 0.f}, {80.f, 30.f});
     slots.cardLevelNameText = &ui::label(card, "Level", "", 18, {30.f, -30.f}, {80.f, 30.f});
     if (questionMark) {
-        engine::GameObject& mark = ui::box(card, "QuestionMark", {-35.f, 10.f}, {40.f, 40.f}, kMarker);
-        ui::label(mark, "Text", "?", 30, {0.f, 0.f}, {40.f, 40.f});
-        mark.setActive(false);
+        engine::Image& mark = image(card, "QuestionMark", {-35.f, 10.f}, {40.f, 40.f}, kMarker);
+        ui::label(mark.gameObject(), "Text", "?", 30, {0.f, 0.f}, {40.f, 40.f});
+        mark.gameObject().setActive(false);
         slots.questionMark = &mark;
     }
     coins.setActive(false);
     card.setActive(false);
+    return slots;
+}
+
+// Hands the slots' widgets to a view; the two views name the amount and the card title differently.
+template <class View>
+void takeSlots(View& view, const CampaignRewardSlots& slots, engine::Ref<engine::Text> View::*amount,
+               engine::Ref<engine::Text> View::*cardTitle) {
+    view.m_rewardCoinsObject = slots.coinSlot;
+    view.m_rewardCardsObject = slots.cardSlot;
+    view.*amount = slots.coinsText;
+    view.*cardTitle = slots.cardTitleText;
+    view.m_cardNameText = slots.cardNameText;
+    view.m_cardLevelNameText = slots.cardLevelNameText;
+    view.rewardCoinImage = slots.coinImage;
+    view.cardBG = slots.cardBG;
+    view.cardFrame = slots.cardFrame;
+    view.playerIcon = slots.playerIcon;
+    view.playerType = slots.playerType;
 }
 
 SinglePlayerCampaignItemView& buildCellTemplate(engine::GameObject& holder) {
@@ -66,7 +85,8 @@ SinglePlayerCampaignItemView& buildCellTemplate(engine::GameObject& holder) {
     item.m_startTimeText = &ui::label(cell, "TimeLeft", "", 24, {230.f, 110.f}, {180.f, 36.f});
     item.m_starDescription = &ui::label(cell, "Description", "", 22, {0.f, 60.f}, {360.f, 56.f});
     item.m_rewardsHeaderText = &ui::label(cell, "RewardsHeader", "", 24, {-50.f, 10.f}, {300.f, 34.f});
-    buildRewardSlots(cell, -70.f, item.rewardSlots, false);
+    takeSlots(item, buildRewardSlots(cell, -70.f, false), &SinglePlayerCampaignItemView::m_rewardCoinsCount,
+              &SinglePlayerCampaignItemView::m_rewardsCardNameText);
     item.m_campaignPlayButton = &ui::button(cell, "OpenButton", "Open", {kOpenButtonX, -70.f}, {160.f, 80.f});
     item.lockedOpenButtonX = kOpenButtonX;
     return item;
@@ -133,7 +153,9 @@ void buildLevelsPanel(engine::GameObject& canvas, engine::GameObject& listBody) 
     view.m_targetDescription = &ui::label(body, "Target", "", 28, {0.f, 195.f}, {660.f, 44.f});
     view.m_descriptionText = &ui::label(body, "Description", "", 24, {0.f, 130.f}, {660.f, 80.f});
     view.m_rewardsHeadingText = &ui::label(body, "RewardsHeading", "", 28, {0.f, 50.f}, {400.f, 44.f});
-    buildRewardSlots(body, -50.f, view.rewardSlots, true);
+    const CampaignRewardSlots slots = buildRewardSlots(body, -50.f, true);
+    takeSlots(view, slots, &PlayerCampaignLevelsView::m_rewardCoinsText, &PlayerCampaignLevelsView::m_rewardCardsText);
+    view.rewardQuestionMark = slots.questionMark;
     view.m_playButton = &ui::button(body, "PlayButton", "Play", {0.f, -250.f}, {260.f, 90.f});
     view.m_unlockButton = &ui::button(body, "UnlockButton", "Unlock", {0.f, -250.f}, {260.f, 90.f});
     engine::GameObject& levels = ui::stretchToParent(body, "Levels");

@@ -4,7 +4,6 @@
 #include "common/ExtensionMethods.h"
 #include "common/ResourceProvide.h"
 #include "common/ResourceProvider.h"
-#include "engine/ReferenceMap.h"
 
 namespace com::tarnwickgames::campaign::v2 {
 
@@ -26,7 +25,7 @@ void place(const engine::Ref<engine::GameObject>& slot, float x, bool shown) {
 
 }  // namespace
 
-void CampaignRewardSlots::show(const std::vector<RewardsList>& rewards) {
+void CampaignRewardSlots::show(const std::vector<RewardsList>& rewards) const {
     bool anyCard = false, anyCoins = false;
     int shown = 0;
     place(cardSlot, SingleX, false);
@@ -53,10 +52,10 @@ void CampaignRewardSlots::show(const std::vector<RewardsList>& rewards) {
     place(coinSlot, CoinX, anyCoins);
 }
 
-void CampaignRewardSlots::fillCard(const RewardValues& value) {
+void CampaignRewardSlots::fillCard(const RewardValues& value) const {
     if (questionMark) {
         setText(cardTitleText, value.name.empty() ? value.levelName : value.name);
-        questionMark->setActive(value.name.empty());
+        questionMark->gameObject().setActive(value.name.empty());
     } else {
         setText(cardTitleText, value.name);
     }
@@ -74,20 +73,12 @@ void CampaignRewardSlots::fillCard(const RewardValues& value) {
     setText(cardNameText, value.name);
 }
 
-void CampaignRewardSlots::fillCoins(const RewardsList& entry, const RewardValues& value) {
+void CampaignRewardSlots::fillCoins(const RewardsList& entry, const RewardValues& value) const {
     setText(coinsText, value.name);
     if (auto* image = coinImage.get()) {
         if (entry.rewardType == "Coins") image->setSprite(CampaignPictures::load(CampaignPictures::Coins));
         if (entry.rewardType == "CrickCoins") image->setSprite(CampaignPictures::load(CampaignPictures::CrickCoins));
     }
-}
-
-void CampaignRewardSlots::remap(const engine::ReferenceMap& map) {
-    coinSlot = map(coinSlot);
-    cardSlot = map(cardSlot);
-    for (auto* t : {&coinsText, &cardTitleText, &cardNameText, &cardLevelNameText}) *t = map(*t);
-    for (auto* i : {&coinImage, &cardBG, &cardFrame, &playerIcon, &playerType}) *i = map(*i);
-    questionMark = map(questionMark);
 }
 
 }  // namespace com::tarnwickgames::campaign::v2

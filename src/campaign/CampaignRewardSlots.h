@@ -1,7 +1,7 @@
 #pragma once
-// The two reward slots that the list cell and the levels panel show for one match: a coin slot
-// and a card slot. A fill sets every slot state from the rewards alone, so a recycled cell keeps
-// nothing of the match it showed before.
+// The two reward slots that the list cell and the levels panel show for one match, a coin slot and
+// a card slot, as handles onto a view's widgets. A fill sets every slot state from the rewards
+// alone, so a recycled cell keeps nothing of the match it showed before.
 
 #include <vector>
 
@@ -10,10 +10,6 @@
 #include "engine/Image.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
-
-namespace engine {
-class ReferenceMap;
-}
 
 namespace com::tarnwickgames::campaign::v2 {
 
@@ -29,16 +25,15 @@ public:
     engine::Ref<engine::Text> cardNameText, cardLevelNameText;
     engine::Ref<engine::Image> coinImage, cardBG, cardFrame, playerIcon, playerType;
     // Set where an unrevealed card (no name) shows its level name and this mark instead.
-    engine::Ref<engine::GameObject> questionMark;
+    engine::Ref<engine::Image> questionMark;
 
     // Shows the rewards in list order, each through its first value; entries without a value are
     // left out. No reward shows neither slot.
-    void show(const std::vector<RewardsList>& rewards);
-    void remap(const engine::ReferenceMap& map);
+    void show(const std::vector<RewardsList>& rewards) const;
 
 private:
-    void fillCard(const RewardValues& value);
-    void fillCoins(const RewardsList& entry, const RewardValues& value);
+    void fillCard(const RewardValues& value) const;
+    void fillCoins(const RewardsList& entry, const RewardValues& value) const;
 };
 
 }  // namespace com::tarnwickgames::campaign::v2

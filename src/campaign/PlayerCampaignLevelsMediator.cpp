@@ -56,6 +56,11 @@ void PlayerCampaignLevelsMediator::OnPlayCampaignMatch(const matches& match) {
     request.campaignMatchId = match.matchId;
     onShowMatchMakingSignal->dispatch(request);
     view().onMatchmaking();
+    // The panel hides for the match: it leaves the back stack too, or after the match the list's home
+    // button would step back to this hidden panel and keep the list on the stack.
+    if (common::UIPanelTracker::hasPanels() && common::UIPanelTracker::currentSelection() == instanceId()) {
+        common::UIPanelTracker::OnBackButtonPressed();
+    }
 }
 
 }  // namespace com::tarnwickgames::campaign::v2

@@ -131,7 +131,7 @@ void PlayerCampaignLevelsView::onLevelClick(int level) {
         if (button == nullptr || button->gameObject().childCount() <= MarkerChild) continue;
         button->gameObject().child(MarkerChild).setActive(i == level);
     }
-    rewardSlots.show(m.rewards.rewardsList);
+    rewardSlots().show(m.rewards.rewardsList);
     m_matchId = m.matchId;
     m_match = m;
     showPlayOrUnlock(m.unlocked);
@@ -139,6 +139,11 @@ void PlayerCampaignLevelsView::onLevelClick(int level) {
     if (static_cast<std::size_t>(level) < campaignMatchUnlockList.size()) {
         showPlayOrUnlock(campaignMatchUnlockList[static_cast<std::size_t>(level)].IsUnlocked());
     }
+}
+
+CampaignRewardSlots PlayerCampaignLevelsView::rewardSlots() const {
+    return {m_rewardCoinsObject, m_rewardCardsObject, m_rewardCoinsText, m_rewardCardsText, m_cardNameText,
+            m_cardLevelNameText, rewardCoinImage, cardBG, cardFrame, playerIcon, playerType, rewardQuestionMark};
 }
 
 void PlayerCampaignLevelsView::showPlayOrUnlock(bool unlocked) {

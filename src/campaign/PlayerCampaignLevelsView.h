@@ -57,13 +57,11 @@ public:
     std::vector<engine::Ref<engine::Button>> m_LevelsButton;  // five, in match order
     engine::Ref<engine::Button> m_playButton, m_unlockButton, m_backButton;
     engine::Ref<engine::Text> m_starNameText, m_teamNameText, m_descriptionText, m_targetDescription,
-        m_rewardsHeadingText, m_unlockResponseText;
-    engine::Ref<engine::Image> starImage;
-    engine::Ref<engine::GameObject> m_responsePopup, m_campaignPanel;
-    // The reward slots: m_rewardCoinsObject, m_rewardCardsObject, m_rewardCoinsText,
-    // m_rewardCardsText, m_cardNameText, m_cardLevelNameText, rewardCoinImage, cardBG, cardFrame,
-    // playerIcon, playerType and rewardQuestionMark.
-    CampaignRewardSlots rewardSlots;
+        m_rewardsHeadingText, m_rewardCoinsText, m_rewardCardsText, m_cardNameText, m_cardLevelNameText,
+        m_unlockResponseText;
+    engine::Ref<engine::Image> starImage, rewardCoinImage, cardBG, cardFrame, playerIcon, playerType,
+        rewardQuestionMark;
+    engine::Ref<engine::GameObject> m_responsePopup, m_rewardCoinsObject, m_rewardCardsObject, m_campaignPanel;
 
     // Set by the mediator.
     std::shared_ptr<UnlockCampaignSignal> unlockCampaignSignal;
@@ -91,6 +89,7 @@ private:
     void raise(int level);
     void showPlayOrUnlock(bool unlocked);
     void popup(const std::string& message);
+    CampaignRewardSlots rewardSlots() const;
     common::ButtonHooks hooks_;
     // The match whose unlock is awaited: the answer applies to it, wherever the selection is now.
     std::optional<std::string> unlockRequested_;

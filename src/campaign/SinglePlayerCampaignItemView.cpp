@@ -64,7 +64,7 @@ void SinglePlayerCampaignItemView::Initialize(const Campaign& campaign, std::fun
     m_campaignViewClick = std::move(onOpen);
     gameObject().setActive(true);
 
-    rewardSlots.show(rewardMatch != nullptr ? rewardMatch->rewards.rewardsList : std::vector<RewardsList>{});
+    rewardSlots().show(rewardMatch != nullptr ? rewardMatch->rewards.rewardsList : std::vector<RewardsList>{});
 
     tween::killAll(gameObject());
     gameObject().transform().setLocalScale({kPopInScale, kPopInScale, kPopInScale});
@@ -83,9 +83,18 @@ void SinglePlayerCampaignItemView::onDisable() { hooks_.clear(); }
 void SinglePlayerCampaignItemView::remapReferences(const engine::ReferenceMap& map) {
     BaseLayoutCell::remapReferences(map);
     m_campaignPlayButton = map(m_campaignPlayButton);
-    for (auto* t : {&m_starNameText, &m_startTimeText, &m_starDescription, &m_rewardsHeaderText}) *t = map(*t);
-    starImage = map(starImage);
-    rewardSlots.remap(map);
+    for (auto* t : {&m_starNameText, &m_startTimeText, &m_starDescription, &m_rewardsHeaderText, &m_rewardCoinsCount,
+                    &m_rewardsCardNameText, &m_cardNameText, &m_cardLevelNameText}) {
+        *t = map(*t);
+    }
+    for (auto* i : {&starImage, &rewardCoinImage, &cardBG, &cardFrame, &playerIcon, &playerType}) *i = map(*i);
+    m_rewardCoinsObject = map(m_rewardCoinsObject);
+    m_rewardCardsObject = map(m_rewardCardsObject);
+}
+
+CampaignRewardSlots SinglePlayerCampaignItemView::rewardSlots() const {
+    return {m_rewardCoinsObject, m_rewardCardsObject, m_rewardCoinsCount, m_rewardsCardNameText, m_cardNameText,
+            m_cardLevelNameText, rewardCoinImage, cardBG, cardFrame, playerIcon, playerType, {}};
 }
 
 }  // namespace com::tarnwickgames::campaign::v2

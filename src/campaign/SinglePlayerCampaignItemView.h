@@ -34,11 +34,10 @@ public:
 
     engine::Ref<engine::Button> m_campaignPlayButton;
     engine::Ref<engine::Text> m_starNameText, m_startTimeText, m_starDescription, m_rewardsHeaderText;
-    engine::Ref<engine::Image> starImage;
-    // The reward slots: m_rewardCoinsObject, m_rewardCardsObject, m_rewardCoinsCount,
-    // m_rewardsCardNameText, m_cardNameText, m_cardLevelNameText, rewardCoinImage, cardBG,
-    // cardFrame, playerIcon and playerType.
-    CampaignRewardSlots rewardSlots;
+    engine::Ref<engine::Text> m_rewardCoinsCount, m_rewardsCardNameText, m_cardNameText, m_cardLevelNameText;
+    engine::Ref<engine::Image> starImage, rewardCoinImage, cardBG, cardFrame, playerIcon, playerType;
+    // The coin reward's slot and the card reward's.
+    engine::Ref<engine::GameObject> m_rewardCoinsObject, m_rewardCardsObject;
     // The open button's look for a campaign that is not unlocked: its resting x and sprite.
     float lockedOpenButtonX = 0.f;
     std::optional<engine::Sprite> lockedOpenButtonSprite;
@@ -55,6 +54,7 @@ protected:
     void remapReferences(const engine::ReferenceMap& map) override;
 
 private:
+    CampaignRewardSlots rewardSlots() const;
     common::ButtonHooks hooks_;
 };
 

@@ -45,8 +45,9 @@ engine::GameObject& buildHintsModule(engine::GameObject* parent) {
     engine::GameObject& object = ui::panel(canvas, "HintsScreen", {0.f, 0.f}, {1.f, 1.f}, kClear);
     // The holder stays active so that its view hears the screen signal; only the body takes the pointer.
     object.getComponent<engine::Image>()->setRaycastTarget(false);
-    object.addComponent<common::ApplicationPanel>(common::ApplicationPanel::Role::Hints);
     engine::GameObject& body = ui::panel(object, "Body", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
+    // The back key counts the panel open while its body shows, so the marker goes on the body.
+    body.addComponent<common::ApplicationPanel>(common::ApplicationPanel::Role::Hints);
     auto& view = object.addComponent<HintsView>();
     view.m_mainPanel = &body;
     view.packRowStep = kRowHeight + kRowGap;

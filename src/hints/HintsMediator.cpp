@@ -2,6 +2,8 @@
 
 #include "common/AnalyticsFunctions.h"
 #include "common/AttributionFunctions.h"
+#include "common/GameConstants.h"
+#include "common/ResourceProvide.h"
 #include "common/UIPanelTracker.h"
 #include "mainmenu/v2/UICanvasTypeSignal.h"
 
@@ -52,6 +54,11 @@ void HintsMediator::onEnableCanvas(const CanvasType& type, const bool& enable) {
 void HintsMediator::GetHintsPack(const std::vector<Hints>& data, const int& TotalHints) {
     view().GetHintsPacksList(data, TotalHints);
     AvailableHints = TotalHints;
+    // What a pack is paid from; a guest buys nothing, so the text stays empty for one.
+    const data::PlayerMetaData meta = player->meta();
+    if (meta.playerType != common::GameConstants::GUEST && view().m_coinsCountText) {
+        view().m_coinsCountText->setText(common::ResourceProvide::ConvertNumber(meta.coins));
+    }
 }
 
 void HintsMediator::ShowPlayerValidation() { view().ShowLoginpopup(); }

@@ -13,6 +13,8 @@
 #include "fallback/FallBackMediator.h"
 #include "fallback/FallBackSignals.h"
 #include "fallback/FallBackView.h"
+#include "game/GamePlayService.h"
+#include "game/GamePlaySignals.h"
 #include "game/v2/IMatchInfo.h"
 #include "gamemodels/ChallengeInfo.h"
 #include "gamemodels/MatchCompletedInfo.h"
@@ -79,6 +81,10 @@ void MainContext::mapBindings() {
                mainmenu::v2::UICanvasTypeSignal, ApplicableAchievementRequestSignal, OnEnableMatchMakingSignal,
                notification::SendFailureMessageSignal, MissionChallenegPlaySignal, MissionCreateTournamentSignal,
                RateMeEnableSignal, DisabledExitPopupSignal>(in);
+    // What the fallback command hands to the first-generation match screen; a match context rebinds
+    // the finish answer's signal when it starts.
+    bindShared<game::PlayRandomCardSignal, game::FinishMatchSignal, game::FinishDataResponseSignal>(in);
+    in.bind<game::IGamePlayService>().to<game::GamePlayService>().toSingleton();
 
     v2_Bindings();
 

@@ -25,13 +25,17 @@ std::string lineStarting(const app::Autoplay& player, const std::string& start) 
     return {};
 }
 
-TEST(HintPacksTour, BuysOnePackAndCountsOneEventCellPerTournament) {
-    TempFolder folder;
+app::AutoplayOptions touring(std::optional<app::Credentials> registerAs = std::nullopt) {
     app::AutoplayOptions options;
     options.matches = 0;
-    options.registerAs = app::Credentials{"e2e_hints", "Long-enough-7"};
+    options.registerAs = std::move(registerAs);
     options.tours = {std::make_shared<app::HintPacksTour>(), std::make_shared<app::SpecialEventsTour>()};
-    e2e::ClientRun run(folder.path(), std::move(options));
+    return options;
+}
+
+TEST(HintPacksTour, BuysOnePackAndCountsOneEventCellPerTournament) {
+    TempFolder folder;
+    e2e::ClientRun run(folder.path(), touring(app::Credentials{"e2e_hints", "Long-enough-7"}));
     ASSERT_TRUE(run.started());
     ASSERT_TRUE(run.runUntil([&] { return run.player().finished(); }, kRunFrames)) << run.where();
 
@@ -62,6 +66,26 @@ TEST(HintPacksTour, BuysOnePackAndCountsOneEventCellPerTournament) {
               "special events: " + std::to_string(tournaments) + " events shown")
         << run.where();
     EXPECT_NE(lineStarting(run.player(), "special events: back on the hub"), "") << run.where();
+}
+
+TEST(HintPacksTour, APurchaseHoldsOverARestart) {
+    TempFolder folder;
+    {
+        e2e::ClientRun run(folder.path(), touring(app::Credentials{"e2e_hints_again", "Long-enough-7"}));
+        ASSERT_TRUE(run.started());
+        ASSERT_TRUE(run.runUntil([&] { return run.player().finished(); }, kRunFrames)) << run.where();
+        ASSERT_EQ(lineStarting(run.player(), "hint packs: hub coins"),
+                  "hint packs: hub coins 500 -> 400, hints 3 -> 8 (as the purchase says)")
+            << run.where();
+    }
+    e2e::ClientRun run(folder.path(), touring());
+    ASSERT_TRUE(run.started());
+    ASSERT_TRUE(run.runUntil([&] { return run.player().finished(); }, kRunFrames)) << run.where();
+    EXPECT_NE(lineStarting(run.player(), "hint packs: opened from the hub with 400 coins and 8 hints"), "") << run.where();
+    EXPECT_NE(lineStarting(run.player(), "hint packs: 8 hints held"), "") << run.where();
+    EXPECT_EQ(lineStarting(run.player(), "hint packs: hub coins"),
+              "hint packs: hub coins 400 -> 300, hints 8 -> 13 (as the purchase says)")
+        << run.where();
 }
 
 }  // namespace

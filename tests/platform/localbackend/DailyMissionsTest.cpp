@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "BackendFixture.h"
@@ -161,6 +162,27 @@ TEST_F(DailyMissions, CardUnlocksAndPrivateTournamentsCountToo) {
             << type;
     }
     EXPECT_EQ(claim("createAPrivateTournament").scriptData().value()["Response"], "success");
+}
+
+TEST_F(DailyMissions, AFriendRegisteringWithThePlayersCodeCountsForThePlayer) {
+    const std::string code = record()["referralCode"];
+    ASSERT_FALSE(code.empty());
+    struct Case {
+        const char* user;
+        std::string code;
+        int counted;  // ann's friends joined today after this registration
+    };
+    std::string lowered = code;
+    for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const Case& c : {Case{"bob", code, 1}, Case{"cat", "NO-SUCH-CODE", 1}, Case{"dan", lowered, 2}, Case{"eve", "", 2}}) {
+        ASSERT_FALSE(call(backend::Request::registration(c.user, "pass-word-1", c.user)
+                              .with("gamecode", "Cricket")
+                              .with("redeemcode", c.code)
+                              .with("type", "STORES_FREE_PLAYER"))
+                         .hasErrors())
+            << c.user;
+        EXPECT_EQ(progress().value("friendsJoined", 0), c.counted) << c.user;
+    }
 }
 
 TEST_F(DailyMissions, AClaimPaysOnceWhenCompleteAndTheHudCarriesTheNewBalances) {

@@ -70,6 +70,7 @@ protected:
             shelltest::writePng(root / (std::string(path) + ".png"), 8, 8);
         }
         shelltest::writePng(root / (std::string(CampaignPictures::StarFolder) + "Ravi Ashwood.png"), 8, 8);
+        shelltest::writeAtlas(root, "TP_Atlas/UI_Gameplay", {"Scoreboard-SPR_BatIcon", "Scoreboard-SPR_BallIcon"});
         get<data::IPlayer>()->fill({{"playerId", "p-1"}, {"displayName", "Ada"}, {"coins", 500}});
         campaign::v2::buildCampaignModule();
         frames(1);

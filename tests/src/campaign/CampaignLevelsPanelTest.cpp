@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CampaignFixture.h"
+#include "common/UIPanelTracker.h"
 #include "game/v2/IMatchInfo.h"
 #include "gamemodels/IChallengeInfo.h"
 #include "matchmaking/MatchMakingRequestObject.h"
@@ -84,18 +85,19 @@ TEST_F(CampaignLevelsPanel, ALevelShowsItsSidesTargetDescriptionAndRewards) {
     EXPECT_EQ(levels().m_teamNameText->text(), "Stumpwell XI Vs Rovers m3");
     EXPECT_EQ(levels().m_targetDescription->text(), "Score 24 runs");
     EXPECT_EQ(levels().m_descriptionText->text(), "About m3");
-    const auto& slots = levels().rewardSlots;
-    EXPECT_TRUE(slots.coinSlot->activeSelf());
-    EXPECT_TRUE(slots.cardSlot->activeSelf());
-    EXPECT_FLOAT_EQ(slots.coinSlot->transform().localPosition().x, -200.f);
-    EXPECT_FLOAT_EQ(slots.cardSlot->transform().localPosition().x, 100.f);
-    EXPECT_EQ(slots.cardTitleText->text(), "Epic") << "an unrevealed card shows its level";
-    EXPECT_TRUE(slots.questionMark->activeSelf());
+    const PlayerCampaignLevelsView& v = levels();
+    EXPECT_TRUE(v.m_rewardCoinsObject->activeSelf());
+    EXPECT_TRUE(v.m_rewardCardsObject->activeSelf());
+    EXPECT_FLOAT_EQ(v.m_rewardCoinsObject->transform().localPosition().x, -200.f);
+    EXPECT_FLOAT_EQ(v.m_rewardCardsObject->transform().localPosition().x, 100.f);
+    EXPECT_EQ(v.m_rewardCardsText->text(), "Epic") << "an unrevealed card shows its level";
+    EXPECT_TRUE(v.rewardQuestionMark->gameObject().activeSelf());
+    EXPECT_EQ(spriteOf(v.playerType.get()), "Scoreboard-SPR_BallIcon");
 
     levels().m_LevelsButton[0]->press();
-    EXPECT_FALSE(slots.cardSlot->activeSelf());
-    EXPECT_FLOAT_EQ(slots.coinSlot->transform().localPosition().x, -50.f);
-    EXPECT_EQ(slots.coinsText->text(), "60");
+    EXPECT_FALSE(v.m_rewardCardsObject->activeSelf());
+    EXPECT_FLOAT_EQ(v.m_rewardCoinsObject->transform().localPosition().x, -50.f);
+    EXPECT_EQ(v.m_rewardCoinsText->text(), "60");
 }
 
 TEST_F(CampaignLevelsPanel, TheUnlockRequestNamesTheMatchAndItsCampaign) {
@@ -237,6 +239,24 @@ TEST_F(CampaignLevelsPanel, PlayFillsTheChallengeRecordAndAsksMatchmakingForTheC
     EXPECT_EQ(get<game::v2::IMatchInfo>()->campaignMatchId(), "c-1-m2");
     EXPECT_FALSE(levels().m_mainPanel->activeSelf());
     EXPECT_FALSE(list().m_mainPanel->activeSelf());
+}
+
+TEST_F(CampaignLevelsPanel, AfterTheMatchTheListsHomeButtonReturnsToTheHubInOneStep) {
+    common::UIPanelTracker::Clear();
+    common::UIPanelTracker::SetSelected(4242);  // the hub, as its campaign button leaves it
+    show(campaignOf("c-1", matchesOf("ULLLL")));
+    levels().m_playButton->press();
+    // The scorecard's way back: the hub, then the campaign list again.
+    get<mainmenu::v2::UICanvasTypeSignal>()->dispatch(mainmenu::v2::CanvasType::MainMenu, true);
+    get<mainmenu::v2::UICanvasTypeSignal>()->dispatch(mainmenu::v2::CanvasType::Campaign, true);
+    answerLast("CampaignsList", {{"campaigns", {campaignOf("c-1", matchesOf("CULLL"))}}});
+    EXPECT_TRUE(list().m_mainPanel->activeSelf());
+    EXPECT_FALSE(levels().m_mainPanel->activeSelf());
+    list().m_homeButton->press();
+    frames(1);
+    EXPECT_FALSE(list().m_mainPanel->activeSelf());
+    EXPECT_FALSE(levels().m_mainPanel->activeSelf());
+    EXPECT_FALSE(common::UIPanelTracker::hasPanels()) << "nothing of the campaign is left to step back to";
 }
 
 }  // namespace

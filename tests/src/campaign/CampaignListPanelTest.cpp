@@ -7,6 +7,8 @@
 #include <string>
 
 #include "CampaignFixture.h"
+#include "ioc/Context.h"
+#include "ioc/SceneView.h"
 
 namespace {
 
@@ -114,19 +116,20 @@ TEST_F(CampaignListPanel, TheRewardSlotsOfTheLastMatchSitByHowManyRewardsItHas) 
         matches[4]["rewards"]["rewardsArray"] = c.rewards;
         openWith({campaignOf("c-1", matches)});
         ASSERT_EQ(cells().size(), 1u);
-        const CampaignRewardSlots& slots = cells()[0]->rewardSlots;
-        EXPECT_EQ(cells()[0]->m_rewardsHeaderText->text(), "Rewards");
-        EXPECT_EQ(slots.coinSlot->activeSelf(), c.coinShown);
-        EXPECT_EQ(slots.cardSlot->activeSelf(), c.cardShown);
+        const SinglePlayerCampaignItemView& cell = *cells()[0];
+        EXPECT_EQ(cell.m_rewardsHeaderText->text(), "Rewards");
+        EXPECT_EQ(cell.m_rewardCoinsObject->activeSelf(), c.coinShown);
+        EXPECT_EQ(cell.m_rewardCardsObject->activeSelf(), c.cardShown);
         if (c.coinShown) {
-            EXPECT_FLOAT_EQ(slots.coinSlot->transform().localPosition().x, c.coinX);
-            EXPECT_EQ(spriteOf(slots.coinImage.get()), c.coinPicture);
+            EXPECT_FLOAT_EQ(cell.m_rewardCoinsObject->transform().localPosition().x, c.coinX);
+            EXPECT_EQ(spriteOf(cell.rewardCoinImage.get()), c.coinPicture);
         }
         if (c.cardShown) {
-            EXPECT_FLOAT_EQ(slots.cardSlot->transform().localPosition().x, c.cardX);
-            EXPECT_EQ(slots.cardNameText->text(), "Cover Drive");
-            EXPECT_EQ(slots.cardTitleText->text(), "Cover Drive");
-            EXPECT_EQ(slots.cardLevelNameText->text(), "Rare");
+            EXPECT_FLOAT_EQ(cell.m_rewardCardsObject->transform().localPosition().x, c.cardX);
+            EXPECT_EQ(cell.m_cardNameText->text(), "Cover Drive");
+            EXPECT_EQ(cell.m_rewardsCardNameText->text(), "Cover Drive");
+            EXPECT_EQ(cell.m_cardLevelNameText->text(), "Rare");
+            EXPECT_EQ(spriteOf(cell.playerType.get()), "Scoreboard-SPR_BatIcon");
         }
     }
 }
@@ -136,13 +139,13 @@ TEST_F(CampaignListPanel, ACellReadsOnlyMatchesThatExist) {
     openWith({campaignOf("c-1", done, 0, 5), campaignOf("c-2", matchesOf("CUL")), campaignOf("c-3", json::array())});
     ASSERT_EQ(cells().size(), 3u);
     EXPECT_EQ(cells()[0]->m_rewardsHeaderText->text(), "Rewarded") << "its fifth match is won";
-    EXPECT_TRUE(cells()[0]->rewardSlots.coinSlot->activeSelf());
+    EXPECT_TRUE(cells()[0]->m_rewardCoinsObject->activeSelf());
     for (std::size_t i : {1u, 2u}) {
         SCOPED_TRACE(i);
         // Fewer than five matches: there is no reward match to show.
         EXPECT_EQ(cells()[i]->m_rewardsHeaderText->text(), "Rewards");
-        EXPECT_FALSE(cells()[i]->rewardSlots.coinSlot->activeSelf());
-        EXPECT_FALSE(cells()[i]->rewardSlots.cardSlot->activeSelf());
+        EXPECT_FALSE(cells()[i]->m_rewardCoinsObject->activeSelf());
+        EXPECT_FALSE(cells()[i]->m_rewardCardsObject->activeSelf());
     }
 }
 
@@ -160,6 +163,11 @@ TEST_F(CampaignListPanel, ARecycledCellTakesTheOpenButtonAndStarOfItsNewCampaign
     EXPECT_FLOAT_EQ(again.gameObject().transform().localPosition().x, cells()[0]->lockedOpenButtonX);
     EXPECT_EQ(spriteOf(again.gameObject().getComponent<engine::Image>()), "") << "the locked look again";
     EXPECT_EQ(spriteOf(cells()[0]->starImage.get()), "KKDORMALT") << "a name that is no plain name is never a path";
+
+    json unknown = campaignOf("c-3", matchesOf("ULLLL"));
+    unknown["starName"] = "Jonah Pike";
+    openWith({unknown});
+    EXPECT_EQ(spriteOf(cells()[0]->starImage.get()), "KKDORMALT") << "a star without a picture";
 }
 
 TEST_F(CampaignListPanel, TheOpenButtonOpensTheLevelsAndTheListStaysBehind) {
@@ -205,6 +213,13 @@ TEST_F(CampaignListPanel, DisablingAndEnablingTheViewsLeavesTheirListenersOnce) 
     EXPECT_EQ(count(levels().m_backButton), back);
     EXPECT_EQ(back, 2u) << "the back step and the fetch of the list";
     EXPECT_TRUE(levels().campaignMatchUnlockList.empty()) << "disabling empties the unlock mirror";
+}
+
+TEST_F(CampaignListPanel, TheContextBuildsEverythingItBinds) {
+    ioc::Context* context = ioc::contextFor(list().gameObject());
+    ASSERT_NE(context, nullptr);
+    const auto problems = context->validate();
+    EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
 }
 
 }  // namespace

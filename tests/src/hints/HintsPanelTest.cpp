@@ -7,6 +7,7 @@
 
 #include "RootFixture.h"
 #include "ShellStandIn.h"
+#include "common/ApplicationPanel.h"
 #include "data/IPlayer.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -63,6 +64,19 @@ TEST_F(HintsPanel, TheContextBuildsEverythingItBinds) {
     EXPECT_EQ(context->validate(), std::vector<std::string>{});
 }
 
+TEST_F(HintsPanel, TheBackKeyCountsThePanelOpenOnlyWhileItShows) {
+    common::ApplicationPanel* marker = nullptr;
+    for (auto* panel : engine::GameObject::findObjectsOfType<common::ApplicationPanel>(true)) {
+        if (panel->role() == common::ApplicationPanel::Role::Hints) marker = panel;
+    }
+    ASSERT_NE(marker, nullptr);
+    EXPECT_FALSE(marker->gameObject().activeInHierarchy());
+    open();
+    EXPECT_TRUE(marker->gameObject().activeInHierarchy());
+    get<mainmenu::v2::UICanvasTypeSignal>()->dispatch(CanvasType::Hints, false);
+    EXPECT_FALSE(marker->gameObject().activeInHierarchy());
+}
+
 TEST_F(HintsPanel, TheRequestsCarryOnlyWhatTheBackendReads) {
     open();
     const backend::Request fetch = transport->last();
@@ -82,6 +96,7 @@ TEST_F(HintsPanel, ThePacksShowInOrderAndASecondFetchReplacesThem) {
     open();
     answerPacks(kPacks);
     EXPECT_EQ(view().m_availableHints->text(), "3");
+    EXPECT_EQ(view().m_coinsCountText->text(), "500");
     ASSERT_EQ(view().packViews().size(), 2u);
     EXPECT_EQ(pack(0).m_packID->text(), "1");
     EXPECT_EQ(pack(0).m_packName->text(), "5 Hints");
@@ -220,6 +235,7 @@ TEST_F(GuestHintsPanel, AGuestsPurchaseSendsNothingAndOffersLoginForThreeSeconds
     runSeconds(1.f);
     EXPECT_FALSE(view().m_loginPopUp->activeSelf());
     EXPECT_EQ(get<data::IPlayer>()->meta().coins, 500);
+    EXPECT_EQ(view().m_coinsCountText->text(), "");
 }
 
 }  // namespace
