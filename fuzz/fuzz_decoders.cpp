@@ -1,6 +1,7 @@
 // Fuzzes the typed decoders of backend answers and pushes. The first byte picks the decoder, the rest
 // is the JSON text of its input: player record parts, cards and decks, turn records, the match
-// summary and its parts, the scorecard, rewards, hint objects, friends and the sign-in answers.
+// summary and its parts, the scorecard, rewards, hint objects, friends, the sign-in answers, and the
+// quest, referral and custom offer answers.
 // Decoders report through their error text, so the run stays quiet.
 
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/Document.h"
+#include "customoffers/CustomOffers.h"
 #include "data/Card.h"
 #include "data/CreateTournamentInfo.h"
 #include "data/FriendsList.h"
@@ -43,6 +45,8 @@
 #include "login/SignInAnswers.h"
 #include "mainmenu/HintConirmationData.h"
 #include "mainmenu/HintObject.h"
+#include "quests/Quest.h"
+#include "referral/Referral.h"
 #include "specialEvents/SpecialEventsRecords.h"
 
 namespace {
@@ -112,6 +116,16 @@ const std::vector<Decoder>& decoders() {
         },
         [](const nlohmann::json&, const backend::Document& doc) {
             (void)tw::specialEvents::SpecialEventsData::fromJson(doc);
+        },
+        [](const nlohmann::json&, const backend::Document& doc) {
+            (void)tw::quests::questTable(doc);
+            (void)tw::quests::claimedRewards(doc);
+        },
+        [](const nlohmann::json&, const backend::Document& doc) { (void)tw::referral::ReferralDetails::fromAnswer(doc); },
+        [](const nlohmann::json&, const backend::Document& doc) {
+            if (const auto items = tw::customoffers::offerItems(doc)) {
+                for (const auto& item : *items) (void)tw::customoffers::wholePercent(item.DiscountPercent());
+            }
         },
     };
     return all;
