@@ -18,11 +18,15 @@
 #include "common/ApplicationShell.h"
 #include "common/ShareSocial.h"
 #include "deck/DeckBootStrap.h"
+#include "achievementMissions/AchievementMissionBootStrap.h"
 #include "achievements/AchievementBootStrap.h"
+#include "campaign/CampaignBootStrap.h"
+#include "dailyAchievements/DailyAchievementBootStrap.h"
 #include "dailybonus/DailyBonusBootStrap.h"
 #include "fallback/FallBackModule.h"
 #include "friendchallenge/v2/FriendChallengeBootStrap.h"
 #include "gameWall/GameWallBootStrap.h"
+#include "hints/HintsBootStrap.h"
 #include "game/v2/GamePlayBootStrap.h"
 #include "internethandler/InternetHandlerBootStrap.h"
 #include "login/LoginBootStrap.h"
@@ -36,6 +40,7 @@
 #include "settings/SettingsBootStrap.h"
 #include "sessionExpire/SesssionExpiredBootStrap.h"
 #include "spalsh/SplashBootStrap.h"
+#include "specialEvents/SpecialEventsBootStrap.h"
 #include "uirootmanager/UIRootManagerBootStrap.h"
 
 namespace app {
@@ -128,7 +133,12 @@ void App::registerScenes(engine::Runtime& runtime) {
                                           tw::mainmenu::v2::CanvasType::Leaderboard,
                                           tw::mainmenu::v2::CanvasType::Achievements,
                                           tw::mainmenu::v2::CanvasType::DailyBonus,
-                                          tw::mainmenu::v2::CanvasType::Tournment});
+                                          tw::mainmenu::v2::CanvasType::Tournment,
+                                          tw::mainmenu::v2::CanvasType::Hints,
+                                          tw::mainmenu::v2::CanvasType::SpecialEvents,
+                                          tw::mainmenu::v2::CanvasType::Campaign,
+                                          tw::mainmenu::v2::CanvasType::AchievementMissions,
+                                          tw::mainmenu::v2::CanvasType::DailyAchievements});
         tw::profile::v2::buildProfileModule();
         tw::settings::v2::buildSettingsModule();
         tw::deck::buildDeckModule();
@@ -137,7 +147,12 @@ void App::registerScenes(engine::Runtime& runtime) {
         tw::leaderboard::v2::buildLeaderboardModule();
         tw::achievements::v2::buildAchievementModule();
         tw::dailybonus::v2::buildDailyBonusModule();
+        tw::dailyAchievements::v2::buildDailyAchievementModule();
+        tw::achievementMissions::v2::buildAchievementMissionModule();
         tw::tournaments::v2::buildTournamentModule();
+        tw::campaign::v2::buildCampaignModule();
+        tw::hints::v2::buildHintsModule();
+        tw::specialEvents::buildSpecialEventsModule();
         tw::matchmaking::buildMatchMakingModule();
     });
     // The match scene, loaded additively over the main menu by the matchmaking hand-off.

@@ -49,6 +49,9 @@ public:
     // Loads the first scene without running frames (for drivers that step the runtime themselves).
     bool start();
 
+    // How many frames run() runs (0: until quit).
+    void setFrameLimit(int frames) { settings_.frames = frames; }
+
     engine::Runtime& runtime() { return runtime_; }
     hosting::Host& host() { return runtime_.service<hosting::Host>(); }
 

@@ -186,7 +186,15 @@ bool Autoplay::runTour(AutoplayTour::When when) {
 
 bool Autoplay::tap(const std::string& path) {
     engine::GameObject* object = findActive(path);
-    if (object == nullptr) return false;
+    return object != nullptr && tapButton(*object, path);
+}
+
+bool Autoplay::tap(engine::GameObject& object) {
+    return object.activeInHierarchy() && tapButton(object, object.name());
+}
+
+bool Autoplay::tapButton(engine::GameObject& target, const std::string& path) {
+    engine::GameObject* object = &target;
     auto* button = object->getComponent<engine::Button>();
     if (button == nullptr || !button->isInteractable()) return false;
     // A tap where the player would put a finger.
@@ -314,6 +322,7 @@ void Autoplay::act() {
             acted(tap("LoginPanel/LoginButton"));
             break;
         case Screen::Hub:
+            if (closeMissionsAfterMatch()) break;
             // A tour under way goes on over the hub (its screens lie over it).
             if (tourAnnounced_ && runTour(options_.tours[tourIndex_]->when())) break;
             // Between the matchmaking panels and the match the hub shows for a moment: act only on
@@ -356,6 +365,32 @@ void Autoplay::act() {
         case Screen::Searching:
             break;
     }
+}
+
+bool Autoplay::closeMissionsAfterMatch() {
+    engine::GameObject* rows = findActive("AchievementMissionsScreen/Body/Rows");
+    if (rows == nullptr) {
+        missionsPrinted_ = false;
+        return false;
+    }
+    if (!missionsPrinted_) {
+        for (std::size_t i = 0; i < rows->childCount(); ++i) {
+            engine::GameObject& row = rows->child(i);
+            if (!row.activeInHierarchy() || row.destroyRequested()) continue;
+            const auto text = [&row](const char* name) {
+                const engine::GameObject* object = row.findChild(name);
+                const auto* t = object != nullptr ? object->getComponent<engine::Text>() : nullptr;
+                return t != nullptr ? t->text() : std::string("?");
+            };
+            say("achievement missions: " + text("AchievementName") + " " + text("IndicationText"));
+        }
+        missionsPrinted_ = true;
+    }
+    if (tap("AchievementMissionsScreen/Body/CloseButton")) {
+        say("achievement missions: closed");
+        cooldown_ = kActionPause;
+    }
+    return true;
 }
 
 void Autoplay::actOnMatch() {

@@ -102,6 +102,8 @@ public:
     std::optional<std::string> textAt(std::string_view path) const;
     // Taps the interactable button at `path` where a finger would land; false when it cannot yet.
     bool tap(const std::string& path);
+    // The same for a button found by looking (one of several rows of the same name).
+    bool tap(engine::GameObject& object);
     // Types into the input field at `path`.
     bool type(const std::string& path, const std::string& text);
     // Taps the interactable slider at `path` at `fraction` (0 to 1) of its width; false when it cannot yet.
@@ -121,6 +123,11 @@ private:
     void actOnMatch();
     void observeMatch();
     void reportFormError();
+    // The achievements a match brought close to completion, shown over the hub after its summary:
+    // printed once, then closed. True while the panel is up.
+    bool closeMissionsAfterMatch();
+    // Taps the button of `object`, named `path` in the warning of a cover that stays.
+    bool tapButton(engine::GameObject& object, const std::string& path);
     // Runs the current tour of `when`; true while such a tour is left to run.
     bool runTour(AutoplayTour::When when);
 
@@ -158,6 +165,7 @@ private:
     bool resultPrinted_ = true;
     std::size_t tourIndex_ = 0;  // the next tour of options_.tours to run or finish
     bool tourAnnounced_ = false;
+    bool missionsPrinted_ = false;
 };
 
 }  // namespace app

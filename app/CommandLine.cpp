@@ -12,14 +12,15 @@ std::variant<CommandLine, int> parseCommandLine(int argc, const char* const* arg
     line.settings = std::move(defaults);
     constexpr int most = 100'000'000;
 
-    CLI::App cli("Stumpwell, the phone client of a two-player cricket card game, running headless against its "
-                 "embedded backend.",
+    CLI::App cli("Stumpwell, the phone client of a two-player cricket card game, against its embedded backend. "
+                 "Where there is a display it opens a window to play in (the mouse or a finger taps and drags, "
+                 "Escape is the back key); elsewhere, or with --headless, it runs without one.",
                  "stumpwell");
     cli.set_version_flag("--version", std::string("stumpwell ") + STUMPWELL_VERSION, "Print the version and exit");
     cli.set_help_flag("-h,--help", "Print this help and exit");
     CLI::Option* frames = cli.add_option("--frames", line.settings.frames,
                    "Frames to run before quitting, 0 for no limit (default " + std::to_string(line.settings.frames) +
-                       "; with --autoplay, enough for the matches asked for)")
+                       " headless, no limit in a window; with --autoplay, enough for the matches asked for)")
         ->type_name("N")
         ->check(CLI::Range(0, most))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -28,12 +29,19 @@ std::variant<CommandLine, int> parseCommandLine(int argc, const char* const* arg
         ->type_name("FOLDER")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     cli.add_flag("--verbose", line.verbose, "Log every step, not only warnings and errors");
-    cli.add_flag("--autoplay", line.autoplay,
+    cli.add_flag("--headless", line.headless, "Run without a window even where there is a display");
+    CLI::Option* autoplay = cli.add_flag("--autoplay", line.autoplay,
                  "Play as a person would, through the widgets only, printing a line for every screen, ball, result "
                  "and step; ends back on the main menu");
     cli.add_option("--matches", line.matches, "With --autoplay: how many matches to play (default 1)")
         ->type_name("N")
         ->check(CLI::Range(0, most))
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    cli.add_option("--screenshots", line.screenshots,
+                   "With --autoplay: save a PNG of each screen it reaches into this folder (hub.png, match.png, ...), "
+                   "headless too")
+        ->type_name("FOLDER")
+        ->needs(autoplay)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     cli.add_flag("--guest", line.guest, "With --autoplay: play as the guest instead of registering a fresh player");
     bool lockstep = false;

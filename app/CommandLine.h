@@ -1,6 +1,7 @@
 #pragma once
 // The client's command line: the options over the default settings, --help and --version.
 
+#include <filesystem>
 #include <iosfwd>
 #include <variant>
 
@@ -15,6 +16,8 @@ struct CommandLine {
     bool autoplay = false;
     int matches = 1;
     bool guest = false;
+    bool headless = false;                // no window even where there is a display
+    std::filesystem::path screenshots;    // with --autoplay: a PNG of each screen it reaches; empty: none
 };
 
 // Reads argv over `defaults`. --help and --version print to `out` and give exit code 0; an unknown,

@@ -1,10 +1,12 @@
-// The Stumpwell client: runs headless against the embedded backend.
+// The Stumpwell client against the embedded backend, in a window where there is a display.
 //
-//   stumpwell [--frames N] [--data FOLDER] [--verbose] [--autoplay [--matches N] [--guest]] [--lockstep] [--help] [--version]
+//   stumpwell [--frames N] [--data FOLDER] [--verbose] [--headless] [--autoplay [--matches N] [--guest]
+//             [--screenshots FOLDER]] [--lockstep] [--help] [--version]
 //
 // With --autoplay it plays as a person would, through the widgets only, prints a line for every
 // screen, ball and result, and ends back on the hub after the matches (default one) and its visits
-// to the feature screens. A fresh player registers first (a guest with --guest).
+// to the feature screens. A fresh player registers first (a guest with --guest). In a window it plays
+// in real time, so a person can watch; --screenshots saves a picture of each screen it reaches.
 
 #include <cstdio>
 #include <iostream>
@@ -17,6 +19,7 @@
 #include "App.h"
 #include "Autoplay.h"
 #include "CommandLine.h"
+#include "Viewer.h"
 #include "engine/Time.h"
 #include "localbackend/StateStore.h"
 #include "log/Log.h"
@@ -39,7 +42,8 @@ int main(int argc, char** argv) {
     auto parsed = app::parseCommandLine(argc, argv, app::defaultSettings(argc > 0 ? argv[0] : "stumpwell"),
                                         std::cout, std::cerr);
     if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
-    auto& [settings, framesGiven, verbose, autoplay, matches, guest] = std::get<app::CommandLine>(parsed);
+    auto& [settings, framesGiven, verbose, autoplay, matches, guest, headless, screenshots] =
+        std::get<app::CommandLine>(parsed);
     if (verbose) logging::setConsoleLevel(logging::Level::Info);
     if (autoplay && !framesGiven) settings.frames = app::autoplayFrameLimit(matches);
 
@@ -52,6 +56,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     app::App& client = *made;
+    app::Viewer viewer(client.runtime(), {.headless = headless, .screenshots = screenshots, .frameSeconds = settings.frameSeconds, .window = {}});
+    // A person at the window decides when it ends.
+    if (viewer.windowed() && !framesGiven && !autoplay) client.setFrameLimit(0);
     int code = 0;
     if (autoplay) {
         app::AutoplayOptions options;
@@ -68,17 +75,20 @@ int main(int argc, char** argv) {
         };
         app::Autoplay player(client.runtime(), std::move(options));
         player.setKeepHistory(false);
-        code = client.run([&player] {
+        bool closed = false;  // the person closed the window: not a stall
+        code = client.run([&player, &viewer, &closed] {
             player.afterFrame();
-            return !player.finished();
+            closed = !viewer.afterFrame(player.screen() == app::Screen::None ? "" : app::screenName(player.screen()));
+            return !closed && !player.finished();
         });
-        if (code == 0 && !player.finished()) {
+        viewer.finish();
+        if (code == 0 && !closed && !player.finished()) {
             std::cerr << "autoplay: stopped after " << settings.frames << " frames on the "
                       << app::screenName(player.screen()) << " screen\n";
             code = 3;
         }
     } else {
-        code = client.run();
+        code = client.run([&viewer] { return viewer.afterFrame(""); });
     }
     logging::info("stumpwell exits");
     return code;

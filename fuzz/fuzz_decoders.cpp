@@ -38,10 +38,12 @@
 #include "gamemodels/Card.h"
 #include "gamemodels/UnlockRule.h"
 #include "gamemodels/UnlockedCard.h"
+#include "hints/HintsRecords.h"
 #include "log/Log.h"
 #include "login/SignInAnswers.h"
 #include "mainmenu/HintConirmationData.h"
 #include "mainmenu/HintObject.h"
+#include "specialEvents/SpecialEventsRecords.h"
 
 namespace {
 
@@ -104,6 +106,13 @@ const std::vector<Decoder>& decoders() {
         fromDocument<tw::mainmenu::HintConirmationData>(),
         fromScriptData<tw::login::AdminLoginResponseData>(),
         fromScriptData<tw::login::GuestResponseData>(),
+        [](const nlohmann::json&, const backend::Document& doc) { (void)tw::hints::v2::GetHintItems::fromJson(doc); },
+        [](const nlohmann::json&, const backend::Document& doc) {
+            (void)tw::hints::v2::HintPackPurchase::fromAnswer(doc, true);
+        },
+        [](const nlohmann::json&, const backend::Document& doc) {
+            (void)tw::specialEvents::SpecialEventsData::fromJson(doc);
+        },
     };
     return all;
 }

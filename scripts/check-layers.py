@@ -8,7 +8,10 @@ the link graph (`cmake --graphviz`), then fails when
   - a library links a library of a higher layer (a base or contracts library needing a feature one),
   - the libraries link in a cycle,
   - a file of a library includes a project header whose library it does not link, directly or not
-    (a header-only implementation that dodges a link shows up here).
+    (a header-only implementation that dodges a link shows up here),
+  - a library outside the machine layers (the window, the sound) links SDL or includes its headers,
+  - a library below the app links a machine layer: the system and the engine stay headless, and only
+    the executable decides whether there is a window or a sound card.
 """
 
 import os
@@ -19,6 +22,11 @@ import tempfile
 
 LAYERS = ["platform", "contracts", "base", "feature", "app"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s+<(SDL[^>]*)>')
+# The platform libraries that talk to the machine through SDL; only they may link or include it,
+# and only the app layer may link them.
+MACHINE_LAYERS = {"stumpwell_render", "stumpwell_sound"}
+SDL_TARGET = re.compile(r"SDL2", re.IGNORECASE)
 
 
 def read_libraries(build):
@@ -42,11 +50,14 @@ def read_links(build, names):
     labels = {node: label.split("\\n")[0]
               for node, label in re.findall(r'"(node\d+)"\s*\[\s*label\s*=\s*"([^"]+)"', text)}
     links = {name: set() for name in names}
+    outside = {name: set() for name in names}  # targets that are not the project's libraries
     for a, b in re.findall(r'"(node\d+)"\s*->\s*"(node\d+)"', text):
         a, b = labels.get(a), labels.get(b)
         if a in links and b in links and a != b:
             links[a].add(b)
-    return links
+        elif a in links and b is not None and b not in links:
+            outside[a].add(b)
+    return links, outside
 
 
 def owners(libraries):
@@ -118,7 +129,7 @@ def main():
     source = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     roots = [os.path.join(source, "platform"), os.path.join(source, "src"), os.path.join(source, "app")]
     libraries = read_libraries(build)
-    links = read_links(build, libraries)
+    links, outside = read_links(build, libraries)
     of = owners(libraries)
     faults = []
 
@@ -127,6 +138,17 @@ def main():
         for dep in sorted(links[name]):
             if LAYERS.index(libraries[dep]["layer"]) > rank:
                 faults.append(f"{name} ({libraries[name]['layer']}) links {dep} ({libraries[dep]['layer']})")
+
+    for name in sorted(libraries):
+        if name in MACHINE_LAYERS:
+            continue
+        for target in sorted(outside[name]):
+            if SDL_TARGET.search(target):
+                faults.append(f"{name} links {target}: only {', '.join(sorted(MACHINE_LAYERS))} may use SDL")
+        if libraries[name]["layer"] != "app":
+            for dep in sorted(links[name] & MACHINE_LAYERS):
+                faults.append(f"{name} ({libraries[name]['layer']}) links {dep}: only the app may open a window "
+                              "or a sound card")
 
     cycle = find_cycle(links)
     if cycle:
@@ -146,6 +168,10 @@ def main():
         for path in sorted(files[name]):
             with open(path, encoding="utf-8") as f:
                 for number, line in enumerate(f, 1):
+                    sdl = SYSTEM_INCLUDE.match(line)
+                    if sdl and name not in MACHINE_LAYERS:
+                        faults.append(f"{os.path.relpath(path, source)}:{number}: {name} includes <{sdl.group(1)}>: "
+                                      f"only {', '.join(sorted(MACHINE_LAYERS))} may use SDL")
                     m = INCLUDE.match(line)
                     if not m:
                         continue

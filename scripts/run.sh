@@ -9,4 +9,4 @@ cmake --preset release
 cmake --build --preset release -j "$(nproc)" --target stumpwell
 data="$(mktemp -d "${TMPDIR:-/tmp}/stumpwell-run.XXXXXX")"
 trap 'rm -rf "$data"' EXIT
-build/release/app/stumpwell --autoplay --data "$data/data" "$@"
+build/release/app/stumpwell --headless --autoplay --data "$data/data" "$@"

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "device/Sodium.h"
+#include "localbackend/DailyMissions.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/PlayerRecords.h"
 #include "log/Log.h"
@@ -58,6 +59,7 @@ bool addAccount(LocalBackend& backend, const std::string& loginName, const std::
                                     {"deviceOS", ""},
                                     {"signedInBefore", false}};
     backend.state()["players"][player.userId] = newPlayerRecord(player);
+    recordDailyMissionReferral(backend, player.userId, player.referralCodeUsed);
     return true;
 }
 

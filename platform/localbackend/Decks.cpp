@@ -5,6 +5,7 @@
 #include <string>
 
 #include "localbackend/CardCatalogue.h"
+#include "localbackend/DailyMissions.h"
 #include "localbackend/LocalBackend.h"
 #include "log/Log.h"
 
@@ -129,6 +130,7 @@ nlohmann::json upgradeCard(EventContext& context) {
     if (record->value("coins", 0) < cost) return failure("Not enough coins");
     (*record)["coins"] = record->value("coins", 0) - cost;
     (*owned)["level"] = level + 1;
+    countDailyMissionProgress(context.backend(), *context.playerId(), "cardUpgrades");
     return answer::script(
         {{"Response", "success"}, {"Message", "Upgraded to " + levelName(level + 1)}, {"playerHUDData", hud(*record)}});
 }
@@ -143,6 +145,7 @@ nlohmann::json unlockCard(EventContext& context) {
     if (record->value("coins", 0) < cost) return failure("Not enough coins");
     (*record)["coins"] = record->value("coins", 0) - cost;
     (*record)["cards"].push_back({{"name", name}, {"level", card->level}});
+    countDailyMissionProgress(context.backend(), *context.playerId(), "cardUnlocks");
     return answer::script({{"Response", "success"},
                            {"Message", "Card unlocked"},
                            {"playerHUDData", hud(*record)},

@@ -49,6 +49,14 @@ const nlohmann::json* findObject(const nlohmann::json& record, const std::string
     return it != record.end() && it->is_object() ? &*it : nullptr;
 }
 
+nlohmann::json* callerPlayerRecord(EventContext& context) {
+    if (!context.playerId()) return nullptr;
+    nlohmann::json& players = context.state()["players"];
+    if (!players.is_object()) return nullptr;
+    const auto it = players.find(*context.playerId());
+    return it != players.end() && it->is_object() ? &*it : nullptr;
+}
+
 nlohmann::json succeeded(nlohmann::json fields) {
     fields["Response"] = "success";
     return answer::script(std::move(fields));

@@ -24,6 +24,10 @@ std::vector<std::string> stringList(const nlohmann::json& list);
 // The object at `key` of a record that may not be one, or null when there is none.
 const nlohmann::json* findObject(const nlohmann::json& record, const std::string& key);
 
+class EventContext;
+// The player record of the signed-in caller, or null when the state has none.
+nlohmann::json* callerPlayerRecord(EventContext& context);
+
 // The answer {"Response": "success", ...fields} as script data.
 nlohmann::json succeeded(nlohmann::json fields = nlohmann::json::object());
 // The answer of a refused request: error data {field: reason} beside {"Response": "failure"}.

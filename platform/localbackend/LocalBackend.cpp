@@ -6,17 +6,23 @@
 #include "backend/Document.h"
 #include "device/Redaction.h"
 #include "localbackend/Accounts.h"
+#include "localbackend/CustomOffers.h"
 #include "localbackend/Achievements.h"
+#include "localbackend/Campaigns.h"
 #include "localbackend/DailyBonus.h"
+#include "localbackend/DailyMissions.h"
 #include "localbackend/Decks.h"
 #include "localbackend/Friends.h"
 #include "localbackend/GameWall.h"
+#include "localbackend/HintPacks.h"
 #include "localbackend/Leaderboards.h"
 #include "localbackend/Matchmaking.h"
 #include "localbackend/Match.h"
 #include "localbackend/MainMenu.h"
 #include "localbackend/PlayerRecords.h"
 #include "localbackend/Profile.h"
+#include "localbackend/Quests.h"
+#include "localbackend/Referrals.h"
 #include "localbackend/Tournaments.h"
 #include "log/Log.h"
 
@@ -55,10 +61,16 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
         registerFriendHandlers(*this);
         registerAchievementHandlers(*this);
         registerDailyBonusHandlers(*this);
+        registerDailyMissionHandlers(*this);
         registerGameWallHandlers(*this);
         registerProfileHandlers(*this);
         registerTournamentHandlers(*this);
         registerLeaderboardHandlers(*this);
+        registerQuestHandlers(*this);
+        registerReferralHandlers(*this);
+        registerCustomOfferHandlers(*this);
+        registerCampaignHandlers(*this);
+        registerHintPackHandlers(*this);
     }
 }
 

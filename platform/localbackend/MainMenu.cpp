@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "localbackend/HintPacks.h"
 #include "localbackend/LocalBackend.h"
 #include "log/Log.h"
 
@@ -43,9 +44,7 @@ nlohmann::json purchaseHints(EventContext& context) {
     } else {
         return refusal(hints > 1 ? "You already hold enough hints" : "Your hint count could not be read");
     }
-    if (coins < cost) return refusal("Not enough coins for " + std::to_string(count) + " hints");
-    (*record)["coins"] = coins - cost;
-    (*record)["hintTokens"] = hints + count;
+    if (!sellHints(*record, count, cost)) return refusal("Not enough coins for " + std::to_string(count) + " hints");
     return answer::script({{"Response", "SUCCESS"},
                            {"Message", "Hints bought"},
                            {"hintTokens", hints + count},

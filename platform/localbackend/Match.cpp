@@ -10,8 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "localbackend/Campaigns.h"
 #include "localbackend/CardCatalogue.h"
 #include "localbackend/Challenge.h"
+#include "localbackend/DailyMissions.h"
 #include "localbackend/Dealer.h"
 #include "localbackend/FinishedChallenges.h"
 #include "localbackend/JsonFields.h"
@@ -106,8 +108,11 @@ private:
     void scheduleBot(const std::string& challengeId, double delay);
     void botTurn(const std::string& challengeId);
     std::string botChoice(Table& table, const std::string& bot);
-    void finish(Table& table, std::optional<std::string> loserByGivingUp, EventContext* ctx);
-    json rewardPlayer(const std::string& playerId, Outcome outcome, int runsScored);
+    // Ends the match and sends each human seat its result; returns the result data of the requesting seat
+    // (empty without a request).
+    nlohmann::json finish(Table& table, std::optional<std::string> loserByGivingUp, EventContext* ctx);
+    // `paidCoins`: the coins already paid for the match (a campaign match pays its own reward only).
+    json rewardPlayer(const std::string& playerId, Outcome outcome, int runsScored, std::optional<int> paidCoins);
     json hintFor(Table& table, const std::string& playerId);
     void watch();
     void checkAbsence();
@@ -205,6 +210,13 @@ json Referee::setMatchFlag(EventContext& ctx) {
     match.inning = 1;
     match.turnCount = 0;
     match.innings = {Innings{challenge.batter, challenge.bowler}};
+    if (challenge.matchType == "campaign_match") {
+        // A chase only: the opponents' innings is the campaign's given one, one run short of the target.
+        const int target = intField(*table->document, "target");
+        match.innings = {Innings{challenge.bowler, challenge.batter, std::max(0, target - 1), 0, true, false},
+                         Innings{challenge.batter, challenge.bowler}};
+        match.inning = 2;
+    }
     match.nextPlayer = challenge.bowler;
     match.readyDue.reset();
     challenge.status = "playing";
@@ -294,7 +306,9 @@ std::optional<std::string> Referee::play(const std::string& challengeId, const s
                  {"looserCardName", loserCard},
                  {"looserCardLevel", levelName(ball.wicket ? level : delivery.level)},
                  {"winnerCardType", typeOf(winnerCard, ball.wicket ? CardRole::Bowling : CardRole::Batting)},
-                 {"looserCardType", typeOf(loserCard, ball.wicket ? CardRole::Batting : CardRole::Bowling)}});
+                 {"looserCardType", typeOf(loserCard, ball.wicket ? CardRole::Batting : CardRole::Bowling)},
+                 // Each side's runs when it happened; a seat's result gives them as its own and the opponent's.
+                 {"runsAt", {{batter, total}, {bowler, inning == 2 ? match.innings[0].total : 0}}}});
         }
         record["turnCompleted"] = true;
         record["inningsDone"] = inningsDone;
@@ -405,15 +419,18 @@ void Referee::botTurn(const std::string& challengeId) {
     backend_.save();
 }
 
-json Referee::rewardPlayer(const std::string& playerId, Outcome outcome, int runsScored) {
-    const int gold = outcome == Outcome::Won ? rules_.winCoins : outcome == Outcome::Drawn ? rules_.drawCoins
-                                                                                           : rules_.lossCoins;
+json Referee::rewardPlayer(const std::string& playerId, Outcome outcome, int runsScored,
+                           std::optional<int> paidCoins) {
+    const int gold = paidCoins                  ? *paidCoins
+                     : outcome == Outcome::Won   ? rules_.winCoins
+                     : outcome == Outcome::Drawn ? rules_.drawCoins
+                                                 : rules_.lossCoins;
     const int xp = outcome == Outcome::Won ? rules_.winXp : outcome == Outcome::Drawn ? rules_.drawXp : rules_.lossXp;
     auto& players = backend_.state()["players"];
     json hud = {{"honor", 0}, {"playerCrickCoins", 0}, {"xpRank", 1}, {"playerLevel", ""}, {"gold", gold}, {"xp", xp}};
     if (players.is_object() && players.contains(playerId) && players[playerId].is_object()) {
         auto& record = players[playerId];
-        record["coins"] = intField(record, "coins") + gold;
+        if (!paidCoins) record["coins"] = intField(record, "coins") + gold;
         record["xp"] = intField(record, "xp") + xp;
         record["xpRank"] = 1 + intField(record, "xp") / 100;
         record["matchesPlayed"] = true;
@@ -438,7 +455,8 @@ json Referee::rewardPlayer(const std::string& playerId, Outcome outcome, int run
             {"HUD", hud}};
 }
 
-void Referee::finish(Table& table, std::optional<std::string> loserByGivingUp, EventContext* ctx) {
+json Referee::finish(Table& table, std::optional<std::string> loserByGivingUp, EventContext* ctx) {
+    json requester = json::object();
     Challenge& challenge = table.challenge;
     MatchState& match = challenge.match;
     match.finished = true;
@@ -469,8 +487,20 @@ void Referee::finish(Table& table, std::optional<std::string> loserByGivingUp, E
         recordTournamentMatch(backend_, *table.document, seat.id, seat.name, outcomeName(outcome));
         if (seat.bot) continue;
         recordMatchStatistics(backend_, *table.document, seat.id, outcomeName(outcome));
-        json data = rewardPlayer(seat.id, outcome, mine);
-        data["keyMoment"] = match.keyMoments;
+        recordDailyMissionMatch(backend_, *table.document, seat.id, outcomeName(outcome));
+        std::optional<int> paid;
+        if (challenge.matchType == "campaign_match") {
+            paid = settleCampaignMatch(backend_, *table.document, seat.id, outcome == Outcome::Won);
+        }
+        json data = rewardPlayer(seat.id, outcome, mine, paid);
+        data["keyMoment"] = json::array();
+        for (json moment : match.keyMoments) {
+            const json runsAt = moment.value("runsAt", json::object());
+            moment.erase("runsAt");
+            moment["player1Runs"] = runsAt.value(seat.id, 0);
+            moment["player2Runs"] = runsAt.value(challenge.opponentOf(seat.id), 0);
+            data["keyMoment"].push_back(std::move(moment));
+        }
         data["matchInterrupted"] = loserByGivingUp.has_value();
         backend::PushKind kind = backend::PushKind::ChallengeDrawn;
         if (outcome == Outcome::Won) {
@@ -481,10 +511,12 @@ void Referee::finish(Table& table, std::optional<std::string> loserByGivingUp, E
             kind = backend::PushKind::ChallengeLost;
         }
         match.result[seat.id] = outcomeName(outcome);
+        if (ctx != nullptr && ctx->playerId() && *ctx->playerId() == seat.id) requester = data;
         deliver(ctx, seat.id, kind, {{"challenge", {{"challengeId", table.id}}}, {"scriptData", data}},
                 &match.resultsWaiting);
     }
     table.store();
+    return requester;
 }
 
 json Referee::getScoreCard(EventContext& ctx) {
@@ -505,14 +537,18 @@ json Referee::finishMatch(EventContext& ctx) {
     table->challenge.givenUpTurnCount = static_cast<int>(turnCount);
     const MatchState& match = table->match();
     // Giving up a match that already has its result changes nothing.
+    json fields = {{"showMessage", false}};
     if (!match.finished) {
         // A turn count (not -2) says the opponent left; that holds only while the opponent is to play.
         const std::string opponent = table->challenge.opponentOf(*ctx.playerId());
         const bool opponentLeft = turnCount >= 0 && match.started && match.nextPlayer == opponent;
-        finish(*table, opponentLeft ? opponent : *ctx.playerId(), &ctx);
+        const json result = finish(*table, opponentLeft ? opponent : *ctx.playerId(), &ctx);
+        // The answer that ended the match shows it; "matchInterrupted" says the caller lost by leaving.
+        fields = {{"showMessage", true}, {"matchInterrupted", !opponentLeft}, {"gold", result.value("gold", 0)},
+                  {"keyMoment", result.value("keyMoment", json::array())}};
     }
     table->store();
-    return succeeded();
+    return succeeded(fields);
 }
 
 namespace {

@@ -15,7 +15,9 @@
 //                      script push "JobSelectionMessage" {"StartMatch": true, "challengeId"} goes to each
 //   "PlayCard"         challenge event; cardname, IsHintUsed -> {"Response", "turnCount"}
 //   "GetScoreCard"     challengeId -> the caller's latest turn record (refused before the first play)
-//   "FinishMatch"      challengeId, turnCount -> {"Response"}; a running match is given up by the caller
+//   "FinishMatch"      challengeId, turnCount -> {"Response", "showMessage"}; a running match is given up by
+//                      the caller; when this request ended it, "showMessage" is true and the answer adds
+//                      "matchInterrupted" (the caller lost by leaving), "gold" and "keyMoment" of its result
 //   "SendChatMessage"  challengeId, textName -> {"Response"}; the opponent gets "JobSelectionMessage"
 //                      {"chatMessage": true, "textName", "challengeId"}
 //   "CheckMatchStatus" challengeId -> {"Response", "status", "nextPlayer", "turnCount", "inning",
@@ -30,7 +32,8 @@
 //   The hint is for the seat due next: "Try <display name>" of its hand card that does best against the
 //   ball bowled (the batter) or against the batter's hand (the bowler); empty for the other seat.
 // Result pushes: won / lost / drawn {"challenge": {"challengeId"}, "scriptData": {"WONBYRUNS" | "lostByRuns",
-//   "matchInterrupted", "gold", "xp", "keyMoment", "rewardData", "HUD"}}; "rewardData" "COINS" is the
+//   "matchInterrupted", "gold", "xp", "keyMoment", "rewardData", "HUD"}}; each key moment carries the
+//   receiver's and the opponent's runs at that ball ("player1Runs", "player2Runs"); "rewardData" "COINS" is the
 //   bonus for winning (0 otherwise). A result push that finds its player away waits until the player
 //   is connected again.
 //

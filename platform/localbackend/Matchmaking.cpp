@@ -15,6 +15,7 @@
 #include "localbackend/JsonFields.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/Seeds.h"
+#include "localbackend/Campaigns.h"
 #include "localbackend/Tournaments.h"
 #include "log/Log.h"
 
@@ -121,6 +122,11 @@ nlohmann::json Matchmaker::startMatch(EventContext& ctx) {
     if (matchType == "skill_match" && !isTournamentEntrant(backend_, playerId, id)) {
         return answer::script({{"Response", "failure"}, {"Message", "You have not joined this tournament"}});
     }
+    if (matchType == "campaign_match") {
+        if (auto refusal = campaignMatchRefusal(backend_, playerId, id)) {
+            return answer::script({{"Response", "failure"}, {"Message", *refusal}});
+        }
+    }
     drop(playerId);  // asking again replaces the earlier request
     Waiting request{playerId, matchType, id, tutorial, 0};
 
@@ -215,7 +221,7 @@ void Matchmaker::pair(const Waiting& first, std::optional<Waiting> second, std::
     const Seat one = seatOf(first.playerId);
     const Seat two = second ? seatOf(second->playerId) : resident ? *resident : newBot();
     friendlyMatchPaired(backend_, one.id, two.id);
-    const int target = first.matchType == "campaign_match" ? std::uniform_int_distribution<int>(18, 42)(random_) : 0;
+    const int target = first.matchType == "campaign_match" ? campaignTarget(first.id).value_or(0) : 0;
     challenges(backend_.state())[challengeId] = {
         {"matchType", first.matchType}, {"tournamentId", first.id}, {"status", "toss"},
         {"players", {one.json(), two.json()}}, {"target", target}, {"hands", nlohmann::json::object()}};
@@ -284,9 +290,13 @@ void Matchmaker::decideJobs(nlohmann::json& challenge, const std::string& winner
     const std::string winner = textField(challenge, "tossWinner");
     const auto* other = otherSeat(challenge, winner);
     const std::string loser = other != nullptr ? textField(*other, "id") : "";
-    challenge["winnerJob"] = winnerJob;
-    challenge["batter"] = winnerJob == "batting" ? winner : loser;
-    challenge["bowler"] = winnerJob == "batting" ? loser : winner;
+    // A campaign match is a chase: the player bats and the bot bowls, whatever was chosen.
+    const std::string job = textField(challenge, "matchType") != "campaign_match" ? winnerJob
+                            : other != nullptr && flagField(*other, "bot")    ? "batting"
+                                                                             : "bowling";
+    challenge["winnerJob"] = job;
+    challenge["batter"] = job == "batting" ? winner : loser;
+    challenge["bowler"] = job == "batting" ? loser : winner;
     challenge["status"] = "jobs";
 }
 

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "localbackend/DailyMissions.h"
 #include "localbackend/EventContext.h"
 #include "localbackend/JsonFields.h"
 #include "localbackend/LocalBackend.h"
@@ -229,6 +230,7 @@ public:
         t["metaData"] = {{"createdBy", record != nullptr ? textField(*record, "email") : std::string()}};
         t["creator"] = *ctx.playerId();
         all[tid] = t;
+        if (kind == "userCreatedPrivate") countDailyMissionProgress(ctx.backend(), *ctx.playerId(), "privateTournaments");
         return answer::script({{"Response", "success"},
                                {"Message", "Tournament created"},
                                {"tournamentCode", code},

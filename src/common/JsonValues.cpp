@@ -24,6 +24,24 @@ int whole(const json& record, const char* key) {
     return static_cast<int>(value);
 }
 
+std::int64_t wholeLong(const json& record, const char* key) {
+    if (!record.is_object()) return 0;
+    const auto it = record.find(key);
+    if (it == record.end()) return 0;
+    if (it->is_number_unsigned()) {
+        const auto value = it->get<std::uint64_t>();
+        return value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+                   ? static_cast<std::int64_t>(value)
+                   : 0;
+    }
+    if (it->is_number_integer()) return it->get<std::int64_t>();
+    if (!it->is_number_float()) return 0;
+    const double value = it->get<double>();
+    // Beyond 64 bits (or not a number) is taken as missing rather than wrapped.
+    if (!(value >= -9.2e18 && value <= 9.2e18)) return 0;
+    return static_cast<std::int64_t>(value);
+}
+
 std::string text(const json& record, const char* key) {
     if (!record.is_object()) return {};
     const auto it = record.find(key);

@@ -2,6 +2,7 @@
 // Lenient readers of answer fields: a missing field or one of another type reads as the default
 // (0, empty text, false), so a partial answer never throws.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@ namespace com::tarnwickgames::common::json_values {
 const nlohmann::json& child(const nlohmann::json& record, const char* key);
 // A number in 32-bit range, truncated; anything else 0.
 int whole(const nlohmann::json& record, const char* key);
+// An integral number in 64-bit range; anything else 0.
+std::int64_t wholeLong(const nlohmann::json& record, const char* key);
 std::string text(const nlohmann::json& record, const char* key);
 bool flag(const nlohmann::json& record, const char* key);
 // Any number as a float; anything else 0.

@@ -100,6 +100,8 @@ public:
     virtual void AddNextCard(const CardList& cards) = 0;
     // Marks turn n (counted from 1) done; a turn outside the arrays is logged and ignored.
     virtual void UpdateTurnCheck(int n) = 0;
+    // Stores the record of turn n (counted from 1); a turn outside the arrays is logged and ignored.
+    virtual void UpdateTurnInfo(int n, TurnData turn) = 0;
     // Clears every turn flag and record (nothing while the arrays do not exist).
     virtual void SetupInnings() = 0;
     virtual void SetInnings(std::optional<int> n) = 0;

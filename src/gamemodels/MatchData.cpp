@@ -76,6 +76,14 @@ void MatchData::UpdateTurnCheck(int n) {
     (*turnChecks)[static_cast<std::size_t>(n) - 1] = true;
 }
 
+void MatchData::UpdateTurnInfo(int n, TurnData turn) {
+    if (!turnInfo || n < 1 || static_cast<std::size_t>(n) > turnInfo->size()) {
+        logging::warn("MatchData: turn " + std::to_string(n) + " is outside the match; record not kept");
+        return;
+    }
+    (*turnInfo)[static_cast<std::size_t>(n) - 1] = std::move(turn);
+}
+
 void MatchData::SetupInnings() {
     if (turnChecks) std::fill(turnChecks->begin(), turnChecks->end(), false);
     if (turnInfo) std::fill(turnInfo->begin(), turnInfo->end(), std::nullopt);

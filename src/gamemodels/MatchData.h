@@ -81,6 +81,7 @@ public:
     void AddCardToInHand(const CardPtr& card) override;
     void AddNextCard(const CardList& cards) override { nextInCards = cards; }
     void UpdateTurnCheck(int n) override;
+    void UpdateTurnInfo(int n, TurnData turn) override;
     void SetupInnings() override;
     void SetInnings(std::optional<int> n) override { currentInnings = n; }
     void Clear() override;

@@ -5,6 +5,7 @@
 #include "asyncloader/AsyncLoaderView.h"
 #include "async/IGameStateHandler.h"
 #include "customoffers/CustomOffersCommand.h"
+#include "customoffers/CustomOffersService.h"
 #include "data/Player.h"
 #include "deck/DeckCommands.h"
 #include "deck/DeckSignals.h"
@@ -12,6 +13,8 @@
 #include "fallback/FallBackMediator.h"
 #include "fallback/FallBackSignals.h"
 #include "fallback/FallBackView.h"
+#include "game/GamePlayService.h"
+#include "game/GamePlaySignals.h"
 #include "game/v2/IMatchInfo.h"
 #include "gamemodels/ChallengeInfo.h"
 #include "gamemodels/MatchCompletedInfo.h"
@@ -78,6 +81,10 @@ void MainContext::mapBindings() {
                mainmenu::v2::UICanvasTypeSignal, ApplicableAchievementRequestSignal, OnEnableMatchMakingSignal,
                notification::SendFailureMessageSignal, MissionChallenegPlaySignal, MissionCreateTournamentSignal,
                RateMeEnableSignal, DisabledExitPopupSignal>(in);
+    // What the fallback command hands to the first-generation match screen; a match context rebinds
+    // the finish answer's signal when it starts.
+    bindShared<game::PlayRandomCardSignal, game::FinishMatchSignal, game::FinishDataResponseSignal>(in);
+    in.bind<game::IGamePlayService>().to<game::GamePlayService>().toSingleton();
 
     v2_Bindings();
 
@@ -100,6 +107,9 @@ void MainContext::mapBindings() {
     commands.bind<FallBackReadyToDispatchSignal>().to<FallBackCommand>();
     commands.bind<UpdateMatchDataSignal>().to<UpdateMatchDataCommand>();
     commands.bind<GettingCustomOffersListSignal>().to<customoffers::CustomOffersCommand>();
+    // What the offers command needs, until the offers panel's context binds its own.
+    bindShared<customoffers::CustomOfferDataSignal>(in);
+    in.bind<customoffers::ICustomOffersService>().to<customoffers::CustomOffersService>().toSingleton().crossContext();
 
     rebindShared<deck::UpdateItemSignal, deck::DeckUpdateResponseSignal, deck::GetCardInfoSignal,
                  deck::GetCardInfoSignalResponse, deck::CardDetailsSignal, deck::DeckReplaceCardSignal,

@@ -133,6 +133,8 @@ void buildHeader(engine::GameObject& panel, MainMenuView& view) {
     view.m_coins = &ui::label(header, "Coins", "0", 34, {120.f, 10.f}, {160.f, 48.f});
     ui::label(header, "CrickCoinsLabel", "Crick coins", 24, {280.f, 50.f}, {160.f, 36.f});
     view.m_crickCoins = &ui::label(header, "CrickCoins", "0", 34, {280.f, 10.f}, {160.f, 48.f});
+    ui::label(header, "HintsLabel", "Hints", 24, {120.f, -45.f}, {160.f, 30.f});
+    view.m_hints = &ui::label(header, "Hints", "0", 30, {280.f, -45.f}, {160.f, 40.f});
 }
 
 void buildChampion(engine::GameObject& panel, MainMenuView& view) {

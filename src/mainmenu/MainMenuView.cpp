@@ -206,6 +206,7 @@ void MainMenuView::setCoins(const data::PlayerMetaData& meta) {
 
 void MainMenuView::setHud(const data::PlayerMetaData& meta) {
     setText(m_crickCoins, std::to_string(meta.cricketCoins));
+    setText(m_hints, std::to_string(meta.availableHintCount));
     setText(m_playerLevel, meta.playerLevel);
     setText(m_playerRank, meta.xpRank != 0 ? "Rank: " + std::to_string(meta.xpRank) : std::string("Rank: NA"));
 }

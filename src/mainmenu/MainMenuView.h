@@ -70,6 +70,8 @@ public:
     // Texts.
     engine::Ref<engine::Text> m_playerName, m_coins, m_crickCoins, m_playerLevel, m_playerRank,
         m_tutorialDescriptionText, m_confirmationText, m_friendsOnlineCountText, m_tutorialHeaderName;
+    // The player's hint tokens in the header.
+    engine::Ref<engine::Text> m_hints;
     // Images.
     engine::Ref<engine::Image> m_tutorialImage, m_tutorialHandImage, m_tutorialModuleHandImage, m_champDailyBonus,
         m_champGamewall, m_champMessages;

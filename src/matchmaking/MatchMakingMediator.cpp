@@ -114,6 +114,8 @@ void MatchMakingMediator::onShowMatchNotFound() {
 
 void MatchMakingMediator::onDoneMatchMaking() {
     view().OnShow(false);
+    // The versus popup of a campaign match keeps its team names and never times out: the match closes it.
+    enableLookingFor_->dispatch(false);
     canvas_->dispatch(CanvasType::MainMenu, false);
 }
 

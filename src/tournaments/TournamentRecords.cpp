@@ -2,13 +2,13 @@
 
 #include "common/JsonValues.h"
 #include "log/Log.h"
+#include "tournaments/TournamentFields.h"
 
 namespace com::tarnwickgames::tournaments::v2 {
 namespace {
 
 using nlohmann::json;
 using common::json_values::child;
-using common::json_values::flag;
 using common::json_values::fraction;
 using common::json_values::text;
 using common::json_values::texts;
@@ -21,45 +21,7 @@ bool isUserCreatedKind(std::string_view kind) { return kind == kUserCreatedPriva
 
 Tournament Tournament::fromJson(const json& n) {
     Tournament t;
-    if (!n.is_object()) return t;
-    t.name = text(n, "name");
-    t.description = text(n, "description");
-    t.type = text(n, "type");
-    t.tournamentCode = whole(n, "tournamentCode");
-    t.level = text(n, "level");
-    t.occurance = text(n, "occurance");
-    t.eliminationType = text(n, "eliminationType");
-    t.minPlayers = whole(n, "minPlayers");
-    t.maxPlayers = whole(n, "maxPlayers");
-    t.value = whole(n, "value");
-    t.tournamentId = text(n, "tid");
-    t.timeLeftForRegistration = whole(n, "timeLeftForRegistration");
-    t.timeLeftForTournamentStart = whole(n, "timeLeftForTournamentStart");
-    t.timeLeftForTournamentEnd = whole(n, "timeLeftForTournamentEnd");
-    t.timeLeftForRegistrationStart = whole(n, "timeLeftForRegistrationStart");
-    t.isPart = flag(n, "isPart");
-    t.passwordProtected = flag(n, "passwordProtected");
-    t.cardsRestriction = flag(n, "cardsRestriction");
-    t.joiningMessage = text(n, "joiningMessage");
-    t.cardLevel = text(n, "cardLevel");
-    t.maximumCardLevel = whole(n, "maximumCardLevel");
-    t.maximumCardsLevel = text(n, "maximumCardsLevel");
-    t.rules = texts(n, "rulesList");
-    const json& rewards = child(n, "rewardValuesList");
-    t.rewards.type = text(rewards, "type");
-    t.rewards.values = texts(rewards, "values");
-    const json& fee = child(n, "fee");
-    t.fee.type = text(fee, "type");
-    t.fee.value = whole(fee, "value");
-    const json& claim = child(n, "canClaim");
-    t.claim.claimValue = whole(claim, "claimValue");
-    t.claim.claimType = text(claim, "claimType");
-    t.isClaimed = flag(n, "isClaimed");
-    t.tournamentType = whole(n, "tournamentType");
-    t.isComputing = flag(n, "isComputing");
-    t.typeOfTournament = text(n, "typeOfTournament");
-    t.password = text(n, "password");
-    t.meta.createdBy = text(child(n, "metaData"), "createdBy");
+    readTournamentFields(t, n);
     return t;
 }
 

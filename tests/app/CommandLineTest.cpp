@@ -27,7 +27,7 @@ Outcome parse(std::vector<const char*> args) {
 
 TEST(CommandLine, EveryOptionIsRead) {
     const Outcome o = parse({"--frames", "12", "--data", "/tmp/x", "--verbose", "--autoplay", "--matches", "3",
-                             "--guest"});
+                             "--guest", "--headless", "--screenshots", "/tmp/shots"});
     ASSERT_TRUE(std::holds_alternative<app::CommandLine>(o.result)) << o.err;
     const auto& line = std::get<app::CommandLine>(o.result);
     EXPECT_EQ(line.settings.frames, 12);
@@ -37,6 +37,8 @@ TEST(CommandLine, EveryOptionIsRead) {
     EXPECT_TRUE(line.autoplay);
     EXPECT_EQ(line.matches, 3);
     EXPECT_TRUE(line.guest);
+    EXPECT_TRUE(line.headless);
+    EXPECT_EQ(line.screenshots, "/tmp/shots");
     EXPECT_TRUE(o.out.empty());
     EXPECT_TRUE(o.err.empty());
 }
@@ -48,7 +50,8 @@ TEST(CommandLine, NothingGivenKeepsTheDefaults) {
     EXPECT_EQ(line.settings.frames, app::AppSettings{}.frames);
     EXPECT_FALSE(line.framesGiven);
     EXPECT_EQ(line.settings.dataFolder, "/default/data");
-    EXPECT_FALSE(line.verbose || line.autoplay || line.guest);
+    EXPECT_FALSE(line.verbose || line.autoplay || line.guest || line.headless);
+    EXPECT_TRUE(line.screenshots.empty());
     EXPECT_EQ(line.matches, 1);
 }
 
@@ -56,7 +59,8 @@ TEST(CommandLine, HelpAndVersionPrintAndExitZero) {
     const Outcome help = parse({"--autoplay", "--help"});
     ASSERT_TRUE(std::holds_alternative<int>(help.result));
     EXPECT_EQ(std::get<int>(help.result), 0);
-    for (const char* option : {"--frames", "--data", "--verbose", "--autoplay", "--matches", "--guest", "--version"}) {
+    for (const char* option : {"--frames", "--data", "--verbose", "--autoplay", "--matches", "--guest", "--headless", "--screenshots",
+                               "--version"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     EXPECT_NE(help.out.find("/default/data"), std::string::npos) << "the help names the data folder in use";
@@ -81,6 +85,8 @@ TEST(CommandLine, AWrongOrIncompleteOptionExitsTwoWithOneLine) {
         {{"--frames", "12x"}, "--frames"},
         {{"--colour"}, "--colour"},
         {{"extra"}, "extra"},
+        {{"--screenshots"}, "--screenshots"},
+        {{"--screenshots", "shots"}, "--autoplay"},  // screenshots are of the screens the autoplay reaches
     };
     for (const auto& c : cases) {
         const Outcome o = parse(c.args);

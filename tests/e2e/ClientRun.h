@@ -10,6 +10,9 @@
 #include "Autoplay.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "localbackend/BackendThread.h"
+#include "localbackend/DailyBonus.h"
+#include "localbackend/LocalBackend.h"
 
 namespace e2e {
 
@@ -54,6 +57,20 @@ public:
         const auto& lines = player_.lines();
         for (std::size_t i = lines.size() > kShownLines ? lines.size() - kShownLines : 0; i < lines.size(); ++i) text += "\n  " + lines[i];
         return text;
+    }
+
+    // Sets the embedded backend's clock (and so its date) on the backend's own thread.
+    void setBackendClock(std::int64_t epochSeconds) {
+        app_.host().backendThread()->call(
+            [epochSeconds](localbackend::LocalBackend& backend) { localbackend::setBackendClock(backend, epochSeconds); });
+    }
+
+    // Whether the player printed a line starting with `start`.
+    bool said(const std::string& start) const {
+        for (const auto& line : player_.lines()) {
+            if (line.rfind(start, 0) == 0) return true;
+        }
+        return false;
     }
 
     bool started() const { return started_; }

@@ -9,8 +9,6 @@
 #include "ClientRun.h"
 #include "DailyBonusTour.h"
 #include "TempFolder.h"
-#include "localbackend/DailyBonus.h"
-#include "localbackend/BackendThread.h"
 #include "localbackend/LocalBackend.h"
 
 namespace {
@@ -26,43 +24,30 @@ app::AutoplayOptions touring(std::optional<app::Credentials> registerAs = std::n
     return options;
 }
 
-// Sets the backend's clock on its own thread.
-void setClock(e2e::ClientRun& run, std::int64_t epochSeconds) {
-    run.app().host().backendThread()->call(
-        [epochSeconds](localbackend::LocalBackend& backend) { localbackend::setBackendClock(backend, epochSeconds); });
-}
-
-bool said(const app::Autoplay& player, const std::string& start) {
-    for (const auto& line : player.lines()) {
-        if (line.rfind(start, 0) == 0) return true;
-    }
-    return false;
-}
-
 TEST(DailyBonusTour, ClaimedOnceADayByTheBackendsClock) {
     TempFolder folder;
     {
         e2e::ClientRun run(folder.path(), touring(app::Credentials{"e2e_bonus", "Long-enough-7"}));
         ASSERT_TRUE(run.started());
-        setClock(run, kNoon);
+        run.setBackendClock(kNoon);
         ASSERT_TRUE(run.runUntil([&] { return run.player().finished(); }, kRunFrames)) << run.where();
-        EXPECT_TRUE(said(run.player(), "daily bonus: Day 1: 50 coins")) << run.where();
-        EXPECT_TRUE(said(run.player(), "daily bonus: hub coins 500 -> 550")) << run.where();
+        EXPECT_TRUE(run.said("daily bonus: Day 1: 50 coins")) << run.where();
+        EXPECT_TRUE(run.said("daily bonus: hub coins 500 -> 550")) << run.where();
     }
     {
         e2e::ClientRun run(folder.path(), touring());
         ASSERT_TRUE(run.started());
-        setClock(run, kNoon + 3600);
+        run.setBackendClock(kNoon + 3600);
         ASSERT_TRUE(run.runUntil([&] { return run.player().finished(); }, kRunFrames)) << run.where();
-        EXPECT_TRUE(said(run.player(), "daily bonus: nothing to claim today")) << run.where();
-        EXPECT_FALSE(said(run.player(), "daily bonus: Day")) << run.where();
+        EXPECT_TRUE(run.said("daily bonus: nothing to claim today")) << run.where();
+        EXPECT_FALSE(run.said("daily bonus: Day")) << run.where();
     }
     {
         e2e::ClientRun run(folder.path(), touring());
         ASSERT_TRUE(run.started());
-        setClock(run, kNoon + 12 * 3600);  // the next midnight
+        run.setBackendClock(kNoon + 12 * 3600);  // the next midnight
         ASSERT_TRUE(run.runUntil([&] { return run.player().finished(); }, kRunFrames)) << run.where();
-        EXPECT_TRUE(said(run.player(), "daily bonus: Day 2: 75 coins")) << run.where();
+        EXPECT_TRUE(run.said("daily bonus: Day 2: 75 coins")) << run.where();
     }
 }
 

@@ -50,7 +50,7 @@ Outcome runClient(const fs::path& folder, int killAfterLines, int delayMicroseco
         ::close(out[0]);
         ::close(out[1]);
         const std::string data = folder.string();
-        ::execl(STUMPWELL_EXECUTABLE, STUMPWELL_EXECUTABLE, "--autoplay", "--data", data.c_str(),
+        ::execl(STUMPWELL_EXECUTABLE, STUMPWELL_EXECUTABLE, "--headless", "--autoplay", "--data", data.c_str(),
                 static_cast<char*>(nullptr));
         ::_exit(127);
     }

@@ -1,6 +1,6 @@
 #include "friendchallenge/v2/FriendChallengeView.h"
 
-#include "Utitlity/SaveSystem.h"
+#include "Utitlity/GuestRedirect.h"
 #include "common/AnalyticsFunctions.h"
 #include "common/AttributionFunctions.h"
 #include "common/AudioManager.h"
@@ -247,14 +247,8 @@ void FriendChallengeView::OnCloseAddFriendClicked() {
 }
 
 void FriendChallengeView::guestRedirect(bool toRegister) {
-    if (auto* audio = common::AudioManager::instance()) audio->Pause("Mainmenu");
-    Utitlity::SaveSystem::DeleteFilesWithExtension("*.dat");
-    if (toRegister) {
-        if (onEnableRegisterPanelSignal) onEnableRegisterPanelSignal->dispatch(true);
-    } else if (onEnableLoginPanelSignal) {
-        onEnableLoginPanelSignal->dispatch(true);
-    }
-    if (loadSceneSignal) loadSceneSignal->dispatch(async::SceneType::MainMenu, async::SceneLoadType::Unload);
+    Utitlity::GuestRedirect::Show(toRegister, onEnableLoginPanelSignal.get(), onEnableRegisterPanelSignal.get(),
+                                  loadSceneSignal.get());
 }
 
 void FriendChallengeView::OnGuestLogin() { guestRedirect(false); }

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BackendFixture.h"
+#include "localbackend/Campaigns.h"
 #include "localbackend/CardCatalogue.h"
 #include "localbackend/Match.h"
 #include "localbackend/Matchmaking.h"
@@ -111,9 +112,10 @@ protected:
 
     // Asks for a practice match and takes the bot, the toss and `job` if the toss lets it; the job push's
     // data comes back in `jobData`.
-    void pair(const std::string& job = "batting") {
+    void pair(const std::string& job = "batting", const std::string& matchType = "practice_match",
+              const std::string& id = "") {
         start = heard.size();
-        script(backend::Request::event("StartMultiplayerMatch").with("matchtype", "practice_match"));
+        script(backend::Request::event("StartMultiplayerMatch").with("matchtype", matchType).with("tournamentId", id));
         for (int i = 0; i < 200 && of(backend::PushKind::ChallengeStarted, start).empty(); ++i) step();
         ASSERT_EQ(of(backend::PushKind::ChallengeStarted, start).size(), 1u);
         challengeId = of(backend::PushKind::ChallengeStarted, start)[0].body["challenge"]["challengeId"];
@@ -174,6 +176,46 @@ protected:
     std::string me, challengeId;
     json jobData;
 };
+
+// A campaign match: refused until unlocked, then a chase of the campaign's target in which the player
+// bats whatever the job asked for; a win pays the campaign's reward and no other coins, once.
+TEST_F(MatchTest, ACampaignMatchIsAChaseOfItsTargetAndPaysOnlyItsReward) {
+    signUp();
+    const std::string matchId = "campaign-ashwood-m1";
+    const auto refused = script(backend::Request::event("StartMultiplayerMatch")
+                                    .with("matchtype", "campaign_match")
+                                    .with("tournamentId", matchId));
+    EXPECT_EQ(refused["Response"], "failure") << "locked";
+    ASSERT_EQ(script(backend::Request::event("CampaignMatchUnlock")
+                         .with("matchId", matchId)
+                         .with("campaignId", "campaign-ashwood")
+                         .with("gameCode", "Cricket"))["Response"],
+              "success");
+    const int coinsBefore = server->state()["players"][me]["coins"].get<int>();
+    const int target = localbackend::campaignTarget(matchId).value_or(-1);
+
+    ASSERT_NO_FATAL_FAILURE(pair("bowling", "campaign_match", matchId));
+    EXPECT_EQ(of(backend::PushKind::ChallengeStarted, start)[0].body["scriptData"]["target"], target);
+    EXPECT_EQ(jobData["Batter"], me) << "the player chases";
+    ready();
+    const auto result = playOut(Choice::Hint);
+    ASSERT_TRUE(result);
+    int inning = 0, runs = 0;
+    for (const auto& turn : of(backend::PushKind::ChallengeTurnTaken, start)) {
+        const json& card = turn.body["scriptData"]["scoreCard"];
+        if (!card.is_object()) continue;
+        inning = card["inning"];
+        runs = card["runs"];
+    }
+    EXPECT_EQ(inning, 2) << "one innings, the second";
+    const bool won = runs >= target;
+    EXPECT_EQ(result->kind, won ? backend::PushKind::ChallengeWon
+                                : runs == target - 1 ? backend::PushKind::ChallengeDrawn : backend::PushKind::ChallengeLost);
+    const int paid = server->state()["players"][me]["coins"].get<int>() - coinsBefore;
+    EXPECT_EQ(paid, won ? 60 : 0);
+    EXPECT_EQ(result->body["scriptData"]["HUD"]["gold"], coinsBefore + paid);
+    EXPECT_EQ(localbackend::campaignMatchRefusal(*server, me, matchId).has_value(), won) << "a won match is not played again";
+}
 
 // Every hand of every ball, from the first deal to the last record and across the innings change,
 // holds three cards of the seat's role; the hint names one of them.

@@ -91,8 +91,8 @@ TEST_F(FallBackTest, TheRootsFallBackCommandEndsWithoutHarm) {
     request("getJob");
     run(9.f);
     ASSERT_EQ(dispatched.size(), 1u);
-    // Its first-generation collaborators are bound by no live context: logged and dropped.
-    EXPECT_TRUE(log.mentions("FallBackCommand"));
+    // The root shares its first-generation collaborators: "getJob" ends it at once, quietly.
+    EXPECT_FALSE(log.mentions("FallBackCommand"));
     EXPECT_EQ(root().commandBinder().runningCount(), 0u);
     runtime.step(0.5f);
 }

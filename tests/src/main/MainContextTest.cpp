@@ -37,18 +37,19 @@ TEST_F(MainContextTest, LaterModulesResolveTheRootsSharedItems) {
     EXPECT_EQ(in.get<backend::Client>().get(), &client());
 }
 
-TEST_F(MainContextTest, EveryRootBindingButTheFirstGenerationFallBackCanBeBuilt) {
-    // The fallback command's collaborators belong to the first-generation match screen.
-    auto problems = root().validate();
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("FallBackCommand"), std::string::npos) << problems[0];
+TEST_F(MainContextTest, EveryRootBindingCanBeBuilt) {
+    // The fallback command's first-generation collaborators are shared by the root itself.
+    const auto problems = root().validate();
+    EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
-TEST_F(MainContextTest, FallBackDispatchInTheRootEndsWithoutEffect) {
-    logging::Capture log;
-    get<main::FallBackReadyToDispatchSignal>()->dispatch("getJob");
-    EXPECT_TRUE(log.contains("FallBackCommand"));
-    EXPECT_EQ(root().commandBinder().runningCount(), 0u);
+TEST_F(MainContextTest, MatchmakingFallBacksInTheRootEndAtOnceAndQuietly) {
+    for (const char* id : {"getJob", "tossSelection", "jobSelection"}) {
+        logging::Capture log;
+        get<main::FallBackReadyToDispatchSignal>()->dispatch(id);
+        EXPECT_TRUE(log.entries().empty()) << id;
+        EXPECT_EQ(root().commandBinder().runningCount(), 0u) << id;
+    }
 }
 
 TEST_F(MainContextTest, RebindingASharedSignalInAModuleReplacesItForLaterModules) {

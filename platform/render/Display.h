@@ -1,0 +1,61 @@
+#pragma once
+// What a person sees and touches: a window (or an off-screen picture) that shows the engine's UI
+// and feeds the mouse, touch and keys to the engine's input. The phone-shaped screen is fitted into
+// the window keeping its aspect (bars on the other sides), and the engine's screen is that size,
+// so the canvas scale factor scales the reference canvas to it.
+//
+//   auto display = render::Display::openWindow(runtime, {}, why);
+//   while (display->handleEvents()) { runtime.step(dt); display->draw(); display->present(); }
+
+#include <memory>
+#include <string>
+
+#include "render/Letterbox.h"
+#include "render/Picture.h"
+
+namespace engine {
+class Runtime;
+}  // namespace engine
+
+namespace render {
+
+class Display {
+public:
+    struct WindowOptions {
+        int width = 405;  // a phone held upright
+        int height = 720;
+        std::string title = "Stumpwell";
+    };
+
+    // A resizable window on the machine's display; nothing when it cannot be opened (the reason in `why`).
+    static std::unique_ptr<Display> openWindow(engine::Runtime& runtime, const WindowOptions& options, std::string& why);
+    // A picture of `width` x `height` in memory (SDL's dummy video driver, the software renderer):
+    // no display needed. Its events come only from SDL's queue (tests push them there).
+    static std::unique_ptr<Display> openOffscreen(engine::Runtime& runtime, int width, int height, std::string& why);
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    // Hands the waiting events to the engine's input (pointer, back key, text, Backspace and Enter);
+    // false once the window was closed.
+    bool handleEvents();
+    // Draws the UI as it stands now.
+    void draw();
+    // Shows what draw() drew (a window only).
+    void present();
+    // The screen area of the last frame drawn (call between draw() and present()).
+    Picture capture() const;
+    // The screen's place in the window, in window pixels from the top-left corner.
+    PixelRect screenArea() const;
+    bool windowed() const;
+    // Textures and label textures held (for tests and diagnostics).
+    std::size_t cachedTextures() const;
+    std::size_t cachedTexts() const;
+
+private:
+    struct Parts;
+    explicit Display(std::unique_ptr<Parts> parts);
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace render

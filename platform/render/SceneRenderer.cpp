@@ -1,0 +1,206 @@
+#include "render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Assets.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/ScrollRect.h"
+#include "engine/Text.h"
+
+namespace render {
+namespace {
+
+std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+std::optional<engine::Rect> intersect(const std::optional<engine::Rect>& a, const engine::Rect& b) {
+    if (!a) return b;
+    const float x0 = std::max(a->xMin(), b.xMin());
+    const float y0 = std::max(a->yMin(), b.yMin());
+    const float x1 = std::min(a->xMax(), b.xMax());
+    const float y1 = std::min(a->yMax(), b.yMax());
+    return engine::Rect{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+struct Walk {
+    std::vector<SceneRenderer::Item>& items;
+
+    // Mirrors the pointer's hit-testing walk, so drawing and hitting agree on what lies on top.
+    void visit(const engine::GameObject& o, const engine::Canvas* root, float alpha, std::optional<engine::Rect> clip,
+               std::vector<const engine::RectTransform*> viewports) {
+        if (!o.activeInHierarchy()) return;
+        if (auto* canvas = o.getComponent<engine::Canvas>()) {
+            if (!canvas->enabled()) return;
+            if (!root) root = canvas;
+        }
+        for (const engine::CanvasGroup* g : o.getComponents<engine::CanvasGroup>()) {
+            if (!g->isActiveAndEnabled()) continue;
+            alpha = g->ignoreParentGroups() ? g->alpha() : alpha * g->alpha();
+        }
+        const engine::RectTransform* rect = o.rectTransform();
+        if (rect != nullptr && !viewports.empty()) {
+            if (auto it = std::find(viewports.begin(), viewports.end(), rect); it != viewports.end()) {
+                clip = intersect(clip, rect->worldRect());
+                viewports.erase(it);
+            }
+        }
+        for (const engine::ScrollRect* scroll : o.getComponents<engine::ScrollRect>()) {
+            if (!scroll->isActiveAndEnabled()) continue;
+            const engine::RectTransform* viewport = scroll->viewport();
+            if (viewport == nullptr) continue;
+            if (viewport == rect) clip = intersect(clip, rect->worldRect());
+            else viewports.push_back(viewport);
+        }
+        if (root && rect != nullptr && alpha > 0.f) {
+            for (const engine::Graphic* g : o.getComponents<engine::Graphic>()) {
+                if (g->isActiveAndEnabled()) items.push_back({g, alpha, clip, root->sortingOrder()});
+            }
+        }
+        for (std::size_t i = 0; i < o.childCount(); ++i) visit(o.child(i), root, alpha, clip, viewports);
+    }
+};
+
+}  // namespace
+
+std::vector<SceneRenderer::Item> SceneRenderer::drawList(engine::Runtime& runtime) {
+    std::vector<Item> items;
+    Walk walk{items};
+    engine::SceneManager& scenes = runtime.scenes();
+    auto scan = [&](engine::Scene& scene) {
+        for (engine::GameObject* root : scene.rootObjects()) walk.visit(*root, nullptr, 1.f, std::nullopt, {});
+    };
+    for (int i = 0; i < scenes.sceneCount(); ++i) scan(scenes.sceneAt(i));
+    scan(scenes.keptScene());
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.sortingOrder < b.sortingOrder; });
+    return items;
+}
+
+SDL_FRect SceneRenderer::toTarget(const engine::Rect& r) const {
+    return {r.x, screenHeight_ - (r.y + r.height), r.width, r.height};
+}
+
+void SceneRenderer::draw(engine::Runtime& runtime) {
+    screenHeight_ = static_cast<float>(runtime.screen().height());
+    assetRoot_ = runtime.assets().root();
+    items_ = drawList(runtime);
+    std::optional<engine::Rect> clip;
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    for (const Item& item : items_) {
+        const engine::RectTransform* rt = item.graphic->gameObject().rectTransform();
+        const engine::Rect rect = rt->worldRect();
+        if (item.clip != clip) {
+            clip = item.clip;
+            if (clip) {
+                const SDL_FRect f = toTarget(*clip);
+                const SDL_Rect r{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
+                                 std::max(0, static_cast<int>(std::ceil(f.x + f.w)) - static_cast<int>(std::floor(f.x))),
+                                 std::max(0, static_cast<int>(std::ceil(f.y + f.h)) - static_cast<int>(std::floor(f.y)))};
+                SDL_RenderSetClipRect(&renderer_, &r);
+            } else {
+                SDL_RenderSetClipRect(&renderer_, nullptr);
+            }
+        }
+        if (clip && (clip->width <= 0.f || clip->height <= 0.f)) continue;
+        if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic)) drawImage(*image, item.alpha, rect);
+        else if (const auto* text = dynamic_cast<const engine::Text*>(item.graphic)) drawText(*text, item.alpha, rect);
+    }
+    if (clip) SDL_RenderSetClipRect(&renderer_, nullptr);
+    texts_.endFrame();
+    textures_.endFrame();
+}
+
+void SceneRenderer::drawImage(const engine::Image& image, float alpha, const engine::Rect& rect) {
+    const engine::Color c = image.color();
+    const float a = c.a * alpha;
+    if (a <= 0.f || rect.width <= 0.f || rect.height <= 0.f) return;
+    const bool filled = image.type() == engine::Image::Type::Filled;
+    const float fill = filled ? image.fillAmount() : 1.f;
+    if (fill <= 0.f) return;
+    SDL_FRect to = toTarget(rect);
+    // The alpha goes into the piece, so a steady piece is a plain blended copy; in steps of 1/64, so a fade
+    // makes a bounded number of them.
+    const std::uint8_t shown = channel(std::round(a * 64.f) / 64.f);
+    const SDL_Color colour{channel(c.r), channel(c.g), channel(c.b), shown};
+    if (shown == 0) return;
+    const engine::Sprite* sprite = image.sprite() && image.sprite()->texture ? &*image.sprite() : nullptr;
+    int tw = 0;
+    int th = 0;
+    if (sprite != nullptr && !textures_.size(assetRoot_, sprite->texture->path, tw, th)) sprite = nullptr;
+    SDL_FRect from{0.f, 0.f, static_cast<float>(tw), static_cast<float>(th)};
+    if (sprite != nullptr) {
+        if (sprite->rect.width > 0.f && sprite->rect.height > 0.f) {
+            from = {sprite->rect.x, sprite->rect.y, sprite->rect.width, sprite->rect.height};
+        }
+        if (image.preserveAspect() && from.h > 0.f && to.h > 0.f) {
+            const float aspect = from.w / from.h;
+            if (to.w / to.h > aspect) {
+                const float w = to.h * aspect;
+                to.x += (to.w - w) / 2.f;
+                to.w = w;
+            } else {
+                const float h = to.w / aspect;
+                to.y += (to.h - h) / 2.f;
+                to.h = h;
+            }
+        }
+    }
+    // A filled image shows the part of its picture from its left edge.
+    from.w *= fill;
+    to.w *= fill;
+    // Whole pixels: a piece made at this size is then copied, not scaled.
+    const int x0 = static_cast<int>(std::lround(to.x));
+    const int y0 = static_cast<int>(std::lround(to.y));
+    const SDL_Rect target{x0, y0, static_cast<int>(std::lround(to.x + to.w)) - x0, static_cast<int>(std::lround(to.y + to.h)) - y0};
+    if (target.w <= 0 || target.h <= 0) return;
+    SDL_Texture* piece = nullptr;
+    if (sprite != nullptr) {
+        const SDL_Rect source{static_cast<int>(from.x), static_cast<int>(from.y), std::max(1, static_cast<int>(std::lround(from.w))),
+                              std::max(1, static_cast<int>(std::lround(from.h)))};
+        piece = textures_.piece(assetRoot_, sprite->texture->path, source, target.w, target.h, colour);
+    } else if (shown < 255) {
+        piece = textures_.block(target.w, target.h, colour);
+    }
+    if (piece != nullptr) {
+        SDL_RenderCopy(&renderer_, piece, nullptr, &target);
+        return;
+    }
+    // An opaque block, or a piece too large to keep: drawn directly.
+    SDL_SetRenderDrawBlendMode(&renderer_, shown < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, shown);
+    SDL_RenderFillRect(&renderer_, &target);
+}
+
+void SceneRenderer::drawText(const engine::Text& text, float alpha, const engine::Rect& rect) {
+    const engine::Color c = text.color();
+    const float a = c.a * alpha;
+    if (a <= 0.f || text.text().empty()) return;
+    // The label's size in screen pixels follows the canvas scale and any scale on its way.
+    const float scale = text.gameObject().transform().lossyScale().y;
+    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * scale));
+    if (pixelSize <= 0) return;
+    const auto block = texts_.get({.text = text.text(),
+                                   .pixelSize = pixelSize,
+                                   .color = c,
+                                   .wrapWidth = std::max(1, static_cast<int>(std::ceil(rect.width))),
+                                   .alignment = text.alignment()});
+    if (!block) return;
+    const SDL_FRect box = toTarget(rect);
+    SDL_FRect to{box.x, box.y + (box.h - static_cast<float>(block->height)) / 2.f, static_cast<float>(block->width),
+                 static_cast<float>(block->height)};
+    if (text.alignment() == engine::Text::Alignment::Center) to.x = box.x + (box.w - to.w) / 2.f;
+    if (text.alignment() == engine::Text::Alignment::Right) to.x = box.x + box.w - to.w;
+    // Whole pixels keep the glyphs sharp.
+    to.x = std::round(to.x);
+    to.y = std::round(to.y);
+    SDL_SetTextureAlphaMod(block->texture, channel(a));
+    SDL_RenderCopyF(&renderer_, block->texture, nullptr, &to);
+}
+
+}  // namespace render

@@ -1,0 +1,44 @@
+#include "achievementMissions/AchievementMissionBootStrap.h"
+
+#include "achievementMissions/AchievementMissionContext.h"
+#include "achievementMissions/ApplicableAchievementsView.h"
+#include "common/ApplicationPanel.h"
+#include "common/ShellWidgets.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "game/v2/AchievementReachableItemView.h"
+#include "ioc/Context.h"
+
+namespace com::tarnwickgames::achievementMissions::v2 {
+
+namespace ui = common::shellui;
+
+void AchievementMissionBootStrap::awake() { setContext(ioc::makeContext<AchievementMissionContext>(this)); }
+
+engine::GameObject& buildAchievementMissionModule(engine::GameObject* parent) {
+    engine::DeferredWake wakeWhenBuilt(engine::Runtime::current());
+    engine::GameObject& root = engine::GameObject::create("AchievementMissionBootStrap", parent);
+    root.addComponent<AchievementMissionBootStrap>();
+    engine::GameObject& canvas = ui::canvasRoot("AchievementMissionsCanvas", &root, 12);
+    engine::GameObject& object =
+        ui::panel(canvas, "AchievementMissionsScreen", {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f, 0.f, 0.f});
+    // The holder stays active so that its view hears the screen signal; only the body takes the pointer.
+    object.getComponent<engine::Image>()->setRaycastTarget(false);
+    engine::GameObject& body = ui::panel(object, "Body", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
+    body.addComponent<common::ApplicationPanel>(common::ApplicationPanel::Role::AchievementMission);
+    auto& view = object.addComponent<ApplicableAchievementsView>();
+    view.m_mainPanel = &body;
+    ui::label(body, "Title", "Almost there", 44, {0.f, 520.f}, {600.f, 70.f});
+    // The rows stack down from the container's top; the container itself is placed by the view.
+    engine::GameObject& rows = ui::box(body, "Rows", {0.f, 151.f}, {620.f, 600.f}, {0.f, 0.f, 0.f, 0.f});
+    rows.getComponent<engine::Image>()->setRaycastTarget(false);
+    view.applicableAchievementsContainer = &rows;
+    game::v2::AchievementReachableItemView& row = game::v2::buildAchievementReachableItemView(rows, "RowTemplate");
+    row.gameObject().setActive(false);
+    view.rechableItemView = &row;
+    view.achievementsCloseButton = &ui::button(body, "CloseButton", "Close", {0.f, -520.f}, {300.f, 90.f});
+    body.setActive(false);
+    return root;
+}
+
+}  // namespace com::tarnwickgames::achievementMissions::v2
