@@ -96,13 +96,14 @@ AutoplayTour::Step CampaignTour::act(Autoplay& player) {
             return Step::Waiting;
         }
         case Stage::Play:
-            matchesBefore_ = player.outcomes().size();
+            matchesBefore_ = player.matchesPlayed();
             if (!player.tap(levels("PlayButton"))) return waitOr(player, "the play button cannot be pressed");
             player.say("campaign: playing " + match_);
             next(Stage::Back);
             return Step::Acted;
         case Stage::Back: {
-            const bool over = player.outcomes().size() > matchesBefore_;
+            // Counted, not read from the outcome list: a long run keeps only the last outcome.
+            const bool over = player.matchesPlayed() > matchesBefore_ && !player.outcomes().empty();
             if (!over || !player.shown(std::string(kCell) + "/StarName")) {
                 if (++waited_ < kMatchPatience) return Step::Waiting;
                 return waitOr(player, "the campaign did not come back after the match");

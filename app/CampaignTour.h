@@ -27,7 +27,7 @@ private:
     int price_ = 0;
     int reward_ = 0;
     int target_ = 0;
-    std::size_t matchesBefore_ = 0;
+    int matchesBefore_ = 0;
     bool reached_ = false;
     bool played_ = false;
     std::string match_;  // the sides of the match played

@@ -32,11 +32,14 @@ TEST(CampaignTour, UnlockPlayAndComeBackToTheCampaignAgainstTheEmbeddedBackend) 
     options.registerAs = account;
     options.cardChoice = app::CardChoice::Hint;
     options.tours = {std::make_shared<app::CampaignTour>()};
+    // As the app runs it: without the player's history, so the tour reads only what a long run keeps.
+    std::vector<std::string> lines;
+    options.print = [&lines](const std::string& line) { lines.push_back(line); };
     e2e::ClientRun run(folder.path(), options);
+    run.player().setKeepHistory(false);
     ASSERT_TRUE(run.started());
     ASSERT_TRUE(run.runUntil([&] { return run.player().finished(); }, kRunFrames)) << run.where();
 
-    const auto& lines = run.player().lines();
     EXPECT_TRUE(printed(lines, "campaign: \"Unlocked for 20 coins\"")) << run.where();
     EXPECT_TRUE(printed(lines, "campaign: playing Stumpwell XI Vs ")) << run.where();
     const std::string* back = printed(lines, "campaign: back on the campaign after the match; target ");

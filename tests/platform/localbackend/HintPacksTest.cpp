@@ -52,6 +52,22 @@ TEST_F(HintPacks, TheListComesFromTheStoredTableWithThePlayersTokens) {
     EXPECT_TRUE(sawTwo);
 }
 
+TEST_F(HintPacks, ATableOfTheWrongKindIsSeededAgainAndBadEntriesAreNotSold) {
+    server->state()["hintPacks"] = "not a table";
+    ASSERT_FALSE(packs()["hintPacks"].empty());
+    server->state()["hintPacks"]["1"]["coins"] = -5;  // a price below nothing
+    server->state()["hintPacks"]["2"] = "junk";
+    const json offered = packs()["hintPacks"];
+    for (const auto& pack : offered) {
+        EXPECT_NE(pack["id"], 1);
+        EXPECT_NE(pack["id"], 2);
+    }
+    const int before = coins();
+    EXPECT_EQ(buy(1).errorData().getString("hintPack"), "UNKNOWN_PACK");
+    EXPECT_EQ(buy(2).errorData().getString("hintPack"), "UNKNOWN_PACK");
+    EXPECT_EQ(coins(), before);
+}
+
 TEST_F(HintPacks, APurchaseCostsThePriceAndAddsThePacksHints) {
     const json first = packs()["hintPacks"][0];
     const int before = coins();

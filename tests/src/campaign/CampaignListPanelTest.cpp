@@ -7,6 +7,8 @@
 #include <string>
 
 #include "CampaignFixture.h"
+#include "ioc/Context.h"
+#include "ioc/SceneView.h"
 
 namespace {
 
@@ -161,6 +163,11 @@ TEST_F(CampaignListPanel, ARecycledCellTakesTheOpenButtonAndStarOfItsNewCampaign
     EXPECT_FLOAT_EQ(again.gameObject().transform().localPosition().x, cells()[0]->lockedOpenButtonX);
     EXPECT_EQ(spriteOf(again.gameObject().getComponent<engine::Image>()), "") << "the locked look again";
     EXPECT_EQ(spriteOf(cells()[0]->starImage.get()), "KKDORMALT") << "a name that is no plain name is never a path";
+
+    json unknown = campaignOf("c-3", matchesOf("ULLLL"));
+    unknown["starName"] = "Jonah Pike";
+    openWith({unknown});
+    EXPECT_EQ(spriteOf(cells()[0]->starImage.get()), "KKDORMALT") << "a star without a picture";
 }
 
 TEST_F(CampaignListPanel, TheOpenButtonOpensTheLevelsAndTheListStaysBehind) {
@@ -206,6 +213,13 @@ TEST_F(CampaignListPanel, DisablingAndEnablingTheViewsLeavesTheirListenersOnce) 
     EXPECT_EQ(count(levels().m_backButton), back);
     EXPECT_EQ(back, 2u) << "the back step and the fetch of the list";
     EXPECT_TRUE(levels().campaignMatchUnlockList.empty()) << "disabling empties the unlock mirror";
+}
+
+TEST_F(CampaignListPanel, TheContextBuildsEverythingItBinds) {
+    ioc::Context* context = ioc::contextFor(list().gameObject());
+    ASSERT_NE(context, nullptr);
+    const auto problems = context->validate();
+    EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "FirstGenerationBoardFixture.h"
 #include "engine/Application.h"
+#include "engine/Preferences.h"
 
 namespace {
 
@@ -126,6 +127,22 @@ TEST_F(FirstGenerationBoardTest, TheResultPanelNamesTheOutcome) {
         EXPECT_FALSE(board.MatchResultObj->activeSelf()) << c.what << ": hidden after 5 s";
         EXPECT_EQ(board.MRLostWonText->text(), "") << c.what;
     }
+}
+
+TEST_F(FirstGenerationBoardTest, APracticeMatchShowsTheHintOnceATurnThreeSecondsIn) {
+    match->setIsNetPractice(true);
+    runtime.preferences().setString("Turn", "YOUR");
+    board.hintText->setText("Try A shown");
+    frames(0.1f);
+    EXPECT_EQ(runtime.preferences().getInt("hintCompelted"), 1);
+    frames(2.8f);
+    EXPECT_FALSE(board.HintPopup->activeSelf());
+    frames(0.2f);
+    EXPECT_TRUE(board.HintPopup->activeSelf());
+    frames(3.1f);
+    EXPECT_FALSE(board.HintPopup->activeSelf());
+    frames(4.f);
+    EXPECT_FALSE(board.HintPopup->activeSelf()) << "once until the turn passes";
 }
 
 TEST_F(FirstGenerationBoardTest, TheMatchCompletedTextsClearTheirCommentaryAfterTheClash) {

@@ -38,6 +38,21 @@ TEST_F(FirstGenerationTimersTest, TheOwnCountdownPlaysACardForThePlayerWhenItRun
     EXPECT_EQ(mediator->fallBackId, "");
 }
 
+TEST_F(FirstGenerationTimersTest, TheTimerPanelsSlideToTheSideWhoseTurnItIs) {
+    open(true, 10.f);
+    startMatch();
+    step(1.f);
+    EXPECT_NEAR(board->PlayerTimer->rectTransform()->anchoredPosition().x, -397.6f, 0.5f);
+    EXPECT_NEAR(board->OpponentTimer->rectTransform()->anchoredPosition().x, 731.f, 0.5f);
+    pushTurn("bot", turn(1, "G", {"H", "I", "J"}, {"K"}));
+    step(1.f);
+    EXPECT_NEAR(board->PlayerTimer->rectTransform()->anchoredPosition().x, -697.6f, 0.5f);
+    EXPECT_NEAR(board->OpponentTimer->rectTransform()->anchoredPosition().x, 431.f, 0.5f);
+    board->AnimCard->HasClashed = true;
+    step(1.f);
+    EXPECT_NEAR(board->OpponentTimer->rectTransform()->anchoredPosition().x, 731.f, 0.5f) << "both cards are down";
+}
+
 TEST_F(FirstGenerationTimersTest, AnOwnTurnPlayedInTimeResetsTheAutomaticPlays) {
     open(true, 10.f);
     startMatch();

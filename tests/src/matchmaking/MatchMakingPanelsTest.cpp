@@ -164,4 +164,18 @@ TEST_F(MatchMakingPanelsTest, VersusPanelShowsTheOpponentForThreeSecondsOrKeepsC
     }
 }
 
+TEST_F(MatchMakingPanelsTest, TheCampaignVersusPopupClosesWhenTheMatchIsHandedOver) {
+    auto challengeInfo = get<gamemodels::IChallengeInfo>();
+    challengeInfo->setPlayerName("Lions");
+    challengeInfo->setOpponentName("Tigers");
+    requestMatch();
+    transport->answerScript(transport->last().id, {{"Response", "success"}});
+    frames(1);
+    pushChallenge({{"target", 6}, {"OpponentProfilePic", "pic7"}, {"TimeInterval", 15}, {"autoDeployCount", 3}});
+    advance(3.1);
+    ASSERT_TRUE(active(matchMakingView().lookingForOpponentPopUp.get())) << "the team names stay";
+    module().injectionBinder().get<matchmaking::GetHandCardsResponseSignal>()->dispatch();
+    EXPECT_FALSE(active(lookingView().m_mainPanel.get())) << "it must not stay over the match and the screens after it";
+}
+
 }  // namespace
