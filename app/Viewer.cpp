@@ -63,7 +63,7 @@ bool Viewer::afterFrame(std::string_view screen) {
         display_->draw();
         if (pending_) {
             last_ = display_->capture();
-            if (framesOnScreen_ >= kSettleFrames) save();
+            if (framesOnScreen_ >= options_.settleFrames) save();
         }
         display_->present();
     }

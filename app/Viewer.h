@@ -20,6 +20,7 @@ struct ViewerOptions {
     bool headless = false;                  // no window even where there is a display
     std::filesystem::path screenshots;      // empty: none
     float frameSeconds = 1.f / 60.f;        // a window shows one frame per this much real time
+    int settleFrames = 90;                  // frames a screen shows before its screenshot (panels slide and fade in)
     render::Display::WindowOptions window;  // its size and title
 };
 
@@ -39,9 +40,6 @@ public:
     void finish();
     // The screenshots written so far.
     const std::set<std::string>& saved() const { return saved_; }
-
-    // Frames a screen shows before its screenshot is taken (panels slide and fade in).
-    static constexpr int kSettleFrames = 90;
 
 private:
     void save();

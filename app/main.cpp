@@ -56,7 +56,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     app::App& client = *made;
-    app::Viewer viewer(client.runtime(), {.headless = headless, .screenshots = screenshots, .frameSeconds = settings.frameSeconds, .window = {}});
+    app::ViewerOptions view;
+    view.headless = headless;
+    view.screenshots = screenshots;
+    view.frameSeconds = settings.frameSeconds;
+    app::Viewer viewer(client.runtime(), view);
     // A person at the window decides when it ends.
     if (viewer.windowed() && !framesGiven && !autoplay) client.setFrameLimit(0);
     int code = 0;

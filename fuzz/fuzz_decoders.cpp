@@ -1,6 +1,7 @@
 // Fuzzes the typed decoders of backend answers and pushes. The first byte picks the decoder, the rest
 // is the JSON text of its input: player record parts, cards and decks, turn records, the match
-// summary and its parts, the scorecard, rewards, hint objects, friends and the sign-in answers.
+// summary and its parts, the scorecard, rewards, hint objects, friends, the sign-in answers and the
+// achievement and daily missions answers.
 // Decoders report through their error text, so the run stays quiet.
 
 #include <cstddef>
@@ -12,7 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "achievements/AchievementRecords.h"
 #include "backend/Document.h"
+#include "dailyAchievements/DailyAchievementRecords.h"
 #include "data/Card.h"
 #include "data/CreateTournamentInfo.h"
 #include "data/FriendsList.h"
@@ -112,6 +115,15 @@ const std::vector<Decoder>& decoders() {
         },
         [](const nlohmann::json&, const backend::Document& doc) {
             (void)tw::specialEvents::SpecialEventsData::fromJson(doc);
+        },
+        [](const nlohmann::json& j, const backend::Document&) {
+            (void)tw::dailyAchievements::v2::DailyAchievementData::fromJson(j);
+        },
+        [](const nlohmann::json& j, const backend::Document&) {
+            (void)tw::dailyAchievements::v2::claimResponse::fromJson(j);
+        },
+        [](const nlohmann::json& j, const backend::Document&) {
+            (void)tw::achievements::v2::AchievementMissionData::fromJson(j);
         },
     };
     return all;

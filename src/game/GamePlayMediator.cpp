@@ -58,6 +58,12 @@ engine::Routine GamePlayMediator::after(float seconds, bool realTime, std::funct
     then();
 }
 
+engine::Routine GamePlayMediator::ShowHidePopup(engine::Ref<engine::GameObject> popup) {
+    if (popup) popup->setActive(true);
+    co_await engine::seconds(1.f);
+    if (popup) popup->setActive(false);
+}
+
 void GamePlayMediator::onRegister() {
     GamePlayView& board = view();
     routines_ = &board.gameObject().addComponent<GamePlayRoutines>();

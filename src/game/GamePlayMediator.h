@@ -79,6 +79,8 @@ private:
     void NotYourTurnResponse(const std::string& cardName);
     void showTurn(bool mine);
     engine::Routine after(float seconds, bool realTime, std::function<void()> then);
+    // Shows the object for one second of game time; nothing starts it.
+    engine::Routine ShowHidePopup(engine::Ref<engine::GameObject> popup);
 
     // Timers, automatic play and holds.
     engine::Routine countdown(float turnTime, int turn, std::string nextPlayer);
@@ -148,6 +150,7 @@ private:
     // Counts the innings ends applied: a countdown of an innings that has ended is moot, as the turn marks
     // it watches start again.
     int inningsEnds_ = 0;
+    std::optional<float> playerTimerTarget_, opponentTimerTarget_;  // where the timer panels slide to
     ioc::ScopedListener dropCard_, blink_, finishData_, gameCompleted_, secondInningsShown_, randomCard_,
         cardPlayed_, sendEmoji_, chatMessages_, readyAnswer_, turnRecovery_, notYourTurn_;
     backend::PushListeners::List::Membership turnPush_, drawnPush_, lostPush_, wonPush_, scriptPush_;

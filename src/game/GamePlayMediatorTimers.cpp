@@ -153,13 +153,15 @@ void GamePlayMediator::moveTimerPanels() {
         mine = -697.6f;
         theirs = 431.f;
     }
-    auto slide = [](engine::Ref<engine::GameObject>& panel, std::optional<float> x) {
-        if (!x || !panel || !panel->rectTransform()) return;
+    // A slide starts when a panel's target changes; restarting it every frame would never let it move.
+    auto slide = [](engine::Ref<engine::GameObject>& panel, std::optional<float> x, std::optional<float>& target) {
+        if (!x || !panel || !panel->rectTransform() || target == x) return;
+        target = x;
         tween::killAll(*panel);
         tween::anchorPosX(*panel->rectTransform(), *x, 0.7f);
     };
-    slide(board.PlayerTimer, mine);
-    slide(board.OpponentTimer, theirs);
+    slide(board.PlayerTimer, mine, playerTimerTarget_);
+    slide(board.OpponentTimer, theirs, opponentTimerTarget_);
 }
 
 void GamePlayMediator::watchNetwork() {

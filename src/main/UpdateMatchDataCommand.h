@@ -1,8 +1,10 @@
 #pragma once
-// Moves the first of the next cards into the hand of the first-generation match record.
+// Moves the first next card of the first-generation match record into its hand (a card the hand holds
+// already is not added twice). Nothing raises its signal.
 
 #include <memory>
 
+#include "gamemodels/IMatchData.h"
 #include "gamemodels/IPlayer.h"
 #include "ioc/Command.h"
 #include "main/MainSignals.h"
@@ -12,13 +14,11 @@ namespace com::tarnwickgames::main {
 class UpdateMatchDataCommand : public ioc::Command<UpdateMatchDataSignal> {
 public:
     void inject(ioc::Injector& in) override;
+    // `matchInfo` is not read: the record's own next cards are used.
     void execute(gamemodels::MatchInfo matchInfo) override;
 
-    // The hand after the move: the first next card joins the hand; every name is looked up in the
-    // older card cache and unknown names are dropped with a warning.
-    static gamemodels::MatchInfo nextHand(gamemodels::MatchInfo matchInfo, const gamemodels::IPlayer& player);
-
 private:
+    std::shared_ptr<gamemodels::IMatchData> matchData;
     std::shared_ptr<gamemodels::IPlayer> player;
 };
 

@@ -9,7 +9,10 @@ namespace com::tarnwickgames::quests {
 QuestTable questTable(const backend::Document& answer) {
     QuestTable table;
     const auto list = answer.getDocumentList("PlayerQuests");
-    if (!list) return table;
+    if (!list) {
+        if (answer.has("PlayerQuests")) logging::warn("quests: a quest list that is no list is left out");
+        return table;
+    }
     for (const backend::Document& entry : *list) {
         const auto maxCount = entry.getInt("maxCount");
         const auto currentCount = entry.getInt("currentCount");
@@ -34,7 +37,10 @@ QuestTable questTable(const backend::Document& answer) {
 std::vector<gamemodels::Rewards> claimedRewards(const backend::Document& answer) {
     std::vector<gamemodels::Rewards> rewards;
     const auto list = answer.getDocumentList("claimedRewards");
-    if (!list) return rewards;
+    if (!list) {
+        if (answer.has("claimedRewards")) logging::warn("quests: a reward list that is no list is left out");
+        return rewards;
+    }
     const std::string message = answer.getString("Message").value_or("");
     for (const backend::Document& entry : *list) {
         const auto type = common::rewardTypeFromName(entry.getString("Type").value_or(""));

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "log/Log.h"
+
 namespace com::tarnwickgames::referral {
 
 ReferralDetails ReferralDetails::fromAnswer(const backend::Document& answer) {
@@ -9,8 +11,14 @@ ReferralDetails ReferralDetails::fromAnswer(const backend::Document& answer) {
     details.referralCode = answer.getString("referralCode").value_or("");
     details.referralClaims = answer.getInt("referralClaims");
     details.referralUsersCount = answer.getInt("referralUsersCount");
-    if (const auto gifts = answer.getDocumentList("referralGifts")) {
+    const auto gifts = answer.getDocumentList("referralGifts");
+    if (!gifts && answer.has("referralGifts")) logging::warn("referral: gift tiers that are no list are not shown");
+    if (gifts) {
         for (const backend::Document& gift : *gifts) {
+            if (gift.isNull()) {
+                logging::warn("referral: a gift tier that is no object is left out");
+                continue;
+            }
             details.tiers.emplace_back(gift.getString("imagename").value_or(""), gift.getInt("referralCount"),
                                        gift.getString("referralGift").value_or(""),
                                        gift.getString("claimMessage").value_or(""));

@@ -41,7 +41,7 @@ struct ReferralDetails {
     std::string referralCode;                 // "referralCode"
     std::optional<int> referralClaims;        // "referralClaims"
     std::optional<int> referralUsersCount;    // "referralUsersCount"
-    std::vector<Referral> tiers;              // "referralGifts"; none when absent or of another type
+    std::vector<Referral> tiers;              // "referralGifts"; entries that are no object are left out
 
     static ReferralDetails fromAnswer(const backend::Document& answer);
 };

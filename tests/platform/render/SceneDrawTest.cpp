@@ -243,6 +243,27 @@ TEST_F(SceneDraw, LabelsDrawTheirTextAndTheirTagsStyleIt) {
     EXPECT_EQ(inkOf(picture, named("Empty"), backdrop).pixels, 0);
 }
 
+// A clock label and a fading panel change every frame; what the caches hold for them stays bounded.
+TEST_F(SceneDraw, ChangingLabelsAndFadesDoNotGrowTheCaches) {
+    open(180, 320);
+    GameObject& back = canvas("Back", 0);
+    engine::Text& clock = label(back, "Clock", "", 40, {0.f, 300.f}, {600.f, 80.f});
+    GameObject& group = back.addUiChild("Fading");
+    auto& fade = group.addComponent<engine::CanvasGroup>();
+    block(group, "Panel", {0.f, -200.f}, {600.f, 400.f}, kYellow);
+    std::size_t mostTexts = 0;
+    std::size_t mostTextures = 0;
+    for (int frame = 0; frame < 1500; ++frame) {
+        clock.setText(std::to_string(frame));
+        fade.setAlpha(static_cast<float>(frame % 500) / 500.f);
+        display->draw();
+        mostTexts = std::max(mostTexts, display->cachedTexts());
+        mostTextures = std::max(mostTextures, display->cachedTextures());
+    }
+    EXPECT_LT(mostTexts, 400u) << "labels not drawn for a while are freed";
+    EXPECT_LT(mostTextures, 80u) << "a fade makes a bounded number of pieces";
+}
+
 TEST_F(SceneDraw, TheSceneMatchesItsStoredPicture) {
     open(180, 320);
     buildScene();

@@ -299,6 +299,15 @@ TEST_F(DailyMissionsPanel, EachMissionTypeLeadsToWhereItIsDone) {
     EXPECT_NE(text.find("Use the following Code while registering: RC42.\n\nIf you have not installed Stumpwell, install "
                         "using this link:\n "),
               std::string::npos);
+
+    // Without a referral code the invitation leaves out the sentence that asks for one.
+    get<data::IPlayer>()->fill({{"playerId", "p-1"}, {"displayName", "Ada"}, {"playerType", "STORES_FREE_PLAYER"}});
+    showList(json::array({mission("friendJoin", false, false)}));
+    rows().at(0)->m_playBtn->press();
+    frames(1);
+    const std::string plain = shares.shares().back().text;
+    EXPECT_EQ(plain.find("Code"), std::string::npos);
+    EXPECT_NE(plain.find("have fun.\n\nIf you have not installed Stumpwell"), std::string::npos);
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ protected:
              {"Sprites/Gameplay/Ball4", "Sprites/Gameplay/Ballwicket", "Sprites/Gameplay/BallNormal",
               "Sprites/Scoreboard/SPR_BatIcon", "Sprites/Scoreboard/SPR_BallIcon", "Sprites/WinLoss/SPR_BattingPlayerWin",
               "Sprites/WinLoss/SPR_LostPlayer", "Sprites/WinLoss/SPR_Draw", "Sprites/WinLoss/VictoryBanner",
-              "Sprites/WinLoss/LostBanner", "Sprites/WinLoss/DrawBanner", "Sprites/Gameplay/Happy"}) {
+              "Sprites/WinLoss/LostBanner", "Sprites/WinLoss/DrawBanner", "Sprites/Gameplay/Happy",
+              "Sprites/Cards/NormalCards/A", "Sprites/Cards/SlantCards/B"}) {
             const auto file = folder / (std::string(sprite) + ".png");
             std::filesystem::create_directories(file.parent_path());
             std::ofstream(file) << "";

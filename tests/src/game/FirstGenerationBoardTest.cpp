@@ -3,6 +3,7 @@
 
 #include "FirstGenerationBoardFixture.h"
 #include "engine/Application.h"
+#include "engine/Preferences.h"
 
 namespace {
 
@@ -126,6 +127,42 @@ TEST_F(FirstGenerationBoardTest, TheResultPanelNamesTheOutcome) {
         EXPECT_FALSE(board.MatchResultObj->activeSelf()) << c.what << ": hidden after 5 s";
         EXPECT_EQ(board.MRLostWonText->text(), "") << c.what;
     }
+}
+
+TEST_F(FirstGenerationBoardTest, APracticeMatchShowsTheHintOnceATurnThreeSecondsIn) {
+    match->setIsNetPractice(true);
+    runtime.preferences().setString("Turn", "YOUR");
+    board.hintText->setText("Try A shown");
+    frames(0.1f);
+    EXPECT_EQ(runtime.preferences().getInt("hintCompelted"), 1);
+    frames(2.8f);
+    EXPECT_FALSE(board.HintPopup->activeSelf());
+    frames(0.2f);
+    EXPECT_TRUE(board.HintPopup->activeSelf());
+    frames(3.1f);
+    EXPECT_FALSE(board.HintPopup->activeSelf());
+    frames(4.f);
+    EXPECT_FALSE(board.HintPopup->activeSelf()) << "once until the turn passes";
+}
+
+TEST_F(FirstGenerationBoardTest, TheOlderPanelsNothingOpensStillWork) {
+    const std::vector<std::pair<std::string, std::string>> words{
+        {"6", "It's a SIX"}, {"4", "Four Runs"}, {"Out", "Oops.. OUT"}, {"2", "2 Runs"}};
+    for (const auto& [ball, text] : words) EXPECT_EQ(game::GamePlayView::CommentaryWords(ball), text) << ball;
+    int completed = 0;
+    auto closed = board.gameCompletedSignal->scoped([&] { ++completed; });
+    board.ShowWinLossPanel(true, false);
+    EXPECT_EQ(board.winLossText->text(), "You Loss");
+    EXPECT_TRUE(board.winLossPanel->activeSelf());
+    EXPECT_EQ(completed, 0);
+    frames(0.1f);
+    EXPECT_EQ(completed, 1) << "one frame later";
+    board.inningsCompletedPanel->setActive(true);
+    board.DisableInningsCompletedPanel();
+    frames(2.9f);
+    EXPECT_TRUE(board.inningsCompletedPanel->activeSelf());
+    frames(0.2f);
+    EXPECT_FALSE(board.inningsCompletedPanel->activeSelf());
 }
 
 TEST_F(FirstGenerationBoardTest, TheMatchCompletedTextsClearTheirCommentaryAfterTheClash) {

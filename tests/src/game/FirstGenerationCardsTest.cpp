@@ -114,6 +114,16 @@ TEST_F(FirstGenerationCardsTest, TheCardFaceShowsTheLevelAndTheMarkOfItsType) {
     }
 }
 
+TEST_F(FirstGenerationCardsTest, TheFaceTakesTheSlantedArtAndFallsBackToTheNormalArt) {
+    GamePlayCardView& face = *board.cardViewTemplate;
+    face.InitializeCard(card("B", false), false, "");
+    EXPECT_EQ(face.icon->spriteName(), "B") << "slanted art";
+    face.InitializeCard(card("A", false), false, "");
+    EXPECT_EQ(face.icon->spriteName(), "A") << "no slanted art: the normal card";
+    face.InitializeCard(card("Q", false), false, "");
+    EXPECT_EQ(face.icon->spriteName(), "") << "no art at all";
+}
+
 TEST_F(FirstGenerationCardsTest, TheAutomaticPlayFollowsItsRules) {
     struct Case {
         const char* what;

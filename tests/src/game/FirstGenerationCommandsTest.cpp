@@ -108,6 +108,28 @@ TEST_F(FirstGenerationFallBackTest, TheLiveScreensGiveUpSendsNoFirstGenerationRe
     EXPECT_TRUE(finishes().empty()) << "the older record names no challenge";
 }
 
+TEST_F(FirstGenerationFallBackTest, TheRootMovesTheFirstNextCardIntoTheHandOnce) {
+    auto match = get<gamemodels::IMatchData>();
+    auto a = std::make_shared<gamemodels::Card>(), b = std::make_shared<gamemodels::Card>(),
+         d = std::make_shared<gamemodels::Card>();
+    a->Name = "A";
+    b->Name = "B";
+    d->Name = "D";
+    match->InitializeMatchData({a, b}, {d}, "me", "bot", 6, 1, "");
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const auto& card : match->CardsInHand()) out.push_back(card->Name);
+        return out;
+    };
+    get<main::UpdateMatchDataSignal>()->dispatch(gamemodels::MatchInfo{});
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "D"}));
+    get<main::UpdateMatchDataSignal>()->dispatch(gamemodels::MatchInfo{});
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "D"})) << "a card in the hand is not added again";
+    match->InitializeMatchData({a}, {}, "me", "bot", 6, 1, "");
+    get<main::UpdateMatchDataSignal>()->dispatch(gamemodels::MatchInfo{});
+    EXPECT_EQ(names(), std::vector<std::string>{"A"}) << "no next card: nothing moves";
+}
+
 TEST(FirstGenerationTurnWriteTest, ATurnUpdatesTheMatchRecord) {
     struct Case {
         const char* what;

@@ -4,6 +4,7 @@
 
 #include "FirstGenerationScene.h"
 #include "engine/Application.h"
+#include "ioc/CommandBinder.h"
 
 namespace {
 
@@ -36,6 +37,21 @@ TEST_F(FirstGenerationTimersTest, TheOwnCountdownPlaysACardForThePlayerWhenItRun
     ASSERT_EQ(board->playerDropContainer->childCount(), 1u);
     EXPECT_EQ(board->playerDropContainer->child(0).getComponent<game::GamePlayCardView>()->CardInfo()->Name, card);
     EXPECT_EQ(mediator->fallBackId, "");
+}
+
+TEST_F(FirstGenerationTimersTest, TheTimerPanelsSlideToTheSideWhoseTurnItIs) {
+    open(true, 10.f);
+    startMatch();
+    step(1.f);
+    EXPECT_NEAR(board->PlayerTimer->rectTransform()->anchoredPosition().x, -397.6f, 0.5f);
+    EXPECT_NEAR(board->OpponentTimer->rectTransform()->anchoredPosition().x, 731.f, 0.5f);
+    pushTurn("bot", turn(1, "G", {"H", "I", "J"}, {"K"}));
+    step(1.f);
+    EXPECT_NEAR(board->PlayerTimer->rectTransform()->anchoredPosition().x, -697.6f, 0.5f);
+    EXPECT_NEAR(board->OpponentTimer->rectTransform()->anchoredPosition().x, 431.f, 0.5f);
+    board->AnimCard->HasClashed = true;
+    step(1.f);
+    EXPECT_NEAR(board->OpponentTimer->rectTransform()->anchoredPosition().x, 731.f, 0.5f) << "both cards are down";
 }
 
 TEST_F(FirstGenerationTimersTest, AnOwnTurnPlayedInTimeResetsTheAutomaticPlays) {
@@ -153,6 +169,23 @@ TEST_F(FirstGenerationTimersTest, TheNetworkComingBackAsksForTheMissedTurnOncePe
     transport->answerScript(sentOf("GetScoreCard")[1].id, {{"nextPlayer", "bot"}, {"matchCompleted", true}, {"turnCount", 9}});
     frames();
     EXPECT_EQ(sentOf("FinishMatch").size(), 1u) << "a finished match is given up";
+}
+
+TEST_F(FirstGenerationTimersTest, AFailedRecoveryAnswerIsDropped) {
+    hold = {"GetScoreCard"};
+    open(true, 0.f);
+    startMatch();
+    network(false);
+    step(0.2f);
+    network(true);
+    step(0.2f);
+    ASSERT_EQ(sentOf("GetScoreCard").size(), 1u);
+    transport->answerError(sentOf("GetScoreCard")[0].id, {{"turn", "NONE"}}, {{"turnCount", 3}, {"matchCompleted", false}});
+    frames();
+    EXPECT_FALSE((*record()->TurnChecks())[2]);
+    EXPECT_EQ(board->turn->text(), "YOUR TURN");
+    EXPECT_EQ(module->getComponent<game::GamePlayBootStrap>()->context()->commandBinder().runningCount(), 0u)
+        << "the command has ended";
 }
 
 TEST_F(FirstGenerationTimersTest, AChallengePushEndsTheReconnectionHoldAndAPauseClearsIt) {

@@ -202,13 +202,14 @@ TEST_F(ReferralPanel, FailedAndMalformedAnswersDoNotCrash) {
     ask();
     answer({{"referralCode", 7}, {"referralGifts", json::array({3, tier("../../secret", 1), tier("", 1)})}});
     const auto made = rows();
-    ASSERT_EQ(made.size(), 3u) << "positions are kept: an entry that is no object is an empty tier";
-    EXPECT_EQ(made[1]->SponserIcon->spriteName(), "Gift");
+    ASSERT_EQ(made.size(), 2u) << "an entry that is no object is left out";
+    EXPECT_EQ(made[0]->SponserIcon->spriteName(), "Gift");
     EXPECT_TRUE(capture.mentions("no plain name"));
     EXPECT_EQ(view().YourReferralNameText->text(), "");
     ask();
     answer({{"referralGifts", "many"}});
-    EXPECT_EQ(rows().size(), 3u);
+    EXPECT_EQ(rows().size(), 2u);
+    EXPECT_TRUE(capture.mentions("no list"));
     ask();
     transport->answer(transport->last().id, json::array({1, 2}));
     frames(2);
