@@ -9,10 +9,12 @@
 #include "common/GameConstants.h"
 #include "engine/Application.h"
 #include "engine/Assets.h"
+#include "engine/AudioDevice.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "log/Log.h"
+#include "sound/Mixer.h"
 #include "async/AsyncLoaderBootStrap.h"
 #include "asyncloader/AsyncLoaderBootStrap.h"
 #include "common/ApplicationShell.h"
@@ -165,6 +167,7 @@ bool App::start() {
         logging::error("the client cannot start without its data folder");
         return false;
     }
+    if (settings_.sound && !runtime_.audio().output()) sound::Mixer::attach(runtime_);
     if (runtime_.scenes().loadScene(GameConstants::LoginScene) == nullptr) {
         logging::error("the first scene could not be loaded");
         return false;

@@ -26,6 +26,8 @@ struct AppSettings {
     localbackend::PasswordHasher::Strength passwordHashing = localbackend::PasswordHasher::Strength::Interactive;
     // The embedded backend runs free of the frame as shipped; lockstep makes a seeded run repeat exactly.
     localbackend::Threading backendThreading = localbackend::Threading::Free;
+    // Plays through the sound device (the executable); off, sound is only recorded (tests).
+    bool sound = false;
     // The way to the backend; none: a new embedded backend beside the data folder.
     std::shared_ptr<backend::Transport> transport;
 };

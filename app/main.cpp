@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     auto& [settings, framesGiven, verbose, autoplay, matches, guest, headless, screenshots] =
         std::get<app::CommandLine>(parsed);
     if (verbose) logging::setConsoleLevel(logging::Level::Info);
+    settings.sound = true;
     if (autoplay && !framesGiven) settings.frames = app::autoplayFrameLimit(matches);
 
     // A backend store that cannot be read stops the program with the reason; nothing is touched.

@@ -92,10 +92,21 @@ std::shared_ptr<const Texture> Assets::texture(const std::string& assetPath, con
     return made;
 }
 
+bool Assets::hasSprite(std::string_view path) const {
+    return isSafePath(path) && existing(path, {".png", ".jpg"}).has_value();
+}
+
+void Assets::noteMissing(std::string what) {
+    if (missing_.size() < missingLimit) missing_.insert(std::move(what));
+}
+
 std::optional<Sprite> Assets::loadSprite(std::string_view path) {
     if (!checked(path)) return std::nullopt;
     auto file = existing(path, {".png", ".jpg"});
-    if (!file) return std::nullopt;
+    if (!file) {
+        noteMissing(std::string(path));
+        return std::nullopt;
+    }
     auto tex = texture(std::string(path) + file->extension().string(), *file);
     return Sprite{file->stem().string(), tex, Rect{0.f, 0.f, static_cast<float>(tex->width), static_cast<float>(tex->height)}};
 }
@@ -156,7 +167,11 @@ std::vector<Sprite> Assets::loadAllSprites(std::string_view path) {
         }
         return out;
     }
-    if (auto single = loadSprite(path)) out.push_back(*single);
+    if (auto single = existing(path, {".png", ".jpg"})) {
+        out.push_back(*loadSprite(path));
+    } else {
+        noteMissing(std::string(path));
+    }
     return out;
 }
 
@@ -232,6 +247,7 @@ std::shared_ptr<AudioClip> Assets::loadAudioClip(std::string_view path) {
         return clip;
     }
     clip->hasData = true;
+    clip->file = *file;
     clip->length = static_cast<float>(static_cast<double>(dataSize) / static_cast<double>(bytesPerSecond));
     return clip;
 }

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     // True for one path segment (no separator at all) that is a safe path.
     static bool isSafeName(std::string_view name);
 
+    // True when `path` names a sprite file (nothing is loaded or noted as missing).
+    bool hasSprite(std::string_view path) const;
     std::optional<Sprite> loadSprite(std::string_view path);
     std::optional<Sprite> loadSprite(std::string_view folder, std::string_view name);
     // Every sprite of an atlas (manifest or folder) or of one image, in a stable order.
@@ -42,6 +45,13 @@ public:
     std::optional<std::string> loadText(std::string_view folder, std::string_view name);
     // A sound: "<path>.wav" with its header read; missing gives a clip without data (logged).
     std::shared_ptr<AudioClip> loadAudioClip(std::string_view path);
+
+    // Art that was asked for and not found: sprite and atlas paths without a file, and what the
+    // callers note (an atlas without the sprite they named), so a run shows which art is missing.
+    // Keeps the first missingLimit.
+    void noteMissing(std::string what);
+    const std::set<std::string, std::less<>>& missing() const { return missing_; }
+    static constexpr std::size_t missingLimit = 256;
 
     // Forgets cached textures that nothing uses any more; gives how many were released.
     int releaseUnusedAssets();
@@ -54,6 +64,7 @@ private:
 
     std::filesystem::path root_;
     std::map<std::string, std::shared_ptr<const Texture>, std::less<>> textures_;
+    std::set<std::string, std::less<>> missing_;
 };
 
 }  // namespace engine

@@ -6,7 +6,15 @@ namespace engine {
 
 void AudioSource::record(AudioDevice::Record::Action action, const AudioClip* clip, float volume) {
     runtime().audio().record(AudioDevice::Record{action, clip ? clip->name : std::string(), volume, pitch_, loop_,
-                                                 instanceId(), runtime().time().frameCount()});
+                                                 instanceId(), runtime().time().frameCount()},
+                             clip);
+}
+
+void AudioSource::setVolume(float v) {
+    const float clamped = v < 0.f ? 0.f : (v > 1.f ? 1.f : v);
+    if (clamped == volume_) return;
+    volume_ = clamped;
+    if (playing_ || paused_) runtime().audio().volumeChanged(instanceId(), volume_);
 }
 
 void AudioSource::play() {
@@ -46,10 +54,11 @@ void AudioSource::onEnable() {
 }
 
 void AudioSource::onDisable() {
-    if (playing_) {
+    if (playing_ || paused_) {
         playing_ = false;
         paused_ = false;
         position_ = 0.f;
+        runtime().audio().released(instanceId());
     }
 }
 

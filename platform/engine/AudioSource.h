@@ -1,7 +1,7 @@
 #pragma once
 // Plays one clip at a time (plus one-shots on top), with volume, pitch and loop. Headless, a
 // clip of known length ends after length / pitch seconds of unscaled time unless it loops;
-// every request is recorded in the runtime's AudioDevice.
+// every request is recorded in the runtime's AudioDevice, which hands it to its output.
 
 #include <memory>
 
@@ -16,7 +16,8 @@ public:
     std::shared_ptr<AudioClip> clip() const { return clip_; }
     void setClip(std::shared_ptr<AudioClip> clip) { clip_ = std::move(clip); }
     float volume() const { return volume_; }
-    void setVolume(float v) { volume_ = v < 0.f ? 0.f : (v > 1.f ? 1.f : v); }
+    // Clamped to 0..1; a clip already playing (or paused) changes volume at once.
+    void setVolume(float v);
     float pitch() const { return pitch_; }
     void setPitch(float p) { pitch_ = p; }
     bool loop() const { return loop_; }

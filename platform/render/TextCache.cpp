@@ -12,6 +12,7 @@ namespace render {
 namespace {
 
 constexpr int kKeepFrames = 300;  // frames a text stays cached without being drawn
+constexpr std::size_t kMostFonts = 48;  // a label scaled by a tween asks for a size per step
 
 std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
@@ -177,6 +178,8 @@ void TextCache::endFrame() {
     // A sweep a second is enough to bound the cache.
     if (++frame_ % 60 != 0) return;
     std::erase_if(texts_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; });
+    // Drawn labels do not need their fonts any more: too many open ones are closed, and opened again when asked for.
+    if (fonts_.size() > kMostFonts) fonts_.clear();
 }
 
 }  // namespace render

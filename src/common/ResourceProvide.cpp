@@ -50,7 +50,13 @@ std::optional<engine::Sprite> ResourceProvide::GetSprite(std::string_view textur
     };
     if (auto found = lookup()) return found;
     AddSpriteSheet(textureName, path);  // nothing when the atlas is cached already
-    return lookup();
+    auto found = lookup();
+    if (!found) {
+        if (engine::Assets* store = assets()) {
+            store->noteMissing(std::string(path) + std::string(textureName) + " sprite " + std::string(name));
+        }
+    }
+    return found;
 }
 
 void ResourceProvide::RemoveSpriteSheet(std::string_view textureName) {

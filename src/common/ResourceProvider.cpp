@@ -31,7 +31,8 @@ std::string inFolder(std::string_view path) { return std::string(ResourceProvide
 std::optional<engine::Sprite> ResourceProvider::GetResource(std::string_view path) {
     engine::Assets* store = assets();
     if (!store || !engine::Assets::isSafePath(path)) return std::nullopt;
-    if (auto sprite = store->loadSprite(inFolder(path))) return sprite;
+    // The resource folder is looked at first; only a miss of both is missing art.
+    if (store->hasSprite(inFolder(path))) return store->loadSprite(inFolder(path));
     return store->loadSprite(path);
 }
 

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ClientRun.h"
 #include "TempFolder.h"
 #include "Viewer.h"
 #include "engine/Screen.h"
+#include "log/Log.h"
 #include "render/Picture.h"
 #include "render/Video.h"
 
@@ -85,6 +88,62 @@ TEST_F(ViewerTest, HeadlessWithoutScreenshotsDrawsNothing) {
     viewer.finish();
     EXPECT_TRUE(viewer.saved().empty());
     EXPECT_EQ(run.app().runtime().screen().width(), 720) << "the engine keeps its own screen";
+}
+
+// Where no display is named, or SDL cannot open one, the client runs headless and says so in one line;
+// where one opens (SDL's dummy driver stands in for it here), the client draws into its window.
+TEST_F(ViewerTest, AWindowOpensWhereThereIsADisplayAndTheClientSaysWhenThereIsNone) {
+    const struct {
+        const char* what;
+        const char* display;  // nullptr: none named
+        const char* driver;
+        bool windowed;
+    } cases[] = {
+        {"no display named", nullptr, "dummy", false},
+        {"a display SDL cannot open", ":99", "no-such-driver", false},
+        {"a display", ":99", "dummy", true},
+    };
+    e2e::ClientRun run(data.path(), toTheMatch());
+    const auto keep = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v != nullptr ? std::optional<std::string>(v) : std::nullopt;
+    };
+    const auto display = keep("DISPLAY");
+    const auto wayland = keep("WAYLAND_DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.display != nullptr) ::setenv("DISPLAY", c.display, 1);
+        else ::unsetenv("DISPLAY");
+        ::setenv("SDL_VIDEODRIVER", c.driver, 1);
+        logging::Capture log;
+        {
+            app::Viewer viewer(run.app().runtime(), {.headless = false, .screenshots = {}, .settleFrames = 10, .window = {}});
+            EXPECT_EQ(viewer.windowed(), c.windowed);
+            for (int i = 0; i < 3; ++i) {
+                run.frame();
+                EXPECT_TRUE(viewer.afterFrame(""));
+            }
+            if (c.windowed) {
+                EXPECT_EQ(run.app().runtime().screen().width(), 405) << "the engine's screen is the window's";
+            }
+        }
+        // What a person sees on the console: warnings and errors.
+        std::vector<std::string> shown;
+        for (const auto& entry : log.entries()) {
+            if (entry.level != logging::Level::Info) shown.push_back(entry.text);
+        }
+        if (c.windowed) {
+            EXPECT_TRUE(shown.empty()) << shown.front();
+        } else {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_NE(shown.front().find("runs headless"), std::string::npos) << shown.front();
+        }
+    }
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (display) ::setenv("DISPLAY", display->c_str(), 1);
+    else ::unsetenv("DISPLAY");
+    if (wayland) ::setenv("WAYLAND_DISPLAY", wayland->c_str(), 1);
 }
 
 }  // namespace

@@ -206,6 +206,8 @@ TEST_F(ClientScreens, TheMatchScreenShowsItsWidgetsAsTheTreeSays) {
 
     // The card's icon, at the alpha the hand's groups give it, over the card.
     GameObject& icon = anywhere(hud + "HandPanel/HandBoard/CardSlot0/HandCard0/CardIcon");
+    // Without its picture the icon is its flat tint, so the pixel shows the group alpha alone.
+    icon.getComponent<engine::Image>()->setSprite(std::nullopt);
     icon.setActive(false);
     const Rgba card = probe(icon);
     icon.setActive(true);

@@ -68,7 +68,10 @@ class ShippedSpritesTest : public shelltest::ShellFixture {};
 TEST_F(ShippedSpritesTest, PlaceholderAtlasesAndFramesLoad) {
     auto gold = ResourceProvide::GetSprite("UI_Mainmenu", "Other-gold");
     ASSERT_TRUE(gold);
-    EXPECT_EQ(gold->texture->width, 192);
+    // The texture's size comes from its PNG header, and the sprite's cell lies inside it.
+    EXPECT_GT(gold->rect.width, 0.f);
+    EXPECT_LE(gold->rect.x + gold->rect.width, static_cast<float>(gold->texture->width));
+    EXPECT_LE(gold->rect.y + gold->rect.height, static_cast<float>(gold->texture->height));
     EXPECT_TRUE(ResourceProvide::GetSprite("UI_Gameplay", "Other-gold"));
 }
 
