@@ -1,7 +1,7 @@
 // Fuzzes the typed decoders of backend answers and pushes. The first byte picks the decoder, the rest
 // is the JSON text of its input: player record parts, cards and decks, turn records, the match
-// summary and its parts, the scorecard, rewards, hint objects, friends, the sign-in answers and the
-// achievement and daily missions answers.
+// summary and its parts, the scorecard, rewards, hint objects, friends, the sign-in answers, the
+// achievement and daily missions answers, and the quest, referral and custom offer answers.
 // Decoders report through their error text, so the run stays quiet.
 
 #include <cstddef>
@@ -15,6 +15,7 @@
 
 #include "achievements/AchievementRecords.h"
 #include "backend/Document.h"
+#include "customoffers/CustomOffers.h"
 #include "dailyAchievements/DailyAchievementRecords.h"
 #include "data/Card.h"
 #include "data/CreateTournamentInfo.h"
@@ -46,6 +47,8 @@
 #include "login/SignInAnswers.h"
 #include "mainmenu/HintConirmationData.h"
 #include "mainmenu/HintObject.h"
+#include "quests/Quest.h"
+#include "referral/Referral.h"
 #include "specialEvents/SpecialEventsRecords.h"
 
 namespace {
@@ -124,6 +127,16 @@ const std::vector<Decoder>& decoders() {
         },
         [](const nlohmann::json& j, const backend::Document&) {
             (void)tw::achievements::v2::AchievementMissionData::fromJson(j);
+        },
+        [](const nlohmann::json&, const backend::Document& doc) {
+            (void)tw::quests::questTable(doc);
+            (void)tw::quests::claimedRewards(doc);
+        },
+        [](const nlohmann::json&, const backend::Document& doc) { (void)tw::referral::ReferralDetails::fromAnswer(doc); },
+        [](const nlohmann::json&, const backend::Document& doc) {
+            if (const auto items = tw::customoffers::offerItems(doc)) {
+                for (const auto& item : *items) (void)tw::customoffers::wholePercent(item.DiscountPercent());
+            }
         },
     };
     return all;

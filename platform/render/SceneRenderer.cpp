@@ -88,6 +88,7 @@ SDL_FRect SceneRenderer::toTarget(const engine::Rect& r) const {
 
 void SceneRenderer::draw(engine::Runtime& runtime) {
     screenHeight_ = static_cast<float>(runtime.screen().height());
+    const float screenWidth = static_cast<float>(runtime.screen().width());
     assetRoot_ = runtime.assets().root();
     items_ = drawList(runtime);
     std::optional<engine::Rect> clip;
@@ -95,6 +96,8 @@ void SceneRenderer::draw(engine::Runtime& runtime) {
     for (const Item& item : items_) {
         const engine::RectTransform* rt = item.graphic->gameObject().rectTransform();
         const engine::Rect rect = rt->worldRect();
+        // Off the screen (a card waiting beside it, a banner above it): nothing to draw.
+        if (rect.xMax() < 0.f || rect.x > screenWidth || rect.yMax() < 0.f || rect.y > screenHeight_) continue;
         if (item.clip != clip) {
             clip = item.clip;
             if (clip) {

@@ -15,7 +15,7 @@ std::unique_ptr<Video> Video::start(Driver driver, std::string& why) {
     } else {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
-    // A window that closes ends the run; a minimised one must not stop the screen saver forever.
+    // A game that waits for a person does not keep the machine awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         why = std::string("SDL video: ") + SDL_GetError();
