@@ -1,6 +1,7 @@
 // The client's own autoplay as the README's run command starts it: a fresh player registers, runs every
 // standard tour and plays its match, and the run ends on the hub well within its frame limit. A tour
-// that leaves a screen open, or one that waits for a widget that never shows, stalls this run.
+// that leaves a screen open, or one that waits for a widget that never shows, stalls this run. Every
+// picture the run asks for is in the assets folder, so no screen shows a bare box where its art should be.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "AutoplayTour.h"
 #include "ClientRun.h"
 #include "TempFolder.h"
+#include "engine/Assets.h"
 
 namespace {
 
@@ -29,6 +31,10 @@ TEST(StandardRun, EveryTourEndsAndTheRunFinishesOnTheHub) {
     EXPECT_EQ(run.player().screen(), app::Screen::Hub) << run.where();
     ASSERT_EQ(names.size(), tourCount);
     for (const auto& name : names) EXPECT_TRUE(run.said("tour: " + name + " done")) << name << "; " << run.where();
+
+    std::string missing;
+    for (const auto& what : run.app().runtime().assets().missing()) missing += "\n  " + what;
+    EXPECT_TRUE(missing.empty()) << "missing art:" << missing;
 }
 
 }  // namespace
