@@ -202,10 +202,10 @@ TEST_F(MatchTest, ACampaignMatchIsAChaseOfItsTargetAndPaysOnlyItsReward) {
     ASSERT_TRUE(result);
     int inning = 0, runs = 0;
     for (const auto& turn : of(backend::PushKind::ChallengeTurnTaken, start)) {
-        const json& card = turn.body["scriptData"]["scoreCard"];
+        const json card = turn.body["scriptData"].value("scoreCard", json());
         if (!card.is_object()) continue;
-        inning = card["inning"];
-        runs = card["runs"];
+        inning = card.value("inning", 0);
+        runs = card.value("runs", 0);
     }
     EXPECT_EQ(inning, 2) << "one innings, the second";
     const bool won = runs >= target;
