@@ -121,6 +121,13 @@ AutoplayTour::Step FriendsTour::act(Autoplay& player) {
             next(Stage::ChallengeAccepted);
             return Step::Acted;
         case Stage::ChallengeAccepted:
+            // The acceptance starts the match at once: its banner may come and go over the matchmaking
+            // screens, where the tour does not look; a match played since the challenge answers too.
+            if (player.matchesPlayed() > matchesBefore_) {
+                player.say("friends: the challenge was accepted; its banner came while the match was under way");
+                next(Stage::Match);
+                return Step::Waiting;
+            }
             if (!bannerSays(player, "accepted your challenge")) {
                 giveUp("the challenge's acceptance");
                 return Step::Waiting;

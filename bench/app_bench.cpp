@@ -73,18 +73,25 @@ double residentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// The duration of every frame, in milliseconds.
+// The duration of every frame, in milliseconds, and the waits between frames.
 class FrameTimes {
 public:
     void add(double wallMs, double cpuMs) {
         wall_.push_back(wallMs);
         cpu_.push_back(cpuMs);
     }
+    // A wait of the headless loop between two frames, for the backend (never at the display's pace).
+    void addPacing(double wallMs) {
+        pacingTotal_ += wallMs;
+        pacingWorst_ = std::max(pacingWorst_, wallMs);
+    }
     // Lines "<prefix>_<clock>_<statistic>_ms=<value>" for the report.
     void report(std::ostream& out, const std::string& prefix) const {
         out << prefix << "_frames=" << wall_.size() << "\n";
         reportOne(out, prefix + "_wall", wall_);
         reportOne(out, prefix + "_cpu", cpu_);
+        out << "between_frames_wait_total_ms=" << pacingTotal_ << "\n"
+            << "between_frames_wait_worst_ms=" << pacingWorst_ << "\n";
     }
 
 private:
@@ -99,6 +106,8 @@ private:
             << prefix << "_worst_ms=" << values.back() << "\n";
     }
     std::vector<double> wall_, cpu_;
+    double pacingTotal_ = 0.0;
+    double pacingWorst_ = 0.0;
 };
 
 // The client as the run command sets it up, on a scratch folder.
@@ -129,6 +138,10 @@ struct Client {
         player->afterFrame();
         frames.add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count(),
                    (threadCpuSeconds() - cpu) * 1e3);
+        // Between frames, as the run command does: the headless loop waits for a backend far behind.
+        const auto pacing = std::chrono::steady_clock::now();
+        app->host().pace();
+        frames.addPacing(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - pacing).count());
     }
 };
 

@@ -156,18 +156,16 @@ def card_face(name, role, level, w=112, h=156):
     return image
 
 
-def frame_bg(colour, label, w=180, h=260):
+def frame_bg(colour, w=180, h=260):
+    # No words: the card widgets write the level's name over their frames themselves.
     image, d = canvas(w, h)
     panel(d, (2, 2, w - 3, h - 3), darker(colour, 0.4), radius=16, outline=colour, width=8)
-    d.text((w / 2, h - 22), label.upper(), font=font(16), fill=colour, anchor="mm")
     return image
 
 
-def frame_top(colour, label, w=180, h=60):
+def frame_top(colour, w=180, h=60):
     image, d = canvas(w, h)
     panel(d, (2, 2, w - 3, h - 3), colour, radius=12, outline=WHITE, width=3)
-    if label:
-        d.text((w / 2, h / 2), label.upper(), font=font(20), fill=WHITE, anchor="mm")
     return image
 
 
@@ -472,8 +470,8 @@ def main():
 
     types = os.path.join(assets, "CardTypes")
     for level, colour in [(l, c) for l, (c, _) in LEVELS.items()] + list(OTHER_FRAMES.items()):
-        save(frame_bg(colour, level), os.path.join(types, level + "BG.png"), 16)
-        save(frame_top(colour, level), os.path.join(types, level + "Top.png"), 16)
+        save(frame_bg(colour), os.path.join(types, level + "BG.png"), 16)
+        save(frame_top(colour), os.path.join(types, level + "Top.png"), 16)
 
 
 if __name__ == "__main__":

@@ -61,6 +61,7 @@ private:
     friend class Runtime;
     friend class RoutineScheduler;
 
+    Behaviour* asBehaviour() final { return this; }
     // Brings the notified state in line with the flags (awake, onEnable, onDisable).
     void refreshLife();
 

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 class ReferenceMap;
@@ -48,6 +49,9 @@ private:
     friend class Behaviour;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
+    // This component as a behaviour, or nullptr: asked of every component when objects wake or
+    // change activity, where a dynamic_cast would walk the class hierarchy each time.
+    virtual Behaviour* asBehaviour() { return nullptr; }
     // Engine types that shape the object (layout rectangles) hook in here.
     virtual void attached() {}
     virtual void detaching() {}

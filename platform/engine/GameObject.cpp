@@ -63,7 +63,7 @@ void GameObject::attachComponent(std::unique_ptr<Component> component, Component
     Component& c = *component;
     c.owner_ = this;
     c.cloner_ = cloner;
-    auto* behaviour = dynamic_cast<Behaviour*>(&c);
+    Behaviour* behaviour = c.asBehaviour();
     if (behaviour) behaviour->runtime_ = runtime_;
     components_.push_back(std::move(component));
     c.attached();
@@ -71,7 +71,7 @@ void GameObject::attachComponent(std::unique_ptr<Component> component, Component
 }
 
 void GameObject::removeComponentNow(Component& component) {
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    if (Behaviour* b = component.asBehaviour()) {
         if (b->destroying_) return;
         Ref<Component> alive(&component);
         b->destroying_ = true;
@@ -87,7 +87,7 @@ void GameObject::removeComponentNow(Component& component) {
 
 void GameObject::collectBehaviours(std::vector<Ref<Behaviour>>& out) const {
     for (auto& c : components_) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+        if (Behaviour* b = c->asBehaviour()) out.emplace_back(b);
     }
     for (auto& child : children_) child->collectBehaviours(out);
 }

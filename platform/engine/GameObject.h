@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -119,6 +120,8 @@ private:
     std::unique_ptr<GameObject> detachFromOwner();
     void attachTo(GameObject* parent, Scene& scene, std::unique_ptr<GameObject> self);
     void removeComponentNow(Component& component);
+    // `c` as a T, or nullptr.
+    template <class T> static T* componentAs(Component& c);
     static GameObject& copyTree(const GameObject& original, GameObject* parent, Scene& scene,
                                 ReferenceMap& map, std::vector<Component*>& copies);
 
@@ -151,9 +154,21 @@ T& GameObject::addComponent(Args&&... args) {
 }
 
 template <class T>
+T* GameObject::componentAs(Component& c) {
+    if constexpr (std::is_same_v<std::remove_cv_t<T>, Behaviour>) {
+        return c.asBehaviour();
+    } else if constexpr (std::is_final_v<T>) {
+        // Nothing derives from T: its exact type decides, without walking the class hierarchy.
+        return typeid(c) == typeid(T) ? static_cast<T*>(&c) : nullptr;
+    } else {
+        return dynamic_cast<T*>(&c);
+    }
+}
+
+template <class T>
 T* GameObject::getComponent() const {
     for (auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = componentAs<T>(*c)) return t;
     }
     return nullptr;
 }
@@ -162,7 +177,7 @@ template <class T>
 std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> out;
     for (auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = componentAs<T>(*c)) out.push_back(t);
     }
     return out;
 }

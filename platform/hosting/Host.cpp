@@ -37,4 +37,8 @@ void Host::update() {
     if (client_) client_->update();
 }
 
+void Host::pace() {
+    if (server_) server_->pace();
+}
+
 }  // namespace hosting

@@ -53,6 +53,9 @@ public:
 
     // Each frame: the backend's clock moves on, then the answers and pushes that came back are delivered.
     void update() override;
+    // Between two frames of a loop that may run ahead of real time: holds it back while the embedded
+    // backend lags far behind (see BackendThread::pace), so the frame itself never waits for it.
+    void pace();
 
 private:
     engine::Runtime& runtime_;

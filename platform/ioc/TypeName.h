@@ -9,9 +9,11 @@ namespace ioc {
 // The demangled name of a type, e.g. "com::tarnwickgames::main::MainContext".
 std::string typeName(std::type_index type);
 
+// The same, demangled once per type: injection names its key on every resolution.
 template <class T>
-std::string typeName() {
-    return typeName(std::type_index(typeid(T)));
+const std::string& typeName() {
+    static const std::string name = typeName(std::type_index(typeid(T)));
+    return name;
 }
 
 }  // namespace ioc

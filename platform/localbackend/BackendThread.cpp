@@ -222,17 +222,20 @@ void BackendThread::advance(double seconds) {
         worker_->post(std::move(held_));
         held_.clear();
         worker_->drain();
-    } else {
-        // Frames that run ahead of real time (a headless loop) wait, at most until real time catches
-        // up, for the backend to be within maxLagSeconds, rather than running ahead of every answer.
-        // At the display's pace the frames are never ahead, so the frame never waits.
-        const std::chrono::duration<double> ahead =
-            std::chrono::duration<double>(posted_) - (std::chrono::steady_clock::now() - started_);
-        if (ahead.count() > maxLagSeconds) {
-            worker_->waitUntilReached(posted_ - maxLagSeconds,
-                                      std::chrono::steady_clock::now() +
-                                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(ahead));
-        }
+    }
+}
+
+void BackendThread::pace() {
+    if (threading_ == Threading::Lockstep) return;
+    // Frames that run ahead of real time (a headless loop) wait, at most until real time catches up,
+    // for the backend to be within maxLagSeconds, rather than running ahead of every answer. At the
+    // display's pace the frames are never ahead, so this returns at once.
+    const std::chrono::duration<double> ahead =
+        std::chrono::duration<double>(posted_) - (std::chrono::steady_clock::now() - started_);
+    if (ahead.count() > maxLagSeconds) {
+        worker_->waitUntilReached(posted_ - maxLagSeconds,
+                                  std::chrono::steady_clock::now() +
+                                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(ahead));
     }
 }
 

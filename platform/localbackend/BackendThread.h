@@ -7,12 +7,14 @@
 // Lockstep (tests, and runs that must repeat exactly): what is posted waits until the next advance(),
 // which runs it all on the backend's thread and returns when it is done; between two advances the
 // backend is idle, so a seeded run has one outcome and backend() may be read directly. Free (as the
-// app ships): posts run as soon as they come; advance() waits only when the frames run ahead of real
-// time (a headless loop) and the backend has fallen more than maxLagSeconds behind them.
+// app ships): posts run as soon as they come and a frame never waits; pace(), between two frames,
+// holds back a loop that runs ahead of real time (a headless one) while the backend has fallen more
+// than maxLagSeconds behind its frames.
 //
 //   localbackend::BackendThread server(settings, localbackend::Threading::Free);
 //   backend::Client client(clientSettings, server.connect(), key);
 //   ...each frame: server.advance(dt); server.deliver(); client.update();
+//   ...between frames: server.pace();
 //
 // connect(), advance(), deliver(), call() and the transports are used from one thread.
 
@@ -51,6 +53,9 @@ public:
 
     // Posts the frame's time; in lockstep, runs everything posted so far and waits for it.
     void advance(double seconds);
+    // Free: between two frames, waits while the frames are ahead of real time and the backend more than
+    // maxLagSeconds behind them, until real time catches up at most. Lockstep: returns at once.
+    void pace();
     // Hands the answers and pushes that came back to their clients' sinks.
     void deliver();
     // Runs `task` on the backend's thread after everything posted before it, and waits for it.

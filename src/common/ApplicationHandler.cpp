@@ -19,6 +19,10 @@ void ApplicationHandler::GoBack() {
     UIPanelTracker::OnBackButtonPressed();
 }
 
+void ApplicationHandler::ClosedByItself(int instanceId) {
+    if (UIPanelTracker::hasPanels() && UIPanelTracker::currentSelection() == instanceId) GoBack();
+}
+
 void ApplicationHandler::awake() {
     gameObject().keepAcrossLoads();
     findPanels();

@@ -6,6 +6,7 @@
 //   ApplicationHandler::onLastPanelSelectionEvent ioc::Signal<int>: id of the panel to show
 //   ApplicationHandler::networkStatusEvent        ioc::Signal<bool>: backend became available / unavailable
 //   ApplicationHandler::GoBack()                  the common back step over UIPanelTracker
+//   ApplicationHandler::ClosedByItself(id)        a panel closed by its own button leaves the stack
 //
 // Every frame in which the device back key goes down (once per press, not per held frame) the
 // handler opens the exit popup, closes a child panel of the campaign or tournament screens, or
@@ -56,6 +57,9 @@ public:
 
     // One back step: hides the top panel, shows the one below, pops the stack. Nothing on an empty stack.
     static void GoBack();
+    // A panel that closes by its own button (not by a back step) while it is on top of the back-stack:
+    // the close becomes the back step, so a later back step elsewhere does not bring it back.
+    static void ClosedByItself(int instanceId);
 
     // A back action: only when "IsSpinner" is 2, sets hasActive for 1 s and runs GoBack().
     void BackClicked();

@@ -8,7 +8,7 @@
 
 namespace com::tarnwickgames::common {
 
-class ApplicationPanel : public engine::Behaviour {
+class ApplicationPanel final : public engine::Behaviour {
 public:
     // Which panel of the back-key rules the object is.
     enum class Role {

@@ -19,6 +19,14 @@ void UIPanelTracker::SetSelected(int instanceId) {
     hasPrevious_ = list_.size() > 1;
 }
 
+void UIPanelTracker::ResetTo(int instanceId) {
+    if (engine::Runtime* runtime = engine::Runtime::currentOrNull()) runtime->eventSystem().setSelected(nullptr);
+    list_.assign(1, instanceId);
+    currentSelection_ = instanceId;
+    previousSelection_ = 0;
+    hasPrevious_ = false;
+}
+
 void UIPanelTracker::OnBackButtonPressed() {
     hasBackButtonClicked_ = true;
     if (list_.empty()) {

@@ -3,7 +3,7 @@
 // Process-wide state, main thread only.
 //
 // A panel's mediator calls SetSelected(instanceId()) whenever it shows its panel (never when
-// hiding); the main menu calls it with its own id when a menu option is chosen.
+// hiding); the main menu calls ResetTo with its own id when a menu option is chosen.
 // ApplicationHandler::GoBack() is the one back step: it hides the top panel (onBackPressEvent),
 // shows the one below (onLastPanelSelectionEvent) and then pops the top with OnBackButtonPressed().
 //
@@ -21,6 +21,9 @@ public:
 
     // Registers a shown panel: clears the UI selection; an id already on the stack changes nothing else.
     static void SetSelected(int instanceId);
+    // The bottom panel (the menu) chosen from: whatever the stack still held above it was closed, by
+    // its own button or by a scene change, so the stack starts again with this panel alone.
+    static void ResetTo(int instanceId);
     // The stack part of one back step (called by ApplicationHandler::GoBack).
     static void OnBackButtonPressed();
     // Empties the stack and resets every member (also when the main-menu scene unloads).

@@ -2,6 +2,7 @@
 
 #include "Utitlity/GuestRedirect.h"
 #include "common/AnalyticsFunctions.h"
+#include "common/ApplicationHandler.h"
 #include "common/GameConstants.h"
 #include "common/ResourceProvide.h"
 #include "dailyAchievements/DailyAchievementItemView.h"
@@ -112,6 +113,9 @@ void DailyAchievementView::GuestLoginClick() { guestRedirect(false); }
 void DailyAchievementView::guestUserRegisterClick() { guestRedirect(true); }
 
 void DailyAchievementView::onHomeClicked() {
+    // The panel registered itself on the back-stack when it opened; closing it leaves the stack too,
+    // or the next back step of another screen would show it again over the hub.
+    common::ApplicationHandler::ClosedByItself(gameObject().instanceId());
     OnShow(false);
     showGuestPopup(false);
 }

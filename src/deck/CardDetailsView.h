@@ -23,7 +23,7 @@ class DeckView;
 enum class CostCurrency { Coins, CrickCoins, Other };
 CostCurrency costCurrency(const std::string& costType);
 
-class CardDetailsView : public ioc::SceneView {
+class CardDetailsView final : public ioc::SceneView {
 public:
     CardDetailsView() = default;
     CardDetailsView(const CardDetailsView&) = delete;

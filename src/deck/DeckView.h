@@ -55,7 +55,7 @@ public:
 // The six lists by role.
 enum class DeckList { DeckBat = 0, DeckBowl, UnlockedBat, UnlockedBowl, LockedBat, LockedBowl };
 
-class DeckView : public common::UIView {
+class DeckView final : public common::UIView {
 public:
     DeckView();
     DeckView(const DeckView&) = delete;

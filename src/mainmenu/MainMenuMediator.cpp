@@ -131,7 +131,7 @@ void MainMenuMediator::onUpdatependingTutorial(const std::string& name) { Onupda
 
 void MainMenuMediator::onMenuOptionSelected(const CanvasType& option, const bool& valid) {
     common::AudioManager::PlaySound("ButtonClick");
-    if (valid) common::UIPanelTracker::SetSelected(instanceId());
+    if (valid) common::UIPanelTracker::ResetTo(instanceId());
     switch (option) {
         case CanvasType::NetPractice: practiceRequest(); break;
         case CanvasType::Play: playRule(); break;

@@ -269,9 +269,7 @@ void CreateTournamentView::ontournamentcodecloseBtnClicked() {
     setActive(m_codePanel, false);
     // Closing the form is a back step, so the screen's own back button then leaves the tournaments
     // instead of stepping through the closed form.
-    if (common::UIPanelTracker::hasPanels() && common::UIPanelTracker::currentSelection() == gameObject().instanceId()) {
-        common::ApplicationHandler::GoBack();
-    }
+    common::ApplicationHandler::ClosedByItself(gameObject().instanceId());
     OnShow(false);
     // The holder object stays active while the form's body is hidden, so the routine runs on.
     if (isActiveAndEnabled()) startRoutine(pressPrivateTab());

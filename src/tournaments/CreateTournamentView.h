@@ -38,7 +38,7 @@ std::string convertTime(const std::string& shown);
 // The request's form read back as seconds; none when it does not match the pattern or is no date.
 std::optional<std::time_t> readUtc(const std::string& converted);
 
-class CreateTournamentView : public common::UIView {
+class CreateTournamentView final : public common::UIView {
 public:
     CreateTournamentView() = default;
     CreateTournamentView(const CreateTournamentView&) = delete;

@@ -27,7 +27,7 @@
 
 namespace com::tarnwickgames::tournaments::v2 {
 
-class TournamentView : public common::UIView {
+class TournamentView final : public common::UIView {
 public:
     TournamentView() = default;
     TournamentView(const TournamentView&) = delete;

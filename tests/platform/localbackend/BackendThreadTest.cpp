@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <future>
 #include <optional>
 #include <set>
 #include <string>
@@ -173,4 +174,41 @@ TEST(BackendThreadTest, ClientsMayGoBeforeOrAfterTheBackendWithRequestsUnderWay)
     late.client->update();
     ASSERT_TRUE(answer);
     EXPECT_FALSE(answer->wasSent());
+}
+
+TEST(BackendThreadTest, RunningFreeAFrameNeverWaitsForABusyBackendAndPaceHoldsTheLoopUntilItCatchesUp) {
+    TempFolder serverFolder;
+    TempFolder clientFolder;
+    BackendThread server(settingsIn(serverFolder), Threading::Free);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    server.call([released](localbackend::LocalBackend& backend) {
+        registerCount(backend);
+        backend.registerEvent(
+            "Busy",
+            [released](EventContext&) {
+                released.wait();  // as a long password hash would
+                return localbackend::answer::script({});
+            },
+            localbackend::Access::Anyone);
+    });
+    Player player(server, clientFolder);
+    player.client->send(Request::event("Busy"), [](const backend::Response&) {});
+    player.count();
+    // An hour of frames ahead of real time while the backend is held: a frame that waited for the
+    // backend would not come back before the hour is over.
+    for (int frame = 0; frame < 60; ++frame) {
+        server.advance(60.0);
+        server.deliver();
+        player.client->update();
+    }
+    EXPECT_TRUE(player.events.empty()) << "the held backend has answered nothing yet";
+    release.set_value();
+    server.pace();  // returns once the backend has caught up with the frames
+    double reached = 0.0;
+    server.call([&](localbackend::LocalBackend& backend) { reached = backend.now(); });
+    EXPECT_GE(reached, 3600.0 - BackendThread::maxLagSeconds);
+    server.deliver();
+    player.client->update();
+    EXPECT_NE(std::find(player.events.begin(), player.events.end(), "total:1"), player.events.end());
 }

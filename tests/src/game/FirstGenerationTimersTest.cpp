@@ -17,6 +17,13 @@ protected:
         runtime.application().setInternetReachability(reachable ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
                                                                 : engine::NetworkReachability::NotReachable);
     }
+    // The network goes for a fifth of a second and comes back.
+    void networkBlip() {
+        network(false);
+        step(0.2f);
+        network(true);
+        step(0.2f);
+    }
 };
 
 TEST_F(FirstGenerationTimersTest, TheOwnCountdownPlaysACardForThePlayerWhenItRunsOut) {
@@ -100,6 +107,9 @@ TEST_F(FirstGenerationTimersTest, APlayerWhoNeverFinishedAMatchGetsNoCountdownUn
     step(20.f);
     EXPECT_TRUE(sentOf("PlayCard").empty()) << "no countdown before the first drop";
     EXPECT_TRUE(board->doubleClickHandObject->activeSelf()) << "the hand guidance points at the cards";
+    const bool zone = board->DropCardZone->activeSelf();
+    step(0.5f);
+    EXPECT_NE(board->DropCardZone->activeSelf(), zone) << "the drop zone blinks every half second";
     board->doubleClickCard(*inSlot(0));
     frames();
     EXPECT_TRUE(mediator->FirstCardDeploy);
@@ -107,7 +117,11 @@ TEST_F(FirstGenerationTimersTest, APlayerWhoNeverFinishedAMatchGetsNoCountdownUn
     ASSERT_EQ(sentOf("PlayCard").size(), 1u);
     pushTurn("bot", turn(1, "G", {"H", "I", "J"}, {"K"}));
     pushTurn("me", turn(2, "A", {"H", "I", "J"}, {"K"}, 0, 1, 0));
-    step(8.9f);
+    step(1.1f);
+    EXPECT_TRUE(board->timerTutorialObject->activeSelf()) << "the timer tutorial follows the first drop";
+    EXPECT_EQ(board->popUpText->text(), " You have 7 seconds \n to drop the card");
+    EXPECT_EQ(mediator->firstTImer, 1);
+    step(7.8f);
     EXPECT_EQ(sentOf("PlayCard").size(), 1u);
     step(0.4f);
     EXPECT_EQ(sentOf("PlayCard").size(), 2u) << "own turns count nine seconds, whatever the interval";
@@ -161,10 +175,7 @@ TEST_F(FirstGenerationTimersTest, TheNetworkComingBackAsksForTheMissedTurnOncePe
     EXPECT_EQ(board->turn->text(), "OPPONENT TURN");
     EXPECT_EQ(record()->PlayedCard(), "") << "a recovered turn is not applied to the board";
 
-    network(false);
-    step(0.2f);
-    network(true);
-    step(0.2f);
+    networkBlip();
     ASSERT_EQ(sentOf("GetScoreCard").size(), 2u);
     transport->answerScript(sentOf("GetScoreCard")[1].id, {{"nextPlayer", "bot"}, {"matchCompleted", true}, {"turnCount", 9}});
     frames();
@@ -175,10 +186,7 @@ TEST_F(FirstGenerationTimersTest, AFailedRecoveryAnswerIsDropped) {
     hold = {"GetScoreCard"};
     open(true, 0.f);
     startMatch();
-    network(false);
-    step(0.2f);
-    network(true);
-    step(0.2f);
+    networkBlip();
     ASSERT_EQ(sentOf("GetScoreCard").size(), 1u);
     transport->answerError(sentOf("GetScoreCard")[0].id, {{"turn", "NONE"}}, {{"turnCount", 3}, {"matchCompleted", false}});
     frames();
@@ -191,10 +199,7 @@ TEST_F(FirstGenerationTimersTest, AFailedRecoveryAnswerIsDropped) {
 TEST_F(FirstGenerationTimersTest, AChallengePushEndsTheReconnectionHoldAndAPauseClearsIt) {
     open(true, 0.f);
     startMatch();
-    network(false);
-    step(0.2f);
-    network(true);
-    step(0.2f);
+    networkBlip();
     EXPECT_FALSE(mediator->CheckMatchStatus);
     step(13.f);
     EXPECT_FALSE(mediator->CheckMatchStatus);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MainMenuFixture.h"
 #include "common/ApplicationHandler.h"
 #include "common/UIPanelTracker.h"
@@ -65,6 +67,26 @@ TEST_F(MainMenuScreens, EachMenuButtonOpensItsScreen) {
         get<mainmenu::v2::UICanvasTypeSignal>()->dispatch(type, false);
     }
     EXPECT_TRUE(matches.empty());
+}
+
+// A screen that closed by its own button stays on the back-stack; choosing the next screen on the hub
+// starts the stack again at the hub, so that screen's back step shows the hub, not the closed one.
+TEST_F(MainMenuScreens, AMenuOptionStartsTheBackStackAgainAtTheHub) {
+    start();
+    const int hub = mediator().instanceId();
+    constexpr int closedScreen = 777;
+    common::UIPanelTracker::SetSelected(hub);
+    common::UIPanelTracker::SetSelected(closedScreen);
+    press(std::string(buttons) + "LeaderboardButton");
+    const auto& stack = common::UIPanelTracker::list();
+    ASSERT_FALSE(stack.empty());
+    EXPECT_EQ(stack.front(), hub);
+    EXPECT_EQ(std::count(stack.begin(), stack.end(), closedScreen), 0);
+    std::vector<int> shown;
+    auto listening = common::ApplicationHandler::onLastPanelSelectionEvent.scoped([&](int id) { shown.push_back(id); });
+    common::ApplicationHandler::GoBack();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), closedScreen), 0);
+    common::UIPanelTracker::Clear();
 }
 
 // Hidden screens sit above the hub; none of them may take the pointer from it, and a shown one takes it.
