@@ -72,11 +72,15 @@ AutoplayTour::Step CampaignTour::act(Autoplay& player) {
             return Step::Acted;
         case Stage::Levels: {
             if (!player.shown(kLevels)) return waitOr(player, "the campaign's levels did not open");
-            match_ = player.textAt(levels("Teams")).value_or("?");
-            target_ = lastNumber(player.textAt(levels("Target")).value_or(""));
-            reward_ = player.shown(levels("CoinReward")) ? number(player, levels("CoinReward/Amount")) : 0;
-            player.say("campaign: " + player.textAt(levels("StarName")).value_or("?") + ": " + match_ + ", " +
-                       player.textAt(levels("Target")).value_or("") + ", reward " + std::to_string(reward_) + " coins");
+            if (!described_) {
+                described_ = true;
+                match_ = player.textAt(levels("Teams")).value_or("?");
+                target_ = lastNumber(player.textAt(levels("Target")).value_or(""));
+                reward_ = player.shown(levels("CoinReward")) ? number(player, levels("CoinReward/Amount")) : 0;
+                player.say("campaign: " + player.textAt(levels("StarName")).value_or("?") + ": " + match_ + ", " +
+                           player.textAt(levels("Target")).value_or("") + ", reward " + std::to_string(reward_) +
+                           " coins");
+            }
             if (player.shown(levels("UnlockButton"))) {
                 if (!player.tap(levels("UnlockButton"))) return waitOr(player, "the unlock button cannot be pressed");
                 next(Stage::Unlocked);

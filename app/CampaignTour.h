@@ -30,6 +30,7 @@ private:
     int matchesBefore_ = 0;
     bool reached_ = false;
     bool played_ = false;
+    bool described_ = false;  // the levels panel's match is printed once
     std::string match_;  // the sides of the match played
 };
 

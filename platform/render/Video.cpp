@@ -7,6 +7,14 @@
 #include <cstdlib>
 
 namespace render {
+namespace {
+
+// The last part of SDL to go shuts it down whole, with the session bus connection its video opens.
+void quitWhenUnused() {
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+}  // namespace
 
 std::unique_ptr<Video> Video::start(Driver driver, std::string& why) {
     SDL_SetMainReady();
@@ -19,17 +27,20 @@ std::unique_ptr<Video> Video::start(Driver driver, std::string& why) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         why = std::string("SDL video: ") + SDL_GetError();
+        quitWhenUnused();
         return nullptr;
     }
     if (TTF_Init() != 0) {
         why = std::string("SDL_ttf: ") + TTF_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        quitWhenUnused();
         return nullptr;
     }
     if ((IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) == 0) {
         why = std::string("SDL_image: ") + IMG_GetError();
         TTF_Quit();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        quitWhenUnused();
         return nullptr;
     }
     return std::unique_ptr<Video>(new Video(driver));
@@ -39,6 +50,7 @@ Video::~Video() {
     IMG_Quit();
     TTF_Quit();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    quitWhenUnused();
 }
 
 bool displayNamed() {

@@ -15,6 +15,11 @@ namespace {
 // Enough for the music, a few effects and the one-shots that overlap in a busy over.
 constexpr int kChannels = 16;
 
+// The window may have gone first: the last part of SDL to go shuts it down whole.
+void quitWhenUnused() {
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
 }  // namespace
 
 void Mixer::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -22,12 +27,14 @@ void Mixer::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk)
 std::unique_ptr<Mixer> Mixer::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logging::warn(std::string("sound: no audio device (") + SDL_GetError() + "); the game plays silently");
+        quitWhenUnused();
         return nullptr;
     }
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         logging::warn(std::string("sound: the audio device did not open (") + Mix_GetError() +
                       "); the game plays silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        quitWhenUnused();
         return nullptr;
     }
     Mix_AllocateChannels(kChannels);
@@ -49,6 +56,7 @@ Mixer::~Mixer() {
     chunks_.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    quitWhenUnused();
 }
 
 int Mixer::mixerVolume(float volume) {

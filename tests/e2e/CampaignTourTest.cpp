@@ -40,6 +40,9 @@ TEST(CampaignTour, UnlockPlayAndComeBackToTheCampaignAgainstTheEmbeddedBackend) 
     ASSERT_TRUE(run.started());
     ASSERT_TRUE(run.runUntil([&] { return run.player().finished(); }, kRunFrames)) << run.where();
 
+    EXPECT_TRUE(printed(lines, "campaign: Ravi Ashwood Campaign: Stumpwell XI Vs Riverside Rovers, Score 6 runs to win, "
+                               "reward 60 coins"))
+        << run.where();
     EXPECT_TRUE(printed(lines, "campaign: \"Unlocked for 20 coins\"")) << run.where();
     EXPECT_TRUE(printed(lines, "campaign: playing Stumpwell XI Vs ")) << run.where();
     const std::string* back = printed(lines, "campaign: back on the campaign after the match; target ");
