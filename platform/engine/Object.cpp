@@ -5,7 +5,7 @@ namespace {
 int lastInstanceId = 0;
 }
 
-Object::Object() : instanceId_(++lastInstanceId), life_(std::make_shared<const char>('\0')) {}
+Object::Object() : instanceId_(++lastInstanceId) {}
 
 Object::Object(const Object&) : Object() {}
 

@@ -13,8 +13,12 @@ public:
 
     // Unique within the run; never reused.
     int instanceId() const { return instanceId_; }
-    // Expires when the object's memory is released; engine::Ref uses it.
-    std::weak_ptr<const void> lifeToken() const { return life_; }
+    // Expires when the object's memory is released; engine::Ref uses it. Made on first use: most
+    // objects are never referenced, and a scene makes thousands of them in one frame.
+    std::weak_ptr<const void> lifeToken() const {
+        if (!life_) life_ = std::make_shared<const char>('\0');
+        return life_;
+    }
 
 protected:
     Object();
@@ -23,7 +27,7 @@ protected:
 
 private:
     int instanceId_;
-    std::shared_ptr<const char> life_;
+    mutable std::shared_ptr<const char> life_;
 };
 
 }  // namespace engine
