@@ -29,7 +29,7 @@ std::variant<CommandLine, int> parseCommandLine(int argc, const char* const* arg
         ->type_name("FOLDER")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     cli.add_flag("--verbose", line.verbose, "Log every step, not only warnings and errors");
-    cli.add_flag("--headless", line.headless, "Run without a window even where there is a display");
+    cli.add_flag("--headless", line.headless, "Run without a window and without sound, even where there is a display");
     CLI::Option* autoplay = cli.add_flag("--autoplay", line.autoplay,
                  "Play as a person would, through the widgets only, printing a line for every screen, ball, result "
                  "and step; ends back on the main menu");

@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
     auto& [settings, framesGiven, verbose, autoplay, matches, guest, headless, screenshots] =
         std::get<app::CommandLine>(parsed);
     if (verbose) logging::setConsoleLevel(logging::Level::Info);
-    settings.sound = true;
+    // Headless means no window and no sound: nobody watches or listens, and the sound libraries stay unloaded.
+    settings.sound = !headless;
     if (autoplay && !framesGiven) settings.frames = app::autoplayFrameLimit(matches);
 
     // A backend store that cannot be read stops the program with the reason; nothing is touched.

@@ -268,13 +268,13 @@ BENCHMARK(WholeMatch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iteration
 void ManyMatches(benchmark::State& state) { runScenarioBenchmark(state, "matches", static_cast<int>(state.range(0))); }
 BENCHMARK(ManyMatches)->Arg(100)->Arg(1'000)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 
-// The real executable's run command over one match, measured from outside.
+// The real executable over one match as the run command starts it (headless), measured from outside.
 void ExecutableOneMatch(benchmark::State& state) {
     ChildRun last;
     for (auto _ : state) {
         Scratch folder;
         const auto start = std::chrono::steady_clock::now();
-        last = runChild({STUMPWELL_EXECUTABLE, "--autoplay", "--data", (folder.path() / "data").string()});
+        last = runChild({STUMPWELL_EXECUTABLE, "--headless", "--autoplay", "--data", (folder.path() / "data").string()});
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (!last.ok()) {
             state.SkipWithError(("the executable exited with " + std::to_string(last.exitCode)).c_str());
