@@ -11,7 +11,6 @@ constexpr const char* kBody = "AchievementScreen/Body";
 constexpr const char* kRow = "AchievementRow";
 constexpr const char* kClaim = "AchievementRow/ClaimButton";
 constexpr const char* kPopup = "AchievementScreen/Body/RewardPopup";
-constexpr const char* kHubCoins = "MainMenuCanvas/MainMenuView/MainPanel/Header/Coins";
 constexpr int kAnswerFrames = 600;  // answers and panels take far less
 constexpr int kSettleFrames = 20;   // a fresh list has placed its rows by then
 constexpr int kMostClaims = 20;     // a backend that keeps offering the same claim is not followed for ever

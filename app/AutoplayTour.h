@@ -39,6 +39,9 @@ public:
 
 using AutoplayTours = std::vector<std::shared_ptr<AutoplayTour>>;
 
+// The hub header's coins: tours read them before and after what they buy or claim.
+inline constexpr const char* kHubCoins = "MainMenuCanvas/MainMenuView/MainPanel/Header/Coins";
+
 // Every tour the client's autoplay runs, in order.
 AutoplayTours standardTours();
 

@@ -10,7 +10,6 @@ namespace {
 constexpr const char* kList = "CampaignScreen/Body";
 constexpr const char* kCell = "CampaignCell";
 constexpr const char* kLevels = "CampaignLevelsScreen/Body";
-constexpr const char* kHubCoins = "MainMenuCanvas/MainMenuView/MainPanel/Header/Coins";
 constexpr int kPatience = 900;         // frames a stage may wait (15 s at 60 fps)
 constexpr int kMatchPatience = 60000;  // a whole match
 

@@ -10,7 +10,6 @@ namespace {
 constexpr const char* kBody = "DailyBonusScreen/Body";
 constexpr const char* kClaim = "DailyBonusScreen/Body/ClaimButton";
 constexpr const char* kPopup = "DailyBonusScreen/Body/RewardPopup";
-constexpr const char* kHubCoins = "MainMenuCanvas/MainMenuView/MainPanel/Header/Coins";
 constexpr int kOpensByItself = 120;  // the start-up calendar answers well within this
 constexpr int kAnswerFrames = 600;
 

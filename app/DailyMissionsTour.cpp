@@ -14,7 +14,6 @@ namespace {
 constexpr const char* kBody = "DailyAchievementsScreen/Body";
 constexpr const char* kRows = "DailyAchievementsScreen/Body/MissionList/Content";
 constexpr const char* kPopup = "DailyAchievementsScreen/Body/RewardsPopup";
-constexpr const char* kHubCoins = "MainMenuCanvas/MainMenuView/MainPanel/Header/Coins";
 constexpr int kAnswerFrames = 600;  // answers and panels take far less
 constexpr int kSettleFrames = 20;   // a fresh list has placed its rows by then
 constexpr int kMostClaims = 20;     // a backend that keeps offering a claim is not followed for ever

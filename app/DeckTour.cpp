@@ -171,7 +171,7 @@ AutoplayTour::Step DeckTour::details(Autoplay& player) {
         stage_ = Stage::Done;
         return Step::Acted;
     case Stage::Done:
-        player.say("deck: hub coins " + textOr(player, "MainMenuCanvas/MainMenuView/MainPanel/Header/Coins", "?"));
+        player.say("deck: hub coins " + textOr(player, kHubCoins, "?"));
         return Step::Done;
     default: return Step::Waiting;
     }

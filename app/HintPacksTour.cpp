@@ -11,7 +11,6 @@ constexpr const char* kBody = "HintsScreen/Body";
 constexpr const char* kPack = "HintsScreen/Body/Packs/HintPack0";
 constexpr const char* kResponse = "HintsScreen/Body/ResponsePopup";
 constexpr const char* kLoginOffer = "HintsScreen/Body/LoginPopup";
-constexpr const char* kHubCoins = "MainMenuCanvas/MainMenuView/MainPanel/Header/Coins";
 constexpr const char* kHubHints = "MainMenuCanvas/MainMenuView/MainPanel/Header/Hints";
 
 int number(Autoplay& player, const std::string& path) {

@@ -11,7 +11,6 @@ namespace {
 
 constexpr const char* kBody = "TournamentScreen/Body";
 constexpr const char* kForm = "CreateTournamentForm/Body";
-constexpr const char* kHubCoins = "MainMenuCanvas/MainMenuView/MainPanel/Header/Coins";
 constexpr int kPatience = 900;          // frames a stage may wait (15 s at 60 fps)
 constexpr int kMatchPatience = 60000;   // a whole match
 constexpr const char* kCreated = "Autoplay Cup";

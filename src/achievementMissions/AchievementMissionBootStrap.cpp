@@ -20,11 +20,9 @@ engine::GameObject& buildAchievementMissionModule(engine::GameObject* parent) {
     engine::GameObject& root = engine::GameObject::create("AchievementMissionBootStrap", parent);
     root.addComponent<AchievementMissionBootStrap>();
     engine::GameObject& canvas = ui::canvasRoot("AchievementMissionsCanvas", &root, 12);
-    engine::GameObject& object =
-        ui::panel(canvas, "AchievementMissionsScreen", {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f, 0.f, 0.f});
-    // The holder stays active so that its view hears the screen signal; only the body takes the pointer.
-    object.getComponent<engine::Image>()->setRaycastTarget(false);
-    engine::GameObject& body = ui::panel(object, "Body", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
+    const ui::ScreenLayers layers = ui::screenLayers(canvas, "AchievementMissionsScreen");
+    engine::GameObject& object = layers.holder;
+    engine::GameObject& body = layers.body;
     body.addComponent<common::ApplicationPanel>(common::ApplicationPanel::Role::AchievementMission);
     auto& view = object.addComponent<ApplicableAchievementsView>();
     view.m_mainPanel = &body;

@@ -58,11 +58,10 @@ engine::GameObject& buildAchievementModule(engine::GameObject* parent) {
     engine::GameObject& root = engine::GameObject::create("AchievementBootStrap", parent);
     root.addComponent<AchievementBootStrap>();
     engine::GameObject& canvas = ui::canvasRoot("AchievementCanvas", &root, 10);
-    engine::GameObject& object = ui::panel(canvas, "AchievementScreen", {0.f, 0.f}, {1.f, 1.f}, kClear);
-    // The holder stays active so that its view hears the screen signal; only the body takes the pointer.
-    object.getComponent<engine::Image>()->setRaycastTarget(false);
+    const ui::ScreenLayers layers = ui::screenLayers(canvas, "AchievementScreen");
+    engine::GameObject& object = layers.holder;
     object.addComponent<common::ApplicationPanel>(common::ApplicationPanel::Role::Achievements);
-    engine::GameObject& body = ui::panel(object, "Body", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
+    engine::GameObject& body = layers.body;
     auto& view = object.addComponent<AchievementView>();
     view.m_mainPanel = &body;
     ui::label(body, "Title", "Achievements", 40, {0.f, 580.f}, {400.f, 60.f});

@@ -93,10 +93,9 @@ SinglePlayerCampaignItemView& buildCellTemplate(engine::GameObject& holder) {
 }
 
 void buildListPanel(engine::GameObject& canvas) {
-    engine::GameObject& object = ui::panel(canvas, "CampaignScreen", {0.f, 0.f}, {1.f, 1.f}, kClear);
-    // The holder stays active so that its view hears the screen signal; only the body takes the pointer.
-    object.getComponent<engine::Image>()->setRaycastTarget(false);
-    engine::GameObject& body = ui::panel(object, "Body", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
+    const ui::ScreenLayers layers = ui::screenLayers(canvas, "CampaignScreen");
+    engine::GameObject& object = layers.holder;
+    engine::GameObject& body = layers.body;
     body.addComponent<common::ApplicationPanel>(common::ApplicationPanel::Role::Campaigns);
     auto& view = object.addComponent<SinglePlayerCampaignView>();
     view.m_mainPanel = &body;

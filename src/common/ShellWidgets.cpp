@@ -53,6 +53,12 @@ engine::GameObject& panel(engine::GameObject& parent, const std::string& name, e
     return object;
 }
 
+ScreenLayers screenLayers(engine::GameObject& canvas, const std::string& name) {
+    engine::GameObject& holder = panel(canvas, name, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f, 0.f, 0.f});
+    holder.getComponent<engine::Image>()->setRaycastTarget(false);
+    return {holder, panel(holder, "Body", {0.f, 0.f}, {1.f, 1.f}, kBackdrop)};
+}
+
 engine::GameObject& box(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                         engine::Vec2 size, engine::Color colour) {
     engine::GameObject& object = parent.addUiChild(name);

@@ -36,6 +36,14 @@ engine::GameObject& stretchToParent(engine::GameObject& parent, const std::strin
 // A UI child stretched between the anchors, with a background image of `colour`.
 engine::GameObject& panel(engine::GameObject& parent, const std::string& name, engine::Vec2 anchorMin,
                           engine::Vec2 anchorMax, engine::Color colour);
+// A full screen under `canvas`: the holder `name` and its "Body" backdrop. The holder stays active so
+// that its view hears the screen signal, and never takes the pointer; only the body, which the view
+// shows and hides, does.
+struct ScreenLayers {
+    engine::GameObject& holder;
+    engine::GameObject& body;
+};
+ScreenLayers screenLayers(engine::GameObject& canvas, const std::string& name);
 // A centred box of `size` at `position` from the parent's centre, with a background image.
 engine::GameObject& box(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                         engine::Vec2 size, engine::Color colour);

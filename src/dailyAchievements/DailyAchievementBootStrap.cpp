@@ -52,10 +52,9 @@ engine::GameObject& buildDailyAchievementModule(engine::GameObject* parent) {
     engine::GameObject& root = engine::GameObject::create("DailyAchievementBootStrap", parent);
     root.addComponent<DailyAchievementBootStrap>();
     engine::GameObject& canvas = ui::canvasRoot("DailyAchievementsCanvas", &root, 10);
-    engine::GameObject& object = ui::panel(canvas, "DailyAchievementsScreen", {0.f, 0.f}, {1.f, 1.f}, kClear);
-    // The holder stays active so that its view hears the screen signal; only the body takes the pointer.
-    object.getComponent<engine::Image>()->setRaycastTarget(false);
-    engine::GameObject& body = ui::panel(object, "Body", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
+    const ui::ScreenLayers layers = ui::screenLayers(canvas, "DailyAchievementsScreen");
+    engine::GameObject& object = layers.holder;
+    engine::GameObject& body = layers.body;
     body.addComponent<common::ApplicationPanel>(common::ApplicationPanel::Role::DailyMissions);
     auto& view = object.addComponent<DailyAchievementView>();
     view.m_mainPanel = &body;

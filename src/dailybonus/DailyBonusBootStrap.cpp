@@ -47,11 +47,10 @@ engine::GameObject& buildDailyBonusModule(engine::GameObject* parent) {
     engine::GameObject& root = engine::GameObject::create("DailyBonusBootStrap", parent);
     root.addComponent<DailyBonusBootStrap>();
     engine::GameObject& canvas = ui::canvasRoot("DailyBonusCanvas", &root, 11);
-    engine::GameObject& object = ui::panel(canvas, "DailyBonusScreen", {0.f, 0.f}, {1.f, 1.f}, kClear);
-    // The holder stays active so that its view hears the screen signal; only the body takes the pointer.
-    object.getComponent<engine::Image>()->setRaycastTarget(false);
+    const ui::ScreenLayers layers = ui::screenLayers(canvas, "DailyBonusScreen");
+    engine::GameObject& object = layers.holder;
     object.addComponent<common::ApplicationPanel>(common::ApplicationPanel::Role::DailyBonus);
-    engine::GameObject& body = ui::panel(object, "Body", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
+    engine::GameObject& body = layers.body;
     auto& view = object.addComponent<DailyBonusView>();
     view.m_mainPanel = &body;
     ui::label(body, "Title", "Daily bonus", 40, {0.f, 500.f}, {400.f, 60.f});

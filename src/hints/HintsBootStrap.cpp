@@ -42,10 +42,9 @@ engine::GameObject& buildHintsModule(engine::GameObject* parent) {
     engine::GameObject& root = engine::GameObject::create("HintsBootStrap", parent);
     root.addComponent<HintsBootStrap>();
     engine::GameObject& canvas = ui::canvasRoot("HintsCanvas", &root, 10);
-    engine::GameObject& object = ui::panel(canvas, "HintsScreen", {0.f, 0.f}, {1.f, 1.f}, kClear);
-    // The holder stays active so that its view hears the screen signal; only the body takes the pointer.
-    object.getComponent<engine::Image>()->setRaycastTarget(false);
-    engine::GameObject& body = ui::panel(object, "Body", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
+    const ui::ScreenLayers layers = ui::screenLayers(canvas, "HintsScreen");
+    engine::GameObject& object = layers.holder;
+    engine::GameObject& body = layers.body;
     // The back key counts the panel open while its body shows, so the marker goes on the body.
     body.addComponent<common::ApplicationPanel>(common::ApplicationPanel::Role::Hints);
     auto& view = object.addComponent<HintsView>();

@@ -118,10 +118,9 @@ engine::GameObject& buildLeaderboardModule(engine::GameObject* parent) {
     engine::GameObject& root = engine::GameObject::create("LeaderBoardBootStrap", parent);
     root.addComponent<LeaderBoardBootStrap>();
     engine::GameObject& canvas = ui::canvasRoot("LeaderboardsCanvas", &root, 10);
-    engine::GameObject& object = ui::panel(canvas, "LeaderboardsScreen", {0.f, 0.f}, {1.f, 1.f}, kClear);
-    // The holder stays active so that its view hears the screen signal; only the body takes the pointer.
-    object.getComponent<engine::Image>()->setRaycastTarget(false);
-    engine::GameObject& body = ui::panel(object, "Body", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
+    const ui::ScreenLayers layers = ui::screenLayers(canvas, "LeaderboardsScreen");
+    engine::GameObject& object = layers.holder;
+    engine::GameObject& body = layers.body;
 
     engine::GameObject& holder = ui::box(body, "ItemTemplateHolder", {0.f, 0.f}, {700.f, kRowHeight}, kClear);
     LeaderboardItem& item = buildItemTemplate(holder);

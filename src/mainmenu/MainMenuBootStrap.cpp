@@ -76,11 +76,10 @@ const std::array<ScreenEntry, 14>& screenEntries() {
 void buildPlaceholderScreen(engine::GameObject& root, const ScreenEntry& entry) {
     const std::string name(v2::canvasTypeName(entry.type));
     engine::GameObject& canvas = ui::canvasRoot(name + "Canvas", &root, 10);
-    engine::GameObject& object = ui::panel(canvas, name + "Screen", {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f, 0.f, 0.f});
-    // The holder stays active so that its view hears the screen signal; it sits above the hub, so
-    // only its body (shown with the screen) may take the pointer.
-    object.getComponent<engine::Image>()->setRaycastTarget(false);
-    engine::GameObject& body = ui::panel(object, "Body", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
+    // The holder sits above the hub, so only its body (shown with the screen) may take the pointer.
+    const ui::ScreenLayers layers = ui::screenLayers(canvas, name + "Screen");
+    engine::GameObject& object = layers.holder;
+    engine::GameObject& body = layers.body;
     ui::label(body, "Title", entry.title, 52, {0.f, 520.f}, {640.f, 80.f});
     ui::label(body, "Message", "Coming soon", 34, {0.f, 0.f}, {600.f, 80.f});
     engine::Button& home = ui::button(body, "HomeButton", "Back", {0.f, -520.f}, {300.f, 90.f});

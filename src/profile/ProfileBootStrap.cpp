@@ -136,10 +136,9 @@ engine::GameObject& buildProfileModule(engine::GameObject* parent) {
     engine::GameObject& root = engine::GameObject::create("ProfileBootStrap", parent);
     root.addComponent<ProfileBootStrap>();
     engine::GameObject& canvas = ui::canvasRoot("ProfileCanvas", &root, 10);
-    engine::GameObject& object = ui::panel(canvas, "ProfileScreen", {0.f, 0.f}, {1.f, 1.f}, kClear);
-    // The holder stays active so that its view hears the screen signal; only the body takes the pointer.
-    object.getComponent<engine::Image>()->setRaycastTarget(false);
-    engine::GameObject& body = ui::panel(object, "Body", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
+    const ui::ScreenLayers layers = ui::screenLayers(canvas, "ProfileScreen");
+    engine::GameObject& object = layers.holder;
+    engine::GameObject& body = layers.body;
     engine::GameObject& content = ui::box(body, "Content", {0.f, 0.f}, {720.f, 1280.f}, kClear);
     auto& view = object.addComponent<ProfileView>();
     view.m_mainPanel = &body;

@@ -45,10 +45,9 @@ engine::GameObject& mark(engine::GameObject& parent, const std::string& name, en
 }
 
 engine::GameObject& buildSettingsPanel(engine::GameObject& canvas) {
-    engine::GameObject& object = ui::panel(canvas, "SettingsScreen", {0.f, 0.f}, {1.f, 1.f}, kClear);
-    // The holder stays active so that its view hears the screen signal; only the body takes the pointer.
-    object.getComponent<engine::Image>()->setRaycastTarget(false);
-    engine::GameObject& body = ui::panel(object, "Body", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
+    const ui::ScreenLayers layers = ui::screenLayers(canvas, "SettingsScreen");
+    engine::GameObject& object = layers.holder;
+    engine::GameObject& body = layers.body;
     body.addComponent<common::ApplicationPanel>(common::ApplicationPanel::Role::Settings);
     auto& view = object.addComponent<SettingsView>();
     view.m_mainPanel = &body;

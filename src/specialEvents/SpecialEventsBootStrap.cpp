@@ -42,10 +42,9 @@ engine::GameObject& buildSpecialEventsModule(engine::GameObject* parent) {
     engine::GameObject& root = engine::GameObject::create("SpecialEventsBootStrap", parent);
     root.addComponent<SpecialEventsBootStrap>();
     engine::GameObject& canvas = ui::canvasRoot("SpecialEventsCanvas", &root, 10);
-    engine::GameObject& object = ui::panel(canvas, "SpecialEventsScreen", {0.f, 0.f}, {1.f, 1.f}, kClear);
-    // The holder stays active so that its view hears the screen signal; only the body takes the pointer.
-    object.getComponent<engine::Image>()->setRaycastTarget(false);
-    engine::GameObject& body = ui::panel(object, "Body", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
+    const ui::ScreenLayers layers = ui::screenLayers(canvas, "SpecialEventsScreen");
+    engine::GameObject& object = layers.holder;
+    engine::GameObject& body = layers.body;
     auto& view = object.addComponent<SpecialEventsView>();
     view.m_mainPanel = &body;
     ui::label(body, "Title", "Special events", 40, {0.f, 580.f}, {400.f, 60.f});

@@ -256,10 +256,9 @@ engine::GameObject& buildTournamentModule(engine::GameObject* parent) {
     engine::GameObject& root = engine::GameObject::create("TournamentBootStrap", parent);
     root.addComponent<TournamentBootStrap>();
     engine::GameObject& canvas = ui::canvasRoot("TournamentCanvas", &root, 10);
-    engine::GameObject& object = ui::panel(canvas, "TournamentScreen", {0.f, 0.f}, {1.f, 1.f}, kClear);
-    // The holder stays active so that its view hears the screen signal; only the body takes the pointer.
-    object.getComponent<engine::Image>()->setRaycastTarget(false);
-    engine::GameObject& body = ui::panel(object, "Body", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
+    const ui::ScreenLayers layers = ui::screenLayers(canvas, "TournamentScreen");
+    engine::GameObject& object = layers.holder;
+    engine::GameObject& body = layers.body;
     auto& view = object.addComponent<TournamentView>();
     view.m_mainPanel = &body;
     view.m_homeButton = &ui::button(body, "HomeButton", "Back", {-270.f, 600.f}, {150.f, 60.f});

@@ -58,10 +58,9 @@ engine::GameObject& overlay(engine::GameObject& parent, const std::string& name)
 
 void buildFriendsPanel(engine::GameObject& root, FriendChallengeView*& out, engine::GameObject*& body) {
     engine::GameObject& canvas = ui::canvasRoot("FriendChallengeCanvas", &root, 10);
-    engine::GameObject& screen = ui::panel(canvas, "FriendChallengeScreen", {0.f, 0.f}, {1.f, 1.f}, kClear);
-    // The holder stays active so that its view hears the screen signal; only the body takes the pointer.
-    screen.getComponent<engine::Image>()->setRaycastTarget(false);
-    body = &ui::panel(screen, "Body", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
+    const ui::ScreenLayers layers = ui::screenLayers(canvas, "FriendChallengeScreen");
+    engine::GameObject& screen = layers.holder;
+    body = &layers.body;
     body->addComponent<common::ApplicationPanel>(common::ApplicationPanel::Role::FriendChallenge);
     ui::label(*body, "Title", "Friends", 52, {0.f, 560.f}, {640.f, 80.f});
     engine::Button& home = ui::button(*body, "HomeButton", "Back", {-230.f, -540.f}, {220.f, 90.f});
