@@ -3,19 +3,17 @@
 #   cmake -DNM=nm -DMODULE=lib.so -DLIBRARIES=a.a,b.a -DLIST=out -P ModuleSymbols.cmake
 #     writes the linker dynamic list `out`, the symbols the module cannot do without in `out.required`,
 #     and in `out.undefined` the linker options that make the executable link those in;
-#   cmake -DNM=nm -DEXECUTABLE=exe [-DLIBRARIES=a.so,b.so] -DLIST=out -P ModuleSymbols.cmake
-#     fails when the linked executable (with its shared libraries) does not export every one of those.
+#   cmake -DNM=nm -DEXECUTABLE=exe -DLIST=out -P ModuleSymbols.cmake
+#     fails when the linked executable does not export every one of those.
 #
-# The list holds the module's undefined symbols that the project's libraries (LIBRARIES, what the
-# executable links) define, and the weak and unique ones it defines itself (inline functions, their
+# The list holds the module's undefined symbols that the project's static libraries (LIBRARIES, what
+# the executable links) define, and the weak and unique ones it defines itself (inline functions, their
 # statics, vtables and type information) where those libraries hold them too: the module's copy must
 # give way to the executable's. Symbols of the system's libraries carry a version or C names and bind
 # as usual.
 
 if(DEFINED EXECUTABLE)
-  string(REPLACE "," ";" libraries "${LIBRARIES}")
-  execute_process(COMMAND ${NM} -D --defined-only ${EXECUTABLE} ${libraries} OUTPUT_VARIABLE exported
-                  RESULT_VARIABLE failed)
+  execute_process(COMMAND ${NM} -D --defined-only ${EXECUTABLE} OUTPUT_VARIABLE exported RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "${NM} cannot read ${EXECUTABLE}")
   endif()

@@ -152,51 +152,52 @@ function(stumpwell_module name)
   endforeach()
   target_link_libraries(${name} PRIVATE ${outside} stumpwell_warnings)
 
-  # The project's libraries the executable links, whose symbols it can export.
-  set(libraries "")
-  set(todo ${host_links})
-  while(todo)
-    list(POP_FRONT todo dep)
-    if(NOT TARGET ${dep} OR dep IN_LIST libraries)
-      continue()
-    endif()
-    get_target_property(type ${dep} TYPE)
-    get_target_property(imported ${dep} IMPORTED)
-    if(imported OR NOT type MATCHES "^(STATIC|SHARED)_LIBRARY$")
-      continue()
-    endif()
-    list(APPEND libraries ${dep})
-    get_target_property(deps ${dep} LINK_LIBRARIES)
-    if(deps)
-      list(APPEND todo ${deps})
-    endif()
-  endwhile()
-  set(library_files "")
-  foreach(dep IN LISTS libraries)
-    list(APPEND library_files "$<TARGET_FILE:${dep}>")
-  endforeach()
-  list(JOIN library_files "," library_files)
+  # With shared libraries the executable holds nothing the module needs: every library exports all it
+  # defines, and the module binds to those as the executable does.
+  if(NOT STUMPWELL_SHARED)
+    # The project's libraries the executable links, whose symbols it can export.
+    set(libraries "")
+    set(todo ${host_links})
+    while(todo)
+      list(POP_FRONT todo dep)
+      if(NOT TARGET ${dep} OR dep IN_LIST libraries)
+        continue()
+      endif()
+      get_target_property(type ${dep} TYPE)
+      get_target_property(imported ${dep} IMPORTED)
+      if(imported OR NOT type MATCHES "^(STATIC|SHARED)_LIBRARY$")
+        continue()
+      endif()
+      list(APPEND libraries ${dep})
+      get_target_property(deps ${dep} LINK_LIBRARIES)
+      if(deps)
+        list(APPEND todo ${deps})
+      endif()
+    endwhile()
+    set(library_files "")
+    foreach(dep IN LISTS libraries)
+      list(APPEND library_files "$<TARGET_FILE:${dep}>")
+    endforeach()
+    list(JOIN library_files "," library_files)
 
-  set(symbols ${CMAKE_CURRENT_BINARY_DIR}/${name}.symbols)
-  add_custom_command(OUTPUT ${symbols}
-    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DMODULE=$<TARGET_FILE:${name}> -DLIBRARIES=${library_files}
-            -DLIST=${symbols} -P ${PROJECT_SOURCE_DIR}/cmake/ModuleSymbols.cmake
-    DEPENDS ${name} ${libraries} ${PROJECT_SOURCE_DIR}/cmake/ModuleSymbols.cmake
-    COMMENT "Listing the symbols ${ARG_FOR} exports to ${name}" VERBATIM)
-  add_custom_target(${name}_symbols DEPENDS ${symbols})
-  add_dependencies(${ARG_FOR} ${name}_symbols)
-  target_link_options(${ARG_FOR} PRIVATE "LINKER:--dynamic-list=${symbols}" "LINKER:@${symbols}.undefined")
-  set_property(TARGET ${ARG_FOR} APPEND PROPERTY LINK_DEPENDS ${symbols})
-  # A symbol the module needs and the executable lacks fails the build, not the player's dlopen.
-  set(shared_files "")
-  if(STUMPWELL_SHARED)
-    set(shared_files ${library_files})
+    set(symbols ${CMAKE_CURRENT_BINARY_DIR}/${name}.symbols)
+    add_custom_command(OUTPUT ${symbols}
+      COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DMODULE=$<TARGET_FILE:${name}> -DLIBRARIES=${library_files}
+              -DLIST=${symbols} -P ${PROJECT_SOURCE_DIR}/cmake/ModuleSymbols.cmake
+      DEPENDS ${name} ${libraries} ${PROJECT_SOURCE_DIR}/cmake/ModuleSymbols.cmake
+      COMMENT "Listing the symbols ${ARG_FOR} exports to ${name}" VERBATIM)
+    add_custom_target(${name}_symbols DEPENDS ${symbols})
+    add_dependencies(${ARG_FOR} ${name}_symbols)
+    target_link_options(${ARG_FOR} PRIVATE "LINKER:--dynamic-list=${symbols}" "LINKER:@${symbols}.undefined")
+    set_property(TARGET ${ARG_FOR} APPEND PROPERTY LINK_DEPENDS ${symbols})
+    # A symbol the module needs and the executable lacks fails the build, not the player's dlopen.
+    add_custom_command(TARGET ${ARG_FOR} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DEXECUTABLE=$<TARGET_FILE:${ARG_FOR}> -DLIST=${symbols}
+              -P ${PROJECT_SOURCE_DIR}/cmake/ModuleSymbols.cmake
+      VERBATIM)
+  else()
+    add_dependencies(${ARG_FOR} ${name})  # building the executable builds its module, as the static build does
   endif()
-  add_custom_command(TARGET ${ARG_FOR} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DEXECUTABLE=$<TARGET_FILE:${ARG_FOR}> "-DLIBRARIES=${shared_files}"
-            -DLIST=${symbols}
-            -P ${PROJECT_SOURCE_DIR}/cmake/ModuleSymbols.cmake
-    VERBATIM)
 
   # For scripts/check-layers.py: the module's own files, what it carries and the executable it runs in.
   list(GET own 0 first)

@@ -142,6 +142,9 @@ def main():
     libraries = read_libraries(build)
     hosts = {lib["host"] for lib in libraries.values() if lib["host"]}
     links, outside, host_links = read_links(build, libraries, hosts)
+    # An executable may depend on its module being built; it never links it.
+    for host in hosts:
+        host_links[host] = {dep for dep in host_links[host] if libraries[dep]["layer"] != "module"}
     of = owners(libraries)
     faults = []
 
