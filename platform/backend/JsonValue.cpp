@@ -45,30 +45,36 @@ namespace {
 using simdjson::dom::element;
 using simdjson::dom::element_type;
 
+// The number at `handle` as an Int when it is integral and in range; the value is read off the tape
+// directly, as the parser's own getters do once they have checked the type, which `kind` already has.
 template <typename Int>
-std::optional<Int> integral(const element& e) {
-    switch (e.type()) {
-        case element_type::INT64: {
-            const std::int64_t i = e.get_int64().value_unsafe();
-            if (i < std::numeric_limits<Int>::min() || i > std::numeric_limits<Int>::max()) return std::nullopt;
-            return static_cast<Int>(i);
+bool integral(const JsonValue::Handle& handle, JsonValue::Kind kind, Int& out) {
+    const simdjson::internal::tape_ref tape = detail::tapeOf(handle);
+    switch (kind) {
+        case JsonValue::Kind::Int: {
+            const auto i = tape.next_tape_value<std::int64_t>();
+            if (i < std::numeric_limits<Int>::min() || i > std::numeric_limits<Int>::max()) return false;
+            out = static_cast<Int>(i);
+            return true;
         }
-        case element_type::UINT64: {
-            const std::uint64_t u = e.get_uint64().value_unsafe();
-            if (u > static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) return std::nullopt;
-            return static_cast<Int>(u);
+        case JsonValue::Kind::Unsigned: {
+            const auto u = tape.next_tape_value<std::uint64_t>();
+            if (u > static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) return false;
+            out = static_cast<Int>(u);
+            return true;
         }
-        case element_type::DOUBLE: {
-            const double d = e.get_double().value_unsafe();
-            if (!std::isfinite(d) || d != std::floor(d)) return std::nullopt;
+        case JsonValue::Kind::Float: {
+            const auto d = tape.next_tape_value<double>();
+            if (!std::isfinite(d) || d != std::floor(d)) return false;
             // Compare in double; the limits of 64-bit integers are exact powers of two there.
             if (d < static_cast<double>(std::numeric_limits<Int>::min()) ||
                 d >= -static_cast<double>(std::numeric_limits<Int>::min())) {
-                return std::nullopt;
+                return false;
             }
-            return static_cast<Int>(d);
+            out = static_cast<Int>(d);
+            return true;
         }
-        default: return std::nullopt;
+        default: return false;
     }
 }
 
@@ -171,8 +177,8 @@ JsonValue::Members JsonValue::members() const {
 
 namespace {
 
-void read(const simdjson::dom::object::iterator& it, JsonValue::Member& member, JsonValue::Handle& value,
-          JsonValue::Kind& kind) {
+void readMember(const simdjson::dom::object::iterator& it, JsonValue::Member& member, JsonValue::Handle& value,
+                JsonValue::Kind& kind) {
     const element e = it.value();
     member.key = it.key();
     value = detail::handleOf(e);
@@ -182,13 +188,13 @@ void read(const simdjson::dom::object::iterator& it, JsonValue::Member& member, 
 }  // namespace
 
 void JsonValue::load(const Handle& at, Member& member) {
-    read(iteratorOf<simdjson::dom::object::iterator>(at), member, member.value.handle_, member.value.kind_);
+    readMember(iteratorOf<simdjson::dom::object::iterator>(at), member, member.value.handle_, member.value.kind_);
 }
 
 void JsonValue::step(Handle& at, const Handle& end, Member& member) {
     auto it = iteratorOf<simdjson::dom::object::iterator>(at);
     at = handleOfIterator(++it);
-    if (!same(at, end)) read(it, member, member.value.handle_, member.value.kind_);
+    if (!same(at, end)) readMember(it, member, member.value.handle_, member.value.kind_);
 }
 
 std::size_t JsonValue::size() const {
@@ -198,29 +204,29 @@ std::size_t JsonValue::size() const {
     return 0;
 }
 
+// The reads below go by the type the view already knows, so a mismatch costs no look at the text.
 std::optional<std::string_view> JsonValue::string() const {
-    std::string_view text;
-    if (detail::element(handle_).get_string().get(text) != simdjson::SUCCESS) return std::nullopt;
-    return text;
+    if (kind_ != Kind::String) return std::nullopt;
+    return detail::element(handle_).get_string().value_unsafe();
 }
 
-std::optional<bool> JsonValue::boolean() const {
-    bool value = false;
-    if (detail::element(handle_).get_bool().get(value) != simdjson::SUCCESS) return std::nullopt;
-    return value;
+bool JsonValue::get(bool& out) const {
+    if (kind_ != Kind::Bool) return false;
+    out = detail::element(handle_).get_bool().value_unsafe();
+    return true;
 }
 
-std::optional<int> JsonValue::integer() const { return integral<int>(detail::element(handle_)); }
+bool JsonValue::get(int& out) const { return integral(handle_, kind_, out); }
 
-std::optional<std::int64_t> JsonValue::int64() const { return integral<std::int64_t>(detail::element(handle_)); }
+bool JsonValue::get(std::int64_t& out) const { return integral(handle_, kind_, out); }
 
-std::optional<double> JsonValue::number() const {
-    const element e = detail::element(handle_);
-    switch (e.type()) {
-        case element_type::INT64: return static_cast<double>(e.get_int64().value_unsafe());
-        case element_type::UINT64: return static_cast<double>(e.get_uint64().value_unsafe());
-        case element_type::DOUBLE: return e.get_double().value_unsafe();
-        default: return std::nullopt;
+bool JsonValue::get(double& out) const {
+    const simdjson::internal::tape_ref tape = detail::tapeOf(handle_);
+    switch (kind_) {
+        case Kind::Int: out = static_cast<double>(tape.next_tape_value<std::int64_t>()); return true;
+        case Kind::Unsigned: out = static_cast<double>(tape.next_tape_value<std::uint64_t>()); return true;
+        case Kind::Float: out = tape.next_tape_value<double>(); return true;
+        default: return false;
     }
 }
 

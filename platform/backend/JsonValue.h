@@ -63,10 +63,17 @@ public:
     // The scalar itself when it is of that type. Integral numbers read only in range; a float with an
     // integral value counts as an integer (some backends send 3.0).
     std::optional<std::string_view> string() const;
-    std::optional<bool> boolean() const;
-    std::optional<int> integer() const;
-    std::optional<std::int64_t> int64() const;
-    std::optional<double> number() const;
+    std::optional<bool> boolean() const { return read<bool>(); }
+    std::optional<int> integer() const { return read<int>(); }
+    std::optional<std::int64_t> int64() const { return read<std::int64_t>(); }
+    std::optional<double> number() const { return read<double>(); }
+    // The same reads into `out`, which is left as it was when the value is of another type. (The optional
+    // forms are made inline from these: a small optional returned across a call is put together in memory
+    // and read back whole, which stalls every read.)
+    bool get(bool& out) const;
+    bool get(int& out) const;
+    bool get(std::int64_t& out) const;
+    bool get(double& out) const;
 
     // Compact JSON text of the value.
     std::string json() const;
@@ -85,6 +92,12 @@ private:
     // A view of a value inside this one's text; it relies on the holder of that text, as every read does.
     static JsonValue derived(const Handle& handle) { return JsonValue(handle, nullptr); }
     static JsonValue derived(const Handle& handle, Kind kind) { return JsonValue(handle, kind, nullptr); }
+
+    template <class T>
+    std::optional<T> read() const {
+        T value{};
+        return get(value) ? std::optional<T>(value) : std::nullopt;
+    }
 
     // Whether two handles are the same place (compared as words: a byte-wise compare is a library call).
     static bool same(const Handle& a, const Handle& b) {

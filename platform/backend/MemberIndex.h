@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -17,8 +18,20 @@ public:
     // The members of `object`; none when it is not an object.
     explicit MemberIndex(const JsonValue& object);
 
-    // The first member named `key` (of any type, null included); nullopt when absent.
-    std::optional<JsonValue> find(std::string_view key) const;
+    // The first member named `key` (of any type, null included); nullopt when absent. (In the header:
+    // decoders call it once per member.)
+    std::optional<JsonValue> find(std::string_view key) const {
+        for (std::size_t i = 0; i < count_; ++i) {
+            const Slot& slot = slots_[i];
+            // The first letter settles most mismatches of equal length without a library call.
+            if (slot.size == key.size() &&
+                (key.empty() || (slot.key[0] == key[0] && std::memcmp(slot.key, key.data(), key.size()) == 0))) {
+                return JsonValue::derived(slot.value, slot.kind);
+            }
+        }
+        // Not among the first members: the first of that name, if any, is further on.
+        return overflow_ ? overflow_->find(key) : std::nullopt;
+    }
 
 private:
     // Members past the table are looked up in the text; records of the player models have fewer.

@@ -33,6 +33,15 @@ inline std::array<unsigned char, 16> handleOf(const simdjson::dom::element& e) {
     return handle;
 }
 
+// The same reference as the parser's tape position, for reading a scalar whose type is already known.
+inline simdjson::internal::tape_ref tapeOf(const std::array<unsigned char, 16>& handle) {
+    static_assert(sizeof(simdjson::internal::tape_ref) == sizeof handle &&
+                  std::is_trivially_copyable_v<simdjson::internal::tape_ref>);
+    simdjson::internal::tape_ref tape;
+    std::memcpy(static_cast<void*>(&tape), handle.data(), sizeof tape);
+    return tape;
+}
+
 inline JsonValue::Kind kindOf(const simdjson::dom::element& e) {
     using simdjson::dom::element_type;
     switch (e.type()) {

@@ -8,13 +8,6 @@ FieldReader::FieldReader(const backend::JsonValue& object) : members_(object) {
     if (!object.isObject()) error_ = object.isNull() ? ": is null, expected an object" : ": expected an object";
 }
 
-std::optional<backend::JsonValue> FieldReader::present(std::string_view key) const {
-    if (!ok()) return std::nullopt;
-    auto v = members_.find(key);
-    if (!v || v->isNull()) return std::nullopt;
-    return v;
-}
-
 void FieldReader::fail(std::string_view key, std::string_view what) {
     if (!ok()) return;
     error_.reserve(key.size() + what.size() + 2);
@@ -32,27 +25,6 @@ std::string FieldReader::joinPath(std::string_view prefix, std::string_view nest
     if (!nested.empty() && nested.front() != ':' && nested.front() != '[' && !prefix.empty()) path.push_back('.');
     path.append(nested);
     return path;
-}
-
-bool FieldReader::read(const backend::JsonValue& v, std::string& out) {
-    const auto text = v.string();
-    if (!text) return false;
-    out.assign(*text);
-    return true;
-}
-
-bool FieldReader::read(const backend::JsonValue& v, int& out) {
-    const auto n = v.integer();
-    if (!n) return false;
-    out = *n;
-    return true;
-}
-
-bool FieldReader::read(const backend::JsonValue& v, bool& out) {
-    const auto b = v.boolean();
-    if (!b) return false;
-    out = *b;
-    return true;
 }
 
 bool FieldReader::read(const backend::JsonValue& v, std::vector<std::string>& out) {

@@ -88,8 +88,14 @@ public:
         return *this;
     }
 
-    // The member `key` when it is present and not null and no failure happened yet.
-    std::optional<backend::JsonValue> present(std::string_view key) const;
+    // The member `key` when it is present and not null and no failure happened yet. (In the header, as are
+    // the reads below: decoders call them once per member.)
+    std::optional<backend::JsonValue> present(std::string_view key) const {
+        if (!ok()) return std::nullopt;
+        auto v = members_.find(key);
+        if (!v || v->isNull()) return std::nullopt;
+        return v;
+    }
 
     // Records the first failure: "<key>: <what>"; with an empty key ": <what>" (the value itself failed).
     void fail(std::string_view key, std::string_view what);
@@ -107,10 +113,14 @@ public:
     const std::string& error() const { return error_; }
 
     // Value conversions shared by every decoder; each returns false on a type mismatch.
-    static bool read(const backend::JsonValue& v, std::string& out);
+    static bool read(const backend::JsonValue& v, std::string& out) {
+        const auto text = v.string();
+        if (text) out.assign(*text);
+        return text.has_value();
+    }
     // Integral numbers in the range of int; a float with an integral value counts (some backends send 3.0).
-    static bool read(const backend::JsonValue& v, int& out);
-    static bool read(const backend::JsonValue& v, bool& out);
+    static bool read(const backend::JsonValue& v, int& out) { return v.get(out); }
+    static bool read(const backend::JsonValue& v, bool& out) { return v.get(out); }
     // An array of strings; a null entry fails as any other non-string.
     static bool read(const backend::JsonValue& v, std::vector<std::string>& out);
 
