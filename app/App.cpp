@@ -15,7 +15,6 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "log/Log.h"
-#include "sound/Mixer.h"
 #include "async/AsyncLoaderBootStrap.h"
 #include "asyncloader/AsyncLoaderBootStrap.h"
 #include "common/ApplicationShell.h"
@@ -174,7 +173,7 @@ bool App::start() {
         logging::error("the client cannot start without its data folder");
         return false;
     }
-    if (settings_.sound && !runtime_.audio().output()) sound::Mixer::attach(runtime_);
+    if (settings_.sound != nullptr && !runtime_.audio().output()) settings_.sound->attachSound(runtime_);
     if (runtime_.scenes().loadScene(GameConstants::LoginScene) == nullptr) {
         logging::error("the first scene could not be loaded");
         return false;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Runtime.h"
+#include "WindowModule.h"
 #include "hosting/Host.h"
 #include "localbackend/PasswordHasher.h"
 
@@ -26,8 +27,9 @@ struct AppSettings {
     localbackend::PasswordHasher::Strength passwordHashing = localbackend::PasswordHasher::Strength::Interactive;
     // The embedded backend runs free of the frame as shipped; lockstep makes a seeded run repeat exactly.
     localbackend::Threading backendThreading = localbackend::Threading::Free;
-    // Plays through the sound device (the executable); off, sound is only recorded (tests).
-    bool sound = false;
+    // Plays through this module's sound device (the executable, when not headless); none: sound is
+    // only recorded (tests).
+    WindowModule* sound = nullptr;
     // The way to the backend; none: a new embedded backend beside the data folder.
     std::shared_ptr<backend::Transport> transport;
 };

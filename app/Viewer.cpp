@@ -6,7 +6,6 @@
 
 #include "engine/Screen.h"
 #include "log/Log.h"
-#include "render/Video.h"
 
 namespace app {
 namespace {
@@ -26,16 +25,17 @@ std::string fileName(std::string_view screen) {
 
 }  // namespace
 
-Viewer::Viewer(engine::Runtime& runtime, ViewerOptions options) : runtime_(runtime), options_(std::move(options)) {
-    if (!options_.headless) {
+Viewer::Viewer(engine::Runtime& runtime, ViewerOptions options, WindowModule* module)
+    : runtime_(runtime), options_(std::move(options)) {
+    if (!options_.headless && module != nullptr) {
         std::string why = "no display is named (DISPLAY, WAYLAND_DISPLAY)";
-        if (render::displayNamed()) display_ = render::Display::openWindow(runtime_, options_.window, why);
-        if (!display_) logging::warn("no window (" + why + "): the client runs headless");
+        if (module->displayNamed()) window_ = module->openWindow(runtime_, options_.window, why);
+        if (!window_) logging::warn("no window (" + why + "): the client runs headless");
     }
-    if (!display_ && !options_.screenshots.empty()) {
+    if (!window_ && !options_.screenshots.empty() && module != nullptr) {
         std::string why;
-        display_ = render::Display::openOffscreen(runtime_, options_.window.width, options_.window.height, why);
-        if (!display_) logging::error("screenshots cannot be drawn: " + why);
+        window_ = module->openOffscreen(runtime_, options_.window.width, options_.window.height, why);
+        if (!window_) logging::error("screenshots cannot be drawn: " + why);
     }
     if (!options_.screenshots.empty()) {
         std::error_code ec;
@@ -47,8 +47,8 @@ Viewer::Viewer(engine::Runtime& runtime, ViewerOptions options) : runtime_(runti
 Viewer::~Viewer() = default;
 
 bool Viewer::afterFrame(std::string_view screen) {
-    if (!display_) return true;
-    if (!display_->handleEvents()) return false;
+    if (!window_) return true;
+    if (!window_->handleEvents()) return false;
     const bool shooting = !options_.screenshots.empty();
     if (shooting && screen != screen_) {
         // A screen that went before it settled is saved as it last showed.
@@ -60,12 +60,12 @@ bool Viewer::afterFrame(std::string_view screen) {
     }
     ++framesOnScreen_;
     if (windowed() || pending_) {
-        display_->draw();
+        window_->draw();
         if (pending_) {
-            last_ = display_->capture();
+            last_ = window_->capture();
             if (framesOnScreen_ >= options_.settleFrames) save();
         }
-        display_->present();
+        window_->present();
     }
     if (windowed()) {
         // Real time: one frame per frameSeconds; a run that fell far behind does not race to catch up.

@@ -1,18 +1,17 @@
 #pragma once
 // What the executable shows: a window a person plays in (mouse, touch and keys reach the UI, frames
 // keep real time), or nothing at all when headless; and, with a screenshot folder, a PNG of each
-// screen the autoplay reaches (drawn off-screen when there is no window). Without a display the
-// client runs headless, saying so in one log line.
+// screen the autoplay reaches (drawn off-screen when there is no window). Without a display, or without
+// the window module, the client runs headless, saying so in one log line.
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "engine/Runtime.h"
-#include "render/Display.h"
+#include "WindowModule.h"
 
 namespace app {
 
@@ -21,17 +20,19 @@ struct ViewerOptions {
     std::filesystem::path screenshots;      // empty: none
     float frameSeconds = 1.f / 60.f;        // a window shows one frame per this much real time
     int settleFrames = 90;                  // frames a screen shows before its screenshot (panels slide and fade in)
-    render::Display::WindowOptions window;  // its size and title
+    WindowOptions window;                   // its size and title
 };
 
 class Viewer {
 public:
-    Viewer(engine::Runtime& runtime, ViewerOptions options);
+    // Draws through `module` (the executable's: openWindowModule()); none: nothing is drawn, as the
+    // module's loader has said.
+    Viewer(engine::Runtime& runtime, ViewerOptions options, WindowModule* module);
     ~Viewer();
     Viewer(const Viewer&) = delete;
     Viewer& operator=(const Viewer&) = delete;
 
-    bool windowed() const { return display_ && display_->windowed(); }
+    bool windowed() const { return window_ && window_->windowed(); }
     // Call after every frame with the name of the screen showing (empty: none the autoplay knows).
     // Handles the window's events, draws, saves a screenshot when one is due and keeps the pace;
     // false once the window was closed.
@@ -46,11 +47,11 @@ private:
 
     engine::Runtime& runtime_;
     ViewerOptions options_;
-    std::unique_ptr<render::Display> display_;
+    std::unique_ptr<Window> window_;
     std::string screen_;
     int framesOnScreen_ = 0;
     bool pending_ = false;                 // the current screen's picture is still to be saved
-    std::optional<render::Picture> last_;  // the current screen's latest picture while pending
+    std::unique_ptr<Frame> last_;          // the current screen's latest picture while pending
     std::set<std::string> saved_;
     double deadline_ = 0.0;                // when the next window frame is due, in seconds
 };

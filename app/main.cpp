@@ -45,8 +45,10 @@ int main(int argc, char** argv) {
     auto& [settings, framesGiven, verbose, autoplay, matches, guest, headless, screenshots] =
         std::get<app::CommandLine>(parsed);
     if (verbose) logging::setConsoleLevel(logging::Level::Info);
-    // Headless means no window and no sound: nobody watches or listens, and the sound libraries stay unloaded.
-    settings.sound = !headless;
+    // Headless means no window and no sound: nobody watches or listens, and unless screenshots are drawn
+    // the window module and the libraries under it stay unloaded.
+    app::WindowModule* machine = !headless || !screenshots.empty() ? app::openWindowModule() : nullptr;
+    settings.sound = headless ? nullptr : machine;
     if (autoplay && !framesGiven) settings.frames = app::autoplayFrameLimit(matches);
 
     // A backend store that cannot be read stops the program with the reason; nothing is touched.
@@ -62,7 +64,7 @@ int main(int argc, char** argv) {
     view.headless = headless;
     view.screenshots = screenshots;
     view.frameSeconds = settings.frameSeconds;
-    app::Viewer viewer(client.runtime(), view);
+    app::Viewer viewer(client.runtime(), view, machine);
     // A person at the window decides when it ends.
     if (viewer.windowed() && !framesGiven && !autoplay) client.setFrameLimit(0);
     int code = 0;

@@ -106,3 +106,103 @@ function(stumpwell_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main stumpwell_warnings)
 endfunction()
+
+# stumpwell_module(name FOR executable OUTPUT_NAME file SOURCES ... CARRIES libraries...): a module
+# that `executable` opens at run time (dlopen) from its own folder. It is built from its sources and
+# those of the CARRIES libraries, compiled again for it, and links only what those libraries link
+# outside the project; every other symbol it uses resolves against the executable, so the process
+# holds one copy of the engine, the log and every static. The executable exports exactly what the
+# module needs: a list made from the module's undefined symbols and the inline functions and their
+# statics it defines (its copy of those must give way to the executable's).
+function(stumpwell_module name)
+  cmake_parse_arguments(ARG "" "FOR;OUTPUT_NAME" "SOURCES;CARRIES" ${ARGN})
+  set(own "")
+  foreach(source IN LISTS ARG_SOURCES)
+    get_filename_component(path ${source} ABSOLUTE)
+    list(APPEND own ${path})
+  endforeach()
+  set(sources ${own})
+  set(outside "")
+  foreach(library IN LISTS ARG_CARRIES)
+    get_target_property(library_sources ${library} SOURCES)
+    list(APPEND sources ${library_sources})
+    get_target_property(library_links ${library} LINK_LIBRARIES)
+    foreach(dep IN LISTS library_links)
+      if(TARGET ${dep})
+        get_target_property(type ${dep} TYPE)
+        get_target_property(imported ${dep} IMPORTED)
+        if(NOT imported AND type MATCHES "^(STATIC|SHARED)_LIBRARY$")
+          continue()  # the project's own: the executable's copy serves
+        endif()
+      endif()
+      list(APPEND outside ${dep})
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES outside)
+  add_library(${name} MODULE ${sources})
+  set_target_properties(${name} PROPERTIES OUTPUT_NAME ${ARG_OUTPUT_NAME} LIBRARY_OUTPUT_DIRECTORY
+                                           $<TARGET_FILE_DIR:${ARG_FOR}>)
+  # The headers and definitions of everything the executable links, without linking any of it.
+  get_target_property(host_links ${ARG_FOR} LINK_LIBRARIES)
+  foreach(dep IN LISTS host_links)
+    if(TARGET ${dep})
+      target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:${dep},INTERFACE_INCLUDE_DIRECTORIES>)
+      target_compile_definitions(${name} PRIVATE $<TARGET_PROPERTY:${dep},INTERFACE_COMPILE_DEFINITIONS>)
+    endif()
+  endforeach()
+  target_link_libraries(${name} PRIVATE ${outside} stumpwell_warnings)
+
+  # With shared libraries the executable holds nothing the module needs: every library exports all it
+  # defines, and the module binds to those as the executable does.
+  if(NOT STUMPWELL_SHARED)
+    # The project's libraries the executable links, whose symbols it can export.
+    set(libraries "")
+    set(todo ${host_links})
+    while(todo)
+      list(POP_FRONT todo dep)
+      if(NOT TARGET ${dep} OR dep IN_LIST libraries)
+        continue()
+      endif()
+      get_target_property(type ${dep} TYPE)
+      get_target_property(imported ${dep} IMPORTED)
+      if(imported OR NOT type MATCHES "^(STATIC|SHARED)_LIBRARY$")
+        continue()
+      endif()
+      list(APPEND libraries ${dep})
+      get_target_property(deps ${dep} LINK_LIBRARIES)
+      if(deps)
+        list(APPEND todo ${deps})
+      endif()
+    endwhile()
+    set(library_files "")
+    foreach(dep IN LISTS libraries)
+      list(APPEND library_files "$<TARGET_FILE:${dep}>")
+    endforeach()
+    list(JOIN library_files "," library_files)
+
+    set(symbols ${CMAKE_CURRENT_BINARY_DIR}/${name}.symbols)
+    add_custom_command(OUTPUT ${symbols}
+      COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DMODULE=$<TARGET_FILE:${name}> -DLIBRARIES=${library_files}
+              -DLIST=${symbols} -P ${PROJECT_SOURCE_DIR}/cmake/ModuleSymbols.cmake
+      DEPENDS ${name} ${libraries} ${PROJECT_SOURCE_DIR}/cmake/ModuleSymbols.cmake
+      COMMENT "Listing the symbols ${ARG_FOR} exports to ${name}" VERBATIM)
+    add_custom_target(${name}_symbols DEPENDS ${symbols})
+    add_dependencies(${ARG_FOR} ${name}_symbols)
+    target_link_options(${ARG_FOR} PRIVATE "LINKER:--dynamic-list=${symbols}" "LINKER:@${symbols}.undefined")
+    set_property(TARGET ${ARG_FOR} APPEND PROPERTY LINK_DEPENDS ${symbols})
+    # A symbol the module needs and the executable lacks fails the build, not the player's dlopen.
+    add_custom_command(TARGET ${ARG_FOR} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DEXECUTABLE=$<TARGET_FILE:${ARG_FOR}> -DLIST=${symbols}
+              -P ${PROJECT_SOURCE_DIR}/cmake/ModuleSymbols.cmake
+      VERBATIM)
+  else()
+    add_dependencies(${ARG_FOR} ${name})  # building the executable builds its module, as the static build does
+  endif()
+
+  # For scripts/check-layers.py: the module's own files, what it carries and the executable it runs in.
+  list(GET own 0 first)
+  get_filename_component(folder ${first} DIRECTORY)
+  string(REPLACE ";" "," own_list "${own}")
+  string(REPLACE ";" "," carried_list "${ARG_CARRIES}")
+  file(APPEND ${STUMPWELL_LIBRARY_LIST} "${name}\tmodule\t${folder}\t${own_list}\t${carried_list}\t${ARG_FOR}\n")
+endfunction()

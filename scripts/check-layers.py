@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks that the library graph runs one way: platform, contracts, base, feature, app.
+"""Checks that the library graph runs one way: platform, contracts, base, feature, app, module.
 
 Usage: scripts/check-layers.py BUILD_DIR
 
@@ -10,8 +10,12 @@ the link graph (`cmake --graphviz`), then fails when
   - a file of a library includes a project header whose library it does not link, directly or not
     (a header-only implementation that dodges a link shows up here),
   - a library outside the machine layers (the window, the sound) links SDL or includes its headers,
-  - a library below the app links a machine layer: the system and the engine stay headless, and only
-    the executable decides whether there is a window or a sound card.
+  - a library links a machine layer: they reach the executable only inside a module it opens at run
+    time (the window module), so the system, the engine and the executable itself stay headless;
+  - an executable that opens a module links, through its libraries, a machine layer or SDL.
+
+A module (layer "module") is built from its own files and the libraries it carries, and resolves the
+rest against the executable it runs in: it may include the headers of all of them.
 """
 
 import os
@@ -20,7 +24,7 @@ import subprocess
 import sys
 import tempfile
 
-LAYERS = ["platform", "contracts", "base", "feature", "app"]
+LAYERS = ["platform", "contracts", "base", "feature", "app", "module"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s+<(SDL[^>]*)>')
 # The platform libraries that talk to the machine through SDL; only they may link or include it,
@@ -36,12 +40,16 @@ def read_libraries(build):
             line = line.rstrip("\n")
             if not line:
                 continue
-            name, layer, folder, files = line.split("\t")
-            libraries[name] = {"layer": layer, "folder": folder, "files": [p for p in files.split(",") if p]}
+            fields = line.split("\t")
+            name, layer, folder, files = fields[:4]
+            libraries[name] = {"layer": layer, "folder": folder, "files": [p for p in files.split(",") if p],
+                               # a module: the libraries compiled into it, and the executable it runs in
+                               "carries": [p for p in fields[4].split(",") if p] if len(fields) > 4 else [],
+                               "host": fields[5] if len(fields) > 5 else None}
     return libraries
 
 
-def read_links(build, names):
+def read_links(build, names, hosts):
     with tempfile.TemporaryDirectory() as tmp:
         dot = os.path.join(tmp, "graph.dot")
         subprocess.run(["cmake", f"--graphviz={dot}", "."], cwd=build, check=True, stdout=subprocess.DEVNULL)
@@ -50,14 +58,17 @@ def read_links(build, names):
     labels = {node: label.split("\\n")[0]
               for node, label in re.findall(r'"(node\d+)"\s*\[\s*label\s*=\s*"([^"]+)"', text)}
     links = {name: set() for name in names}
-    outside = {name: set() for name in names}  # targets that are not the project's libraries
+    outside = {name: set() for name in list(names) + list(hosts)}  # targets that are not the project's libraries
+    host_links = {host: set() for host in hosts}
     for a, b in re.findall(r'"(node\d+)"\s*->\s*"(node\d+)"', text):
         a, b = labels.get(a), labels.get(b)
         if a in links and b in links and a != b:
             links[a].add(b)
-        elif a in links and b is not None and b not in links:
+        elif a in host_links and b in links:
+            host_links[a].add(b)
+        elif a in outside and b is not None and b not in links:
             outside[a].add(b)
-    return links, outside
+    return links, outside, host_links
 
 
 def owners(libraries):
@@ -129,7 +140,11 @@ def main():
     source = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     roots = [os.path.join(source, "platform"), os.path.join(source, "src"), os.path.join(source, "app")]
     libraries = read_libraries(build)
-    links, outside = read_links(build, libraries)
+    hosts = {lib["host"] for lib in libraries.values() if lib["host"]}
+    links, outside, host_links = read_links(build, libraries, hosts)
+    # An executable may depend on its module being built; it never links it.
+    for host in hosts:
+        host_links[host] = {dep for dep in host_links[host] if libraries[dep]["layer"] != "module"}
     of = owners(libraries)
     faults = []
 
@@ -140,15 +155,34 @@ def main():
                 faults.append(f"{name} ({libraries[name]['layer']}) links {dep} ({libraries[dep]['layer']})")
 
     for name in sorted(libraries):
-        if name in MACHINE_LAYERS:
+        if name in MACHINE_LAYERS or libraries[name]["layer"] == "module":
             continue
         for target in sorted(outside[name]):
             if SDL_TARGET.search(target):
                 faults.append(f"{name} links {target}: only {', '.join(sorted(MACHINE_LAYERS))} may use SDL")
-        if libraries[name]["layer"] != "app":
-            for dep in sorted(links[name] & MACHINE_LAYERS):
-                faults.append(f"{name} ({libraries[name]['layer']}) links {dep}: only the app may open a window "
-                              "or a sound card")
+        for dep in sorted(links[name] & MACHINE_LAYERS):
+            faults.append(f"{name} ({libraries[name]['layer']}) links {dep}: the machine layers come only in "
+                          "the window module, opened when a window or a sound card is wanted")
+
+    # A module's executable stays headless: neither it nor any library it links reaches SDL.
+    for host in sorted(hosts):
+        reached = set(host_links[host])
+        for dep in list(reached):
+            reached |= closure(links, dep)
+        for dep in sorted(reached & MACHINE_LAYERS):
+            faults.append(f"the executable {host} links {dep}: the window module carries it")
+        for dep in sorted(reached | {host}):
+            for target in sorted(outside.get(dep, ())):
+                if SDL_TARGET.search(target):
+                    faults.append(f"the executable {host} links {target} through {dep}: only its window module may")
+
+    # A module reaches what it carries and what its executable links, as the compiler and the loader do.
+    for name, lib in libraries.items():
+        for dep in lib["carries"]:
+            if dep in links:
+                links[name].add(dep)
+        if lib["host"]:
+            links[name] |= host_links.get(lib["host"], set())
 
     cycle = find_cycle(links)
     if cycle:

@@ -11,13 +11,15 @@ namespace localbackend {
 
 class PasswordHasher {
 public:
-    // Interactive is the production cost: Argon2id at the widely used minimum for interactive logins
-    // (19 MiB, 2 passes, 1 lane), so a sign-in neither stalls nor spikes the client's memory.
+    // Interactive is the production cost: Argon2id at 7 MiB, 5 passes, 1 lane, the low-memory end of the
+    // widely used interactive-login settings (rated as strong as 19 MiB with 2 passes: fewer memory, more
+    // passes, about the same time). The embedded backend hashes inside the client's own process, so its
+    // buffer counts toward the client's peak memory.
     // Minimal is the lowest libsodium allows, for tests only.
     enum class Strength { Interactive, Minimal };
 
-    static constexpr unsigned long long interactiveOpsLimit = 2;
-    static constexpr std::size_t interactiveMemLimit = std::size_t{19} * 1024 * 1024;
+    static constexpr unsigned long long interactiveOpsLimit = 5;
+    static constexpr std::size_t interactiveMemLimit = std::size_t{7} * 1024 * 1024;
 
     explicit PasswordHasher(Strength strength = Strength::Interactive) : strength_(strength) {}
 

@@ -1,5 +1,6 @@
 // What the executable shows: headless it draws nothing, and with a screenshot folder it saves one
-// picture of each screen the autoplay reaches, phone-sized, drawn off-screen.
+// picture of each screen the autoplay reaches, phone-sized, drawn off-screen. The window module's code
+// is linked in here; tests/e2e/WindowModuleTest runs it as the executable opens it.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,12 @@
 #include <vector>
 
 #include "ClientRun.h"
+#include "Screenshots.h"
 #include "TempFolder.h"
 #include "Viewer.h"
+#include "WindowModule.h"
 #include "engine/Screen.h"
 #include "log/Log.h"
-#include "render/Picture.h"
 #include "render/Video.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -52,6 +54,7 @@ protected:
         options.registerAs = app::Credentials{"watcher", "a-long-password"};
         return options;
     }
+    static app::WindowModule* module() { return stumpwell_window_module(app::windowModuleVersion); }
     TempFolder data;
     TempFolder shots;
 };
@@ -61,7 +64,7 @@ TEST_F(ViewerTest, EachScreenTheAutoplayReachesIsSavedOnceAsAPhoneSizedPicture) 
     ASSERT_TRUE(run.started());
     constexpr int settle = 10;
     app::Viewer viewer(run.app().runtime(),
-                       {.headless = true, .screenshots = shots.path(), .settleFrames = settle, .window = {}});
+                       {.headless = true, .screenshots = shots.path(), .settleFrames = settle, .window = {}}, module());
     int hubVisits = 0;
     app::Screen last = app::Screen::None;
     const bool reached = run.runUntil(
@@ -81,27 +84,13 @@ TEST_F(ViewerTest, EachScreenTheAutoplayReachesIsSavedOnceAsAPhoneSizedPicture) 
     std::string why;
     const auto video = render::Video::start(render::Video::Driver::Dummy, why);
     ASSERT_NE(video, nullptr) << why;
-    for (const std::string& name : viewer.saved()) {
-        SCOPED_TRACE(name);
-        const auto picture = render::Picture::loadPng(shots.path() / name);
-        ASSERT_TRUE(picture.has_value());
-        EXPECT_EQ(picture->width(), 405);
-        EXPECT_EQ(picture->height(), 720);
-        // Something is drawn: the picture is not one colour.
-        std::set<std::uint32_t> colours;
-        for (int y = 0; y < picture->height(); y += 7) {
-            for (int x = 0; x < picture->width(); x += 7) {
-                const render::Rgba c = picture->at(x, y);
-                colours.insert((std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b);
-            }
-        }
-        EXPECT_GT(colours.size(), 3u);
-    }
+    for (const std::string& name : viewer.saved()) screenshots::expectDrawn(shots.path() / name, 3);
 }
 
 TEST_F(ViewerTest, HeadlessWithoutScreenshotsDrawsNothing) {
     e2e::ClientRun run(data.path(), toTheMatch());
-    app::Viewer viewer(run.app().runtime(), {.headless = true, .screenshots = {}, .settleFrames = 10, .window = {}});
+    app::Viewer viewer(run.app().runtime(), {.headless = true, .screenshots = {}, .settleFrames = 10, .window = {}},
+                       module());
     EXPECT_FALSE(viewer.windowed());
     for (int i = 0; i < 5; ++i) {
         run.frame();
@@ -141,7 +130,8 @@ TEST_F(ViewerTest, AWindowOpensWhereThereIsADisplayAndTheClientSaysWhenThereIsNo
         logging::Capture log;
         {
             const SystemLibraryAllocations systemLibraries;
-            app::Viewer viewer(run.app().runtime(), {.headless = false, .screenshots = {}, .settleFrames = 10, .window = {}});
+            app::Viewer viewer(run.app().runtime(), {.headless = false, .screenshots = {}, .settleFrames = 10, .window = {}},
+                               module());
             EXPECT_EQ(viewer.windowed(), c.windowed);
             for (int i = 0; i < 3; ++i) {
                 run.frame();
@@ -167,6 +157,37 @@ TEST_F(ViewerTest, AWindowOpensWhereThereIsADisplayAndTheClientSaysWhenThereIsNo
     if (display) ::setenv("DISPLAY", display->c_str(), 1);
     else ::unsetenv("DISPLAY");
     if (wayland) ::setenv("WAYLAND_DISPLAY", wayland->c_str(), 1);
+}
+
+// A module built for other interfaces is refused at its entry point.
+TEST_F(ViewerTest, TheModuleAnswersOnlyTheInterfacesItWasBuiltFor) {
+    EXPECT_NE(module(), nullptr);
+    EXPECT_EQ(stumpwell_window_module(app::windowModuleVersion + 1), nullptr);
+}
+
+// No module beside this program: the client is told once, in one line, and draws nothing.
+TEST_F(ViewerTest, WithoutTheModuleBesideTheExecutableTheClientSaysSoOnceAndDrawsNothing) {
+    logging::Capture log;
+    EXPECT_EQ(app::openWindowModule(), nullptr);
+    EXPECT_EQ(app::openWindowModule(), nullptr);
+    ASSERT_EQ(log.entries().size(), 1u);
+    EXPECT_EQ(log.entries().front().level, logging::Level::Warning);
+    EXPECT_NE(log.entries().front().text.find("runs headless and silent"), std::string::npos) << log.entries().front().text;
+
+    e2e::ClientRun run(data.path(), toTheMatch());
+    log.clear();
+    app::Viewer viewer(run.app().runtime(), {.headless = false, .screenshots = shots.path(), .settleFrames = 1, .window = {}},
+                       app::openWindowModule());
+    for (int i = 0; i < 5; ++i) {
+        run.frame();
+        EXPECT_TRUE(viewer.afterFrame("hub"));
+    }
+    viewer.finish();
+    EXPECT_FALSE(viewer.windowed());
+    EXPECT_TRUE(viewer.saved().empty());
+    for (const auto& entry : log.entries()) {
+        EXPECT_EQ(entry.level, logging::Level::Info) << entry.text << " (the loader has said it already)";
+    }
 }
 
 }  // namespace

@@ -364,19 +364,26 @@ TEST(PasswordHasherTest, NewHashesUseTheInteractiveMinimumAndOlderHashesKeepVeri
     const localbackend::PasswordHasher hasher(localbackend::PasswordHasher::Strength::Interactive);
     const auto hash = hasher.hash("correct horse");
     ASSERT_TRUE(hash);
-    EXPECT_TRUE(hash->starts_with("$argon2id$v=19$m=19456,t=2,p=1$")) << *hash;
+    EXPECT_TRUE(hash->starts_with("$argon2id$v=19$m=7168,t=5,p=1$")) << *hash;
     EXPECT_TRUE(hasher.verify(*hash, "correct horse"));
     EXPECT_FALSE(hasher.verify(*hash, "correct horsf"));
 
-    // A hash stored at the earlier, costlier level carries its own parameters.
+    // Hashes stored at the earlier levels carry their own parameters.
     device::ensureSodium();
-    char older[crypto_pwhash_STRBYTES];
-    ASSERT_EQ(crypto_pwhash_str_alg(older, "battery", 7, crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                    crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13),
-              0);
-    EXPECT_TRUE(std::string(older).starts_with("$argon2id$v=19$m=65536,t=2,p=1$"));
-    EXPECT_TRUE(hasher.verify(older, "battery"));
-    EXPECT_FALSE(hasher.verify(older, "batterz"));
+    struct Older {
+        unsigned long long passes;
+        std::size_t memory;
+        const char* prefix;
+    };
+    for (const Older& level : {Older{crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                                     "$argon2id$v=19$m=65536,t=2,p=1$"},
+                               Older{2, std::size_t{19} * 1024 * 1024, "$argon2id$v=19$m=19456,t=2,p=1$"}}) {
+        char older[crypto_pwhash_STRBYTES];
+        ASSERT_EQ(crypto_pwhash_str_alg(older, "battery", 7, level.passes, level.memory, crypto_pwhash_ALG_ARGON2ID13), 0);
+        EXPECT_TRUE(std::string(older).starts_with(level.prefix)) << older;
+        EXPECT_TRUE(hasher.verify(older, "battery"));
+        EXPECT_FALSE(hasher.verify(older, "batterz"));
+    }
 }
 
 TEST(DeploymentSettingsTest, DecodeTellsWhatIsWrongAndNeverThrows) {
