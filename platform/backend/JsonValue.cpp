@@ -1,7 +1,9 @@
 #include "backend/JsonValue.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "backend/Document.h"
 #include "backend/ParsedText.h"
@@ -98,6 +100,23 @@ nlohmann::json convert(const element& e) {
     return nullptr;
 }
 
+// The walks keep the parser's own iterators in the opaque handles; each is a reference to a place in the
+// text, as an element is.
+template <class Iterator>
+JsonValue::Handle handleOfIterator(const Iterator& it) {
+    static_assert(sizeof(Iterator) == sizeof(JsonValue::Handle) && std::is_trivially_copyable_v<Iterator>);
+    JsonValue::Handle handle{};
+    std::memcpy(handle.data(), static_cast<const void*>(&it), sizeof it);
+    return handle;
+}
+
+template <class Iterator>
+Iterator iteratorOf(const JsonValue::Handle& handle) {
+    Iterator it;
+    std::memcpy(static_cast<void*>(&it), handle.data(), sizeof it);
+    return it;
+}
+
 }  // namespace
 
 JsonValue::JsonValue() : JsonValue(detail::handleOf(detail::ParsedText::null()->root), nullptr) {}
@@ -106,22 +125,12 @@ JsonValue::JsonValue(const nlohmann::json& value) {
     auto parsed = detail::ParsedText::parse(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     if (!parsed) parsed = detail::ParsedText::null();
     handle_ = detail::handleOf(parsed->root);
+    kind_ = detail::kindOf(parsed->root);
     keep_ = std::move(parsed);
 }
 
-JsonValue::Kind JsonValue::kind() const {
-    switch (detail::element(handle_).type()) {
-        case element_type::NULL_VALUE: return Kind::Null;
-        case element_type::BOOL: return Kind::Bool;
-        case element_type::INT64: return Kind::Int;
-        case element_type::UINT64: return Kind::Unsigned;
-        case element_type::DOUBLE: return Kind::Float;
-        case element_type::STRING: return Kind::String;
-        case element_type::ARRAY: return Kind::Array;
-        case element_type::OBJECT: return Kind::Object;
-    }
-    return Kind::Null;
-}
+JsonValue::JsonValue(const Handle& handle, std::shared_ptr<const detail::ParsedText> keep)
+    : JsonValue(handle, detail::kindOf(detail::element(handle)), std::move(keep)) {}
 
 std::optional<JsonValue> JsonValue::find(std::string_view key) const {
     simdjson::dom::object object;
@@ -130,25 +139,56 @@ std::optional<JsonValue> JsonValue::find(std::string_view key) const {
         object.at_key(key).get(member) != simdjson::SUCCESS) {
         return std::nullopt;
     }
-    return derived(detail::handleOf(member));
+    return derived(detail::handleOf(member), detail::kindOf(member));
 }
 
-std::vector<JsonValue> JsonValue::entries() const {
-    std::vector<JsonValue> list;
+JsonValue::Entries JsonValue::entries() const {
     simdjson::dom::array array;
-    if (detail::element(handle_).get_array().get(array) != simdjson::SUCCESS) return list;
-    list.reserve(array.size());
-    for (const element entry : array) list.push_back(derived(detail::handleOf(entry)));
-    return list;
+    if (detail::element(handle_).get_array().get(array) != simdjson::SUCCESS) return Entries({}, {}, 0);
+    return Entries(handleOfIterator(array.begin()), handleOfIterator(array.end()), array.size());
 }
 
-std::vector<std::pair<std::string_view, JsonValue>> JsonValue::members() const {
-    std::vector<std::pair<std::string_view, JsonValue>> list;
+void JsonValue::load(const Handle& at, JsonValue& entry) {
+    const element e = *iteratorOf<simdjson::dom::array::iterator>(at);
+    entry.handle_ = at;  // an entry's place is the entry itself
+    entry.kind_ = detail::kindOf(e);
+}
+
+void JsonValue::step(Handle& at, const Handle& end, JsonValue& entry) {
+    auto it = iteratorOf<simdjson::dom::array::iterator>(at);
+    at = handleOfIterator(++it);
+    if (!same(at, end)) {
+        entry.handle_ = at;
+        entry.kind_ = detail::kindOf(*it);
+    }
+}
+
+JsonValue::Members JsonValue::members() const {
     simdjson::dom::object object;
-    if (detail::element(handle_).get_object().get(object) != simdjson::SUCCESS) return list;
-    list.reserve(object.size());
-    for (const auto member : object) list.emplace_back(member.key, derived(detail::handleOf(member.value)));
-    return list;
+    if (detail::element(handle_).get_object().get(object) != simdjson::SUCCESS) return Members({}, {}, 0);
+    return Members(handleOfIterator(object.begin()), handleOfIterator(object.end()), object.size());
+}
+
+namespace {
+
+void read(const simdjson::dom::object::iterator& it, JsonValue::Member& member, JsonValue::Handle& value,
+          JsonValue::Kind& kind) {
+    const element e = it.value();
+    member.key = it.key();
+    value = detail::handleOf(e);
+    kind = detail::kindOf(e);
+}
+
+}  // namespace
+
+void JsonValue::load(const Handle& at, Member& member) {
+    read(iteratorOf<simdjson::dom::object::iterator>(at), member, member.value.handle_, member.value.kind_);
+}
+
+void JsonValue::step(Handle& at, const Handle& end, Member& member) {
+    auto it = iteratorOf<simdjson::dom::object::iterator>(at);
+    at = handleOfIterator(++it);
+    if (!same(at, end)) read(it, member, member.value.handle_, member.value.kind_);
 }
 
 std::size_t JsonValue::size() const {

@@ -33,6 +33,21 @@ inline std::array<unsigned char, 16> handleOf(const simdjson::dom::element& e) {
     return handle;
 }
 
+inline JsonValue::Kind kindOf(const simdjson::dom::element& e) {
+    using simdjson::dom::element_type;
+    switch (e.type()) {
+        case element_type::NULL_VALUE: return JsonValue::Kind::Null;
+        case element_type::BOOL: return JsonValue::Kind::Bool;
+        case element_type::INT64: return JsonValue::Kind::Int;
+        case element_type::UINT64: return JsonValue::Kind::Unsigned;
+        case element_type::DOUBLE: return JsonValue::Kind::Float;
+        case element_type::STRING: return JsonValue::Kind::String;
+        case element_type::ARRAY: return JsonValue::Kind::Array;
+        case element_type::OBJECT: return JsonValue::Kind::Object;
+    }
+    return JsonValue::Kind::Null;
+}
+
 struct ParsedText {
     simdjson::dom::document document;
     simdjson::dom::element root;

@@ -15,7 +15,8 @@ Card::Card(std::string name, int level, std::string displayName, std::string des
       cardType_(cardType) {}
 
 std::optional<Card> Card::fromJson(const backend::JsonValue& j, std::string* error) {
-    Card c;
+    std::optional<Card> card(std::in_place);  // the one object returned, so it is built in place
+    Card& c = *card;
     FieldReader r(j);
     r.required("name", c.name_)
         .optional("level", c.level_)
@@ -26,8 +27,11 @@ std::optional<Card> Card::fromJson(const backend::JsonValue& j, std::string* err
         .optional("cardType", c.cardType_, readCardType, "expected 0, 1, \"Batting\" or \"Bowling\"");
     // The name is the card's key in both collections, so an empty one cannot be stored.
     if (r.ok() && c.name_.empty()) r.fail("name", "is empty");
-    if (!r.ok()) return FieldReader::report("card", r.error(), error);
-    return c;
+    if (!r.ok()) {
+        FieldReader::report("card", r.error(), error);
+        card.reset();
+    }
+    return card;
 }
 
 }  // namespace com::tarnwickgames::data

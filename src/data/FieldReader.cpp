@@ -4,13 +4,13 @@
 
 namespace com::tarnwickgames::data {
 
-FieldReader::FieldReader(const backend::JsonValue& object) : object_(object) {
+FieldReader::FieldReader(const backend::JsonValue& object) : members_(object) {
     if (!object.isObject()) error_ = object.isNull() ? ": is null, expected an object" : ": expected an object";
 }
 
 std::optional<backend::JsonValue> FieldReader::present(std::string_view key) const {
     if (!ok()) return std::nullopt;
-    auto v = object_.find(key);
+    auto v = members_.find(key);
     if (!v || v->isNull()) return std::nullopt;
     return v;
 }
@@ -57,7 +57,7 @@ bool FieldReader::read(const backend::JsonValue& v, bool& out) {
 
 bool FieldReader::read(const backend::JsonValue& v, std::vector<std::string>& out) {
     if (!v.isArray()) return false;
-    const std::vector<backend::JsonValue> entries = v.entries();
+    const backend::JsonValue::Entries entries = v.entries();
     std::vector<std::string> list;
     list.reserve(entries.size());
     for (const backend::JsonValue& entry : entries) {

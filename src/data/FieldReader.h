@@ -2,7 +2,8 @@
 // Typed reads of the members of one JSON object by wire name, for the record decoders of the player
 // models. A member that is absent or JSON null keeps the record's default; a member of another type is a
 // failure that names the member. The first failure is kept and later reads are skipped, so a decoder
-// reads every field and checks ok() once at the end. Values are read in place from the parsed answer.
+// reads every field and checks ok() once at the end. Values are read in place from the parsed answer; the
+// object's members are walked once, so reading many of them costs little more than reading one.
 
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "backend/JsonValue.h"
+#include "backend/MemberIndex.h"
 
 namespace com::tarnwickgames::data {
 
@@ -70,7 +72,7 @@ public:
             fail(key, "expected a list");
             return *this;
         }
-        const std::vector<backend::JsonValue> entries = v->entries();
+        const backend::JsonValue::Entries entries = v->entries();
         std::vector<T> list;
         list.reserve(entries.size());
         std::string why;
@@ -137,7 +139,7 @@ private:
     static std::string_view expectation(const bool&) { return "expected a boolean"; }
     static std::string_view expectation(const std::vector<std::string>&) { return "expected a list of strings"; }
 
-    backend::JsonValue object_;
+    backend::MemberIndex members_;
     std::string error_;
 };
 

@@ -8,12 +8,19 @@
 namespace com::tarnwickgames::data {
 namespace {
 
-void collect(std::unordered_map<std::string, CardPtr>& map, std::vector<Card>& cards) {
+void collect(std::unordered_map<std::string_view, CardPtr>& map, std::vector<Card>& cards) {
     map.reserve(cards.size());
     for (Card& card : cards) {
-        // A later card of the same name replaces an earlier one.
-        std::string key = card.name();
-        map.insert_or_assign(std::move(key), std::make_shared<Card>(std::move(card)));
+        auto shared = std::make_shared<Card>(std::move(card));
+        const std::string_view name = shared->name();
+        // The key views the card's own name, so a later card of the same name, which replaces an earlier
+        // one, replaces its key too.
+        auto [it, added] = map.try_emplace(name);
+        if (!added) {
+            map.erase(it);
+            it = map.try_emplace(name).first;
+        }
+        it->second = std::move(shared);
     }
 }
 

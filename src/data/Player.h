@@ -2,6 +2,7 @@
 // The live player model (see IPlayer). Default-constructible; one shared instance is bound in the root context.
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -61,7 +62,8 @@ public:
     void PendingTutorialModules(const TutorialModules& modules) override;
 
 private:
-    using CardMap = std::unordered_map<std::string, CardPtr>;
+    // Keyed by views of the cards' own names, which no holder of a card can change.
+    using CardMap = std::unordered_map<std::string_view, CardPtr>;
 
     static CardPtr find(const CardMap& map, const std::string& name);
     const PlayerDeck* deckNamed(const std::string& deckName) const;

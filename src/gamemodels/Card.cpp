@@ -56,19 +56,28 @@ std::string_view readMember(Card& c, std::string_view key, const backend::JsonVa
 }  // namespace
 
 std::optional<Card> Card::fromJson(const backend::JsonValue& j, std::string* error) {
+    std::optional<Card> card(std::in_place);  // the one object returned, so it is built in place
     if (!j.isObject()) {
-        return FieldReader::report("card", j.isNull() ? ": is null, expected an object" : ": expected an object",
-                                   error);
+        FieldReader::report("card", j.isNull() ? ": is null, expected an object" : ": expected an object", error);
+        card.reset();
+        return card;
     }
-    Card c;
+    Card& c = *card;
     for (const auto& [key, value] : j.members()) {
         if (value.isNull()) continue;
         const std::string_view expected = readMember(c, key, value);
-        if (!expected.empty()) return FieldReader::report("card", std::string(key) + ": " + std::string(expected), error);
+        if (!expected.empty()) {
+            FieldReader::report("card", std::string(key) + ": " + std::string(expected), error);
+            card.reset();
+            return card;
+        }
     }
     // The name is the card's identity in every list and request.
-    if (c.Name.empty()) return FieldReader::report("card", "name: is missing or empty", error);
-    return c;
+    if (c.Name.empty()) {
+        FieldReader::report("card", "name: is missing or empty", error);
+        card.reset();
+    }
+    return card;
 }
 
 }  // namespace com::tarnwickgames::gamemodels

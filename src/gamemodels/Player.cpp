@@ -1,5 +1,6 @@
 #include "gamemodels/Player.h"
 
+#include <memory_resource>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -51,16 +52,18 @@ CardList readCards(FieldReader& r, std::string_view key) {
     CardList cards;
     const auto list = listMember(r, key);
     if (!list) return cards;
-    const std::vector<backend::JsonValue> entries = list->entries();
+    const backend::JsonValue::Entries entries = list->entries();
     cards.reserve(entries.size());
     std::string why;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (auto card = Card::fromJson(entries[i], &why)) {
+    std::size_t i = 0;
+    for (const backend::JsonValue& entry : entries) {
+        if (auto card = Card::fromJson(entry, &why)) {
             cards.push_back(std::make_shared<Card>(std::move(*card)));
         } else {
             logging::warn("player record: " + FieldReader::joinPath(FieldReader::indexed(key, i), why) +
                           "; left out");
         }
+        ++i;
     }
     return cards;
 }
@@ -70,14 +73,16 @@ std::vector<DeckEntry> readDecks(FieldReader& r) {
     std::vector<DeckEntry> decks;
     const auto list = listMember(r, "decks");
     if (!list) return decks;
-    const std::vector<backend::JsonValue> entries = list->entries();
+    const backend::JsonValue::Entries entries = list->entries();
     decks.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+    std::size_t i = 0;
+    for (const backend::JsonValue& entry : entries) {
+        const std::size_t index = i++;
         DeckEntry deck;
-        FieldReader d(entries[i]);
+        FieldReader d(entry);
         d.required("name", deck.name).optional("cards", deck.cards);
         if (!d.ok()) {
-            logging::warn("player record: " + FieldReader::joinPath(FieldReader::indexed("decks", i), d.error()) +
+            logging::warn("player record: " + FieldReader::joinPath(FieldReader::indexed("decks", index), d.error()) +
                           "; left out");
             continue;
         }
@@ -130,9 +135,9 @@ CardPtr firstNamed(const CardList& cards, const std::string& name) {
 // The first card of each name, for resolving many names against one long list.
 class FirstByName {
 public:
-    explicit FirstByName(const CardList& cards) {
+    explicit FirstByName(const CardList& cards) : index_(&nodes_) {
         index_.reserve(cards.size());
-        for (const CardPtr& card : cards) index_.try_emplace(card->Name, card);
+        for (const CardPtr& card : cards) index_.try_emplace(card->Name, &card);
     }
 
     // The same as namedCards() over the indexed list.
@@ -140,13 +145,15 @@ public:
         CardList found;
         found.reserve(names.size());
         for (const std::string& name : names) {
-            if (auto it = index_.find(name); it != index_.end()) found.push_back(it->second);
+            if (auto it = index_.find(name); it != index_.end()) found.push_back(*it->second);
         }
         return found;
     }
 
 private:
-    std::unordered_map<std::string_view, CardPtr> index_;  // views into the cards' own names
+    std::pmr::monotonic_buffer_resource nodes_;  // the index lives as briefly as this, so its nodes go at once
+    // Views into the cards' own names and places in the list, which outlives the index.
+    std::pmr::unordered_map<std::string_view, const CardPtr*> index_;
 };
 
 CardList namedCards(const CardList& cards, const std::vector<std::string>& names) {
@@ -226,8 +233,9 @@ FillResult Player::fill(const backend::JsonValue& scriptData) {
     maskPlayerPlayingType = rec->maskPlayerPlayingType;
     maskPlayerPlayingStyle = rec->maskPlayerPlayingStyle;
     InitializeProTips(rec->proTips);
-    InitializeCards(rec->cards);
-    InitializeAllCards(rec->allCards);
+    // The record's lists are handed over whole rather than copied card by card.
+    totalCards = std::move(rec->cards);
+    allcards = std::move(rec->allCards);
 
     // Resolves names as GetCardsFromNames and GetCardsFromAllCardsname do, one look-up per name.
     const FirstByName owned(totalCards);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerInfoSample.h"
+#include "backend/Document.h"
 #include "data/Player.h"
 #include "log/Log.h"
 
@@ -95,6 +96,21 @@ TEST(PlayerRecordValues, AcceptedForms) {
     EXPECT_EQ(player.GetActiveCard(cardName(0))->cardType(), CardType::Bowling);
     EXPECT_EQ(player.GetActiveCard(cardName(1))->cardType(), CardType::Batting);
     EXPECT_EQ(player.GetActiveCard(cardName(2))->description(), "");
+}
+
+// Members in any order of the text read alike; of two members of one name the first counts, and a later one
+// of the wrong type fails nothing.
+TEST(PlayerRecordValues, MemberOrderAndRepeatedNames) {
+    const backend::Document doc = backend::Document::parse(R"({"cardType": "Bowling", "levelName": "Rare",
+        "iconName": "icon", "level": 3, "name": "bowl_001", "level": "three", "name": "other", "displayName": "D"})");
+    const auto card = Card::fromJson(doc.view());
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->name(), "bowl_001");
+    EXPECT_EQ(card->level(), 3);
+    EXPECT_EQ(card->levelName(), "Rare");
+    EXPECT_EQ(card->iconName(), "icon");
+    EXPECT_EQ(card->displayName(), "D");
+    EXPECT_EQ(card->cardType(), CardType::Bowling);
 }
 
 TEST(PlayerRecordValues, DecoderWithoutSinkLogsTheMember) {
