@@ -1,6 +1,7 @@
-// What the client's writes of small files cost the frame thread: a durable request saved (synced
-// before it is sent, so it stays on the frame thread) against a preferences change handed to the
-// file writer. Run on the disk that holds the data folder: BENCH_FOLDER, else the temporary folder.
+// What the client's writes of small files cost the frame thread: a durable request and a preferences
+// change, each handed to the file writer (the writer's syncs run on its own thread; the queue is drained
+// outside the timing now and then, so it stays as short as a frame would leave it). Run on the disk that
+// holds the data folder: BENCH_FOLDER, else the temporary folder.
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +25,7 @@ std::filesystem::path scratchFolder(const char* name) {
     return folder;
 }
 
-void DurableRequestSavedBeforeItIsSent(benchmark::State& state) {
+void DurableRequestHandedToTheWriter(benchmark::State& state) {
     const auto folder = scratchFolder("queue");
     backend::DurableQueue queue(folder, device::SecretKey::generate());
     backend::Request request = backend::Request::challengeEvent("PlayCard", "challenge-1")
@@ -34,12 +35,19 @@ void DurableRequestSavedBeforeItIsSent(benchmark::State& state) {
     request.id = "0123456789abcdef0123456789abcdef";
     std::uint64_t sequence = 1;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(queue.save(backend::DurableRecord{sequence, request, "player-1"}));
+        // A caller waits for the outcome, as the client does, so the removal never cancels the write.
+        benchmark::DoNotOptimize(queue.save(backend::DurableRecord{sequence, request, "player-1"}, [](bool) {}));
         queue.remove(sequence++);
+        if (sequence % 32 == 0) {
+            state.PauseTiming();
+            queue.flush();
+            state.ResumeTiming();
+        }
     }
+    queue.flush();
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(DurableRequestSavedBeforeItIsSent)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DurableRequestHandedToTheWriter)->Unit(benchmark::kMicrosecond);
 
 void PreferencesChangeHandedToTheWriter(benchmark::State& state) {
     const auto folder = scratchFolder("prefs");

@@ -34,9 +34,10 @@ bool refusedForWantOfSession(const Response& response) {
 
 Client::Client(ClientSettings settings, std::shared_ptr<Transport> transport, std::optional<device::SecretKey> key)
     : transport_(std::move(transport)),
-      queue_(settings.dataFolder, std::move(key)),
+      queue_(settings.dataFolder, std::move(key), settings.waitForSaves),
       apiStage_(std::move(settings.apiStage)),
       online_(settings.online),
+      waitForSaves_(settings.waitForSaves),
       pushes_(settings.pushListeners != nullptr ? settings.pushListeners : &PushListeners::shared()) {
     std::size_t waiting = 0;
     for (auto& record : queue_.loadAll()) {
@@ -58,6 +59,7 @@ Client::Client(ClientSettings settings, std::shared_ptr<Transport> transport, st
 
 Client::~Client() {
     if (transport_) transport_->attach(nullptr);
+    queue_.flush();  // no save outcome may reach a client that is gone
 }
 
 RequestId Client::send(Request request, ResponseHandler handler) {
@@ -66,10 +68,29 @@ RequestId Client::send(Request request, ResponseHandler handler) {
     const std::uint64_t order = nextOrder_++;
     Pending entry{std::move(request), std::move(handler)};
     if (!opensSession(entry.request.kind) && player_) entry.player = *player_;
-    if (entry.request.durable) entry.saved = queue_.save(DurableRecord{order, entry.request, entry.player});
     const bool durable = entry.request.durable;
+    if (durable && waitForSaves_) {
+        const auto outcome = std::make_shared<bool>(false);
+        // Written before save() returns.
+        if (queue_.save(DurableRecord{order, entry.request, entry.player},
+                        [outcome](bool saved) { *outcome = saved; })) {
+            entry.saved = *outcome;
+        }
+    } else if (durable) {
+        entry.saving = queue_.save(DurableRecord{order, entry.request, entry.player}, [this, order](bool saved) {
+            enqueue(Saved{order, saved});
+        });
+    }
+    // Goes out once its file is on disk (a killed client sends it again), and what is sent meanwhile
+    // waits behind it.
+    entry.queued = entry.saving || (online_ && !outbox_.empty());
+    const bool queued = entry.queued;
     orderOf_[id] = order;
     pending_[order] = std::move(entry);
+    if (queued) {
+        outbox_.push_back(order);
+        return id;
+    }
     if (online_) {
         transmit(order);
     } else if (!durable) {
@@ -111,8 +132,44 @@ void Client::transmit(std::uint64_t order) {
     enqueue(NotSent{found->second.request.id});
 }
 
+void Client::saveDone(const Saved& outcome) {
+    // Gone when it was answered meanwhile (discarded at logout); what waits behind it may go all the same.
+    if (const auto it = pending_.find(outcome.order); it != pending_.end() && it->second.saving) {
+        Pending& entry = it->second;
+        entry.saving = false;
+        // At logout (discarded), the deletion queued after the save removes the file.
+        if (!entry.discarded) entry.saved = outcome.saved;  // a failed save was logged; it is sent all the same
+    }
+    drainOutbox();
+}
+
+void Client::drainOutbox() {
+    while (!outbox_.empty()) {
+        const std::uint64_t order = outbox_.front();
+        const auto it = pending_.find(order);
+        if (it != pending_.end() && it->second.saving) return;
+        outbox_.pop_front();
+        if (it == pending_.end()) continue;  // answered meanwhile (not sent)
+        Pending& entry = it->second;
+        entry.queued = false;
+        if (entry.discarded || entry.sent || !online_) continue;  // offline: durable ones wait, others were answered
+        if (entry.request.durable && droppedAsDeleted(entry, order)) continue;
+        transmit(order);
+    }
+}
+
+bool Client::droppedAsDeleted(Pending& entry, std::uint64_t order) {
+    if (!entry.saved || queue_.exists(order)) return false;
+    // The system deleted the saved requests (logout): never replay them.
+    logging::info("saved request " + entry.request.describe() + " was deleted; not sent");
+    entry.saved = false;
+    entry.discarded = true;
+    enqueue(NotSent{entry.request.id});
+    return true;
+}
+
 bool Client::mayGoNow(const Pending& entry) const {
-    if (!entry.request.durable || entry.sent || entry.discarded || entry.awaitsSignIn) return false;
+    if (!entry.request.durable || entry.queued || entry.sent || entry.discarded || entry.awaitsSignIn) return false;
     if (entry.player && entry.player->empty()) return true;      // needs no session
     if (!player_) return false;                                   // waits for a sign-in
     return !entry.player || *entry.player == *player_;             // an older file goes with the next player
@@ -126,14 +183,7 @@ void Client::sendWaitingDurable() {
     for (const auto order : orders) {
         auto it = pending_.find(order);
         if (it == pending_.end() || !mayGoNow(it->second)) continue;
-        if (it->second.saved && !queue_.exists(order)) {
-            // The system deleted the saved requests (logout): never replay them.
-            logging::info("saved request " + it->second.request.describe() + " was deleted; not sent");
-            it->second.saved = false;
-            it->second.discarded = true;
-            enqueue(NotSent{it->second.request.id});
-            continue;
-        }
+        if (droppedAsDeleted(it->second, order)) continue;
         if (!it->second.player) it->second.player = player_;  // the older file's owner, from now on
         transmit(order);
     }
@@ -184,6 +234,8 @@ void Client::update() {
                 availability_.deliver(change->online);
             } else if (auto* tried = std::get_if<TriedOnce>(&item)) {
                 tried->handler(Response::notSent(tried->id));
+            } else if (auto* saved = std::get_if<Saved>(&item)) {
+                saveDone(*saved);
             }
         } catch (const std::exception& e) {
             logging::error(std::string("backend listener failed: ") + e.what());

@@ -11,8 +11,11 @@
 //
 // Durable requests are saved (encrypted) in "*.dat" files of the data folder before they are sent and
 // deleted when their answer is delivered; while offline they wait, and they are sent again in order
-// when the client is back online or when a new client starts on the same folder. A repeat carries the
-// same request id, so the backend can answer it without applying it twice.
+// when the client is back online or when a new client starts on the same folder. The file writer saves
+// them off the frame thread: without waitForSaves, a durable request goes out from the first update()
+// after its file is on disk (at once without a key; one whose save failed goes out all the same, kept
+// in memory only). A repeat carries the same request id, so the backend can answer it without applying
+// it twice.
 //
 // A saved request belongs to the player signed in when it was made (the client learns the player from
 // the answers to sign-in and registration): one picked up from an earlier run, or one the backend
@@ -23,6 +26,7 @@
 // sent", and the request keeps its file and is tried again at the next reconnect, sign-in or start.
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -48,6 +52,10 @@ struct ClientSettings {
     std::filesystem::path dataFolder;  // persistent data folder: saved requests live in its top level
     std::string apiStage = "live";     // the backend's API stage: "live" or "preview"
     bool online = true;                // whether the backend is reachable at start
+    // A durable send waits until its file is on disk and goes out at once, and a file's deletion is
+    // done before the call that asks for it returns (runs that must repeat exactly); off (the app as
+    // shipped), the writer works meanwhile and a durable request goes out from the first update() after.
+    bool waitForSaves = true;
     // Pushes go to the process-wide lists unless set (a second client in a test gets lists of its own).
     PushListeners* pushListeners = nullptr;
 };
@@ -60,6 +68,7 @@ public:
     // Attaches to `transport` and picks up the durable requests saved in the data folder (sending them
     // at once when online). Without a key durable requests are kept in memory only (logged).
     Client(ClientSettings settings, std::shared_ptr<Transport> transport, std::optional<device::SecretKey> key);
+    // Waits until the files it handed to the writer are on disk.
     ~Client() override;
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
@@ -104,6 +113,8 @@ private:
         Request request;
         ResponseHandler handler;  // empty for requests picked up from an earlier run
         bool saved = false;       // has a file
+        bool saving = false;      // its file is with the writer: not sent before it is on disk
+        bool queued = false;      // in the outbox, behind a request whose file is with the writer
         bool sent = false;        // handed to the transport since the last time the client went online
         bool discarded = false;   // will never be sent: only its not-sent answer is due
         // Whose session sends it: "" for none; none for an older file (the next player to sign in).
@@ -120,18 +131,26 @@ private:
     struct Availability {
         bool online;
     };
+    // The writer's outcome for a durable request's file.
+    struct Saved {
+        std::uint64_t order;
+        bool saved;
+    };
     // A held request's handler, told that this try was not sent (the request itself waits on).
     struct TriedOnce {
         RequestId id;
         ResponseHandler handler;
     };
-    using Inbound = std::variant<Answered, NotSent, PushMessage, Availability, TriedOnce>;
+    using Inbound = std::variant<Answered, NotSent, PushMessage, Availability, TriedOnce, Saved>;
 
     void deliverAnswer(const RequestId& id, Document body) override;
     void deliverPush(PushMessage message) override;
     void enqueue(Inbound item);
 
     void transmit(std::uint64_t order);
+    void saveDone(const Saved& outcome);
+    void drainOutbox();
+    bool droppedAsDeleted(Pending& entry, std::uint64_t order);
     void sendWaitingDurable();
     bool mayGoNow(const Pending& entry) const;
     void complete(const RequestId& id, const Response& response);
@@ -142,11 +161,14 @@ private:
     DurableQueue queue_;
     std::string apiStage_;
     bool online_;
+    bool waitForSaves_;
     PushListeners* pushes_;
     std::optional<std::string> player_;  // signed in as, by the last sign-in answer
 
     std::map<std::uint64_t, Pending> pending_;  // by send order (the saved sequence for durable requests)
     std::unordered_map<RequestId, std::uint64_t> orderOf_;
+    // What waits to go out behind a save, in send order, so no request overtakes an earlier one.
+    std::deque<std::uint64_t> outbox_;
     std::uint64_t nextOrder_ = 1;
 
     std::mutex inboxMutex_;  // a transport may deliver from another thread

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/FileWriter.h"
 #include "engine/SafeFile.h"
 #include "log/Log.h"
 
@@ -14,11 +15,6 @@ namespace {
 
 constexpr std::string_view prefix = "request-";
 constexpr std::string_view suffix = ".dat";
-
-bool isDatFile(const std::filesystem::directory_entry& entry) {
-    std::error_code ec;
-    return entry.is_regular_file(ec) && entry.path().extension() == suffix;
-}
 
 // The sequence in a request file's name ("request-<digits>.dat", maybe set aside), if it is one.
 std::optional<std::uint64_t> sequenceInName(const std::string& name) {
@@ -37,8 +33,8 @@ std::optional<std::uint64_t> sequenceInName(const std::string& name) {
 
 }  // namespace
 
-DurableQueue::DurableQueue(std::filesystem::path folder, std::optional<device::SecretKey> key)
-    : folder_(std::move(folder)), key_(std::move(key)) {
+DurableQueue::DurableQueue(std::filesystem::path folder, std::optional<device::SecretKey> key, bool waitForWrites)
+    : folder_(std::move(folder)), key_(std::move(key)), waitForWrites_(waitForWrites) {
     if (!key_) logging::warn("no key for saved requests: durable requests are kept in memory only");
 }
 
@@ -104,51 +100,43 @@ std::vector<DurableRecord> DurableQueue::loadAll() {
     return records;
 }
 
-bool DurableQueue::save(const DurableRecord& record) {
+bool DurableQueue::save(const DurableRecord& record, std::function<void(bool saved)> onSaved) {
     if (!key_) return false;
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    std::string error;
-    if (!engine::writeFileDurably(pathOf(record.sequence), encodeDurableRecord(*key_, record), &error)) {
-        logging::error("saved request " + record.request.describe() + " cannot be written (" + error +
-                       "); kept in memory only");
-        return false;
-    }
     highestSequence_ = std::max(highestSequence_, record.sequence);
+    engine::FileWriter::shared().write(
+        pathOf(record.sequence), encodeDurableRecord(*key_, record),
+        [what = record.request.describe()](const std::filesystem::path&, const std::string& error) {
+            logging::error("saved request " + what + " cannot be written (" + error + "); kept in memory only");
+        },
+        std::move(onSaved));
+    if (waitForWrites_) flush();
     return true;
 }
 
 bool DurableQueue::exists(std::uint64_t sequence) const {
+    const std::filesystem::path path = pathOf(sequence);
+    if (auto waiting = engine::FileWriter::shared().pending(path)) return !waiting->removed;
     std::error_code ec;
-    return std::filesystem::exists(pathOf(sequence), ec);
+    return std::filesystem::exists(path, ec);
 }
 
 void DurableQueue::remove(std::uint64_t sequence) {
-    std::error_code ec;
-    std::filesystem::remove(pathOf(sequence), ec);
-    if (ec) logging::warn("saved request file cannot be deleted: " + ec.message());
     // A deletion lost to a power cut would only send the request again, which its id makes harmless.
+    engine::FileWriter::shared().remove(pathOf(sequence), [](const std::filesystem::path&, const std::string& error) {
+        logging::warn("saved request file: " + error);
+    });
+    if (waitForWrites_) flush();
 }
 
-void DurableQueue::removeAll() { deleteSavedRequestFiles(folder_); }
-
-int deleteSavedRequestFiles(const std::filesystem::path& folder) {
-    int deleted = 0;
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) return 0;
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (isDatFile(entry)) files.push_back(entry.path());
-    }
-    for (const auto& path : files) {
-        std::error_code removeError;
-        if (std::filesystem::remove(path, removeError)) {
-            ++deleted;
-        } else if (removeError) {
-            logging::warn("cannot delete " + path.filename().string() + ": " + removeError.message());
-        }
-    }
-    return deleted;
+void DurableQueue::removeAll() {
+    engine::FileWriter::shared().sweep(
+        folder_, [](std::string_view name) { return name.ends_with(suffix); },
+        [](const std::filesystem::path&, const std::string& error) { logging::warn(error); });
+    if (waitForWrites_) flush();
 }
+
+void DurableQueue::flush() { engine::FileWriter::shared().flush(); }
 
 }  // namespace backend

@@ -1,10 +1,13 @@
 #pragma once
 // The saved durable requests of the persistent data folder: one encrypted file per request,
 // "request-<sequence>.dat" in the folder itself, so the system's "*.dat" deletion at logout removes
-// them. Without a key nothing is written: a secret never lies in the clear.
+// them. Without a key nothing is written: a secret never lies in the clear. Writes and deletions go
+// through the process-wide file writer, in order with the system's own deletion, so the frame never
+// waits for the disk.
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,7 +18,8 @@ namespace backend {
 
 class DurableQueue {
 public:
-    DurableQueue(std::filesystem::path folder, std::optional<device::SecretKey> key);
+    // With `waitForWrites`, every change is on disk (or has failed) before the call returns.
+    DurableQueue(std::filesystem::path folder, std::optional<device::SecretKey> key, bool waitForWrites = false);
 
     // Every saved request that can be read, in sequence order. A file that decodes to no record is
     // damaged: logged and set aside as "<name>.damaged" (no longer "*.dat"), so it is neither retried
@@ -25,14 +29,21 @@ public:
     // none), so a new request never takes the name of one left untouched.
     std::uint64_t highestSequence() const { return highestSequence_; }
 
-    // Writes `record` durably (synced, mode 0600, never through a link) before returning. False
-    // (logged) when there is no key or the write failed; the caller then keeps the request in memory only.
-    bool save(const DurableRecord& record);
-    // Whether the file of `sequence` is still there (the system may delete "*.dat" at any time).
+    // Hands `record` to the writer, which writes it durably (synced, mode 0600, never through a link)
+    // and then tells `onSaved`, on its own thread, whether the file is on disk (a failure is logged
+    // first). False when there is no key: nothing is written and `onSaved` is never called; the
+    // caller keeps the request in memory only.
+    bool save(const DurableRecord& record, std::function<void(bool saved)> onSaved);
+    // Whether the file of `sequence` is there, or will be once the writer is done (the system may
+    // delete "*.dat" at any time).
     bool exists(std::uint64_t sequence) const;
+    // Deletes the file of `sequence`, after everything handed to the writer before.
     void remove(std::uint64_t sequence);
-    // Deletes every "*.dat" file of the folder top level; other files and subfolders are kept.
+    // Deletes every "*.dat" file of the folder top level, after everything handed to the writer
+    // before; other files and subfolders are kept.
     void removeAll();
+    // Waits until everything handed to the writer is done.
+    void flush();
 
     bool hasKey() const { return key_.has_value(); }
     const std::filesystem::path& folder() const { return folder_; }
@@ -42,10 +53,7 @@ private:
     std::filesystem::path folder_;
     std::optional<device::SecretKey> key_;
     std::uint64_t highestSequence_ = 0;
+    bool waitForWrites_;
 };
-
-// Deletes every "*.dat" file in the top level of `folder` and goes on past a file it cannot delete.
-// Returns how many were deleted.
-int deleteSavedRequestFiles(const std::filesystem::path& folder);
 
 }  // namespace backend

@@ -4,10 +4,25 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
+#include <vector>
 
 #include "engine/SafeFile.h"
 
 namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One spelling per folder, so "data/" and "data" name the same sweep.
+fs::path tidy(const fs::path& path) {
+    fs::path normal = path.lexically_normal();
+    if (!normal.has_filename() && normal.has_parent_path() && normal != normal.root_path())
+        normal = normal.parent_path();
+    return normal;
+}
+
+}  // namespace
 
 FileWriter::FileWriter() : thread_([this] { run(); }) {}
 
@@ -25,67 +40,138 @@ FileWriter& FileWriter::shared() {
     return writer;
 }
 
-void FileWriter::write(const std::filesystem::path& path, std::string bytes, FailureHandler onFailure) {
-    queue(path, Job{Pending{false, std::move(bytes)}, std::move(onFailure)});
+std::optional<FileWriter::Pending> FileWriter::Job::effectOn(const fs::path& file) const {
+    switch (kind) {
+    case Kind::Write:
+        if (path == file) return Pending{false, bytes};
+        break;
+    case Kind::Remove:
+        if (path == file) return Pending{true, {}};
+        break;
+    case Kind::Sweep:
+        if (file.parent_path() == path && matches(file.filename().string())) return Pending{true, {}};
+        break;
+    }
+    return std::nullopt;
 }
 
-void FileWriter::remove(const std::filesystem::path& path) { queue(path, Job{Pending{true, {}}, {}}); }
+void FileWriter::write(const fs::path& path, std::string bytes, FailureHandler onFailure, DoneHandler onDone) {
+    queue(Job{Kind::Write, tidy(path), std::move(bytes), {}, std::move(onFailure), std::move(onDone)});
+}
 
-void FileWriter::queue(const std::filesystem::path& path, Job job) {
+void FileWriter::remove(const fs::path& path, FailureHandler onFailure) {
+    queue(Job{Kind::Remove, tidy(path), {}, {}, std::move(onFailure), {}});
+}
+
+void FileWriter::sweep(const fs::path& folder, NameFilter matches, FailureHandler onFailure) {
+    if (!matches) return;
+    queue(Job{Kind::Sweep, tidy(folder), {}, std::move(matches), std::move(onFailure), {}});
+}
+
+void FileWriter::queue(Job job) {
     {
         const std::lock_guard lock(mutex_);
-        auto it = queued_.find(path);
-        if (it == queued_.end()) {
-            order_.push_back(path);
-            queued_.emplace(path, std::move(job));
-        } else {
-            it->second = std::move(job);  // only the newest content matters; it keeps the older place
+        bool merged = false;
+        if (job.kind != Kind::Sweep) {
+            // Only the newest content matters; it keeps the older place, unless a sweep of the folder
+            // lies between (the file would come back after it) or someone waits for the older outcome.
+            for (auto it = jobs_.rbegin(); it != jobs_.rend(); ++it) {
+                if (it->kind == Kind::Sweep && it->path == job.path.parent_path()) break;
+                if (it->kind == Kind::Sweep || it->path != job.path) continue;
+                if (!it->onDone) {
+                    *it = std::move(job);
+                    merged = true;
+                }
+                break;
+            }
         }
+        if (!merged) jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
 }
 
-std::optional<FileWriter::Pending> FileWriter::pending(const std::filesystem::path& path) const {
+std::optional<FileWriter::Pending> FileWriter::pending(const fs::path& path) const {
+    const fs::path file = tidy(path);
     const std::lock_guard lock(mutex_);
-    if (auto it = queued_.find(path); it != queued_.end()) return it->second.content;
-    if (inFlight_ && inFlight_->first == path) return inFlight_->second;
+    for (auto it = jobs_.rbegin(); it != jobs_.rend(); ++it) {
+        if (auto effect = it->effectOn(file)) return effect;
+    }
+    if (inFlight_) return inFlight_->effectOn(file);
     return std::nullopt;
 }
 
 void FileWriter::flush() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return order_.empty() && !inFlight_; });
+    idle_.wait(lock, [this] { return jobs_.empty() && !inFlight_; });
+}
+
+bool FileWriter::perform(const Job& job) {
+    const auto failed = [&job](const fs::path& path, const std::string& error) {
+        if (job.onFailure) job.onFailure(path, error);
+    };
+    switch (job.kind) {
+    case Kind::Write: {
+        std::string error;
+        if (writeFileDurably(job.path, job.bytes, &error)) return true;
+        failed(job.path, error);
+        return false;
+    }
+    case Kind::Remove:
+        if (::unlink(job.path.c_str()) != 0 && errno != ENOENT) {
+            failed(job.path, "cannot delete " + job.path.filename().string() + ": " + std::strerror(errno));
+            return false;
+        }
+        syncFolder(job.path.parent_path());
+        return true;
+    case Kind::Sweep: {
+        std::error_code ec;
+        if (!fs::is_directory(job.path, ec)) return true;
+        std::vector<fs::path> doomed;
+        for (fs::directory_iterator it(job.path, ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code statusError;
+            const auto status = it->symlink_status(statusError);
+            if (statusError || fs::is_directory(status)) continue;
+            if (job.matches(it->path().filename().string())) doomed.push_back(it->path());
+        }
+        bool done = true;
+        if (ec) {
+            failed(job.path, "folder not fully listed: " + ec.message());
+            done = false;
+        }
+        for (const fs::path& file : doomed) {
+            std::error_code fileError;
+            if (!fs::is_symlink(fs::symlink_status(file, fileError))) {
+                fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, fileError);
+            }
+            fileError.clear();
+            if (!fs::remove(file, fileError) && fileError) {
+                failed(file, "cannot delete " + file.filename().string() + ": " + fileError.message());
+                done = false;
+            }
+        }
+        if (!doomed.empty()) syncFolder(job.path);
+        return done;
+    }
+    }
+    return false;
 }
 
 void FileWriter::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !order_.empty(); });
-        if (order_.empty()) return;  // stopping, and drained
-        const std::filesystem::path path = order_.front();
-        order_.pop_front();
-        auto node = queued_.extract(path);
-        Job job = std::move(node.mapped());
-        inFlight_.emplace(path, job.content);
+        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (jobs_.empty()) return;  // stopping, and drained
+        inFlight_.emplace(std::move(jobs_.front()));
+        jobs_.pop_front();
         lock.unlock();
 
-        std::string error;
-        bool done = true;
-        if (job.content.removed) {
-            if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-                error = "cannot delete " + path.filename().string() + ": " + std::strerror(errno);
-                done = false;
-            } else {
-                syncFolder(path.parent_path());
-            }
-        } else {
-            done = writeFileDurably(path, job.content.bytes, &error);
-        }
-        if (!done && job.onFailure) job.onFailure(path, error);
+        // Only this thread changes inFlight_, and only under the lock; reading it here needs none.
+        const bool done = perform(*inFlight_);
+        if (inFlight_->onDone) inFlight_->onDone(done);
 
         lock.lock();
         inFlight_.reset();
-        if (order_.empty()) idle_.notify_all();
+        if (jobs_.empty()) idle_.notify_all();
     }
 }
 

@@ -25,7 +25,9 @@ void Host::start(const HostSettings& settings, std::shared_ptr<backend::Transpor
         transport = server_->connect();
     }
     client_ = std::make_shared<backend::Client>(
-        backend::ClientSettings{.dataFolder = settings.dataFolder, .apiStage = settings.apiStage},
+        backend::ClientSettings{.dataFolder = settings.dataFolder,
+                                .apiStage = settings.apiStage,
+                                .waitForSaves = settings.backendThreading == localbackend::Threading::Lockstep},
         std::move(transport), device_->keyStore.key());
 }
 

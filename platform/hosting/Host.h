@@ -28,8 +28,9 @@ struct HostSettings {
     std::filesystem::path backendFolder;  // the embedded backend's own folder
     std::string apiStage = "live";
     localbackend::PasswordHasher::Strength passwordHashing = localbackend::PasswordHasher::Strength::Interactive;
-    // The embedded backend runs on a thread of its own; in lockstep each frame waits for it, so a
-    // run repeats exactly and tests may read it between frames (the app ships it free).
+    // The embedded backend runs on a thread of its own; in lockstep each frame waits for it (and each
+    // durable send for its file), so a run repeats exactly and tests may read it between frames (the
+    // app ships it free).
     localbackend::Threading backendThreading = localbackend::Threading::Lockstep;
 };
 

@@ -1,7 +1,6 @@
 #include "Utitlity/SaveSystem.h"
 
 #include <system_error>
-#include <vector>
 
 #include "Utitlity/CredentialsCodec.h"
 #include "engine/Application.h"
@@ -137,27 +136,12 @@ void SaveSystem::DeleteFilesWithExtension(std::string_view pattern) {
         return;
     }
     const fs::path folder = dataFolder();
-    std::error_code ec;
-    if (folder.empty() || !fs::is_directory(folder, ec)) return;
-    std::vector<fs::path> doomed;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code statusError;
-        const auto status = it->symlink_status(statusError);
-        if (statusError || fs::is_directory(status)) continue;
-        if (matches(pattern, it->path().filename().string())) doomed.push_back(it->path());
-    }
-    if (ec) logging::warn("data folder not fully listed: " + ec.message());
-    for (const fs::path& file : doomed) {
-        std::error_code fileError;
-        // "Normal attributes": writable by the owner, so a read-only file goes too.
-        if (!fs::is_symlink(fs::symlink_status(file, fileError))) {
-            fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, fileError);
-        }
-        fileError.clear();
-        if (!fs::remove(file, fileError) && fileError) {
-            logging::warn("saved file " + file.filename().string() + " could not be deleted: " + fileError.message());
-        }
-    }
+    if (folder.empty()) return;
+    // Through the writer, in order with the saves handed over before (a saved request still being
+    // written goes too) and after (a later save is never deleted).
+    engine::FileWriter::shared().sweep(
+        folder, [wanted = std::string(pattern)](std::string_view name) { return matches(wanted, name); },
+        [](const fs::path&, const std::string& error) { logging::warn("saved files: " + error); });
 }
 
 }  // namespace Utitlity

@@ -4,11 +4,13 @@
 
 #include "App.h"
 #include "TempFolder.h"
+#include "Utitlity/SaveSystem.h"
 #include "async/IGameStateHandler.h"
 #include "data/IPlayer.h"
+#include "engine/FileWriter.h"
+#include "engine/Preferences.h"
 #include "engine/SceneManager.h"
 #include "ioc/Context.h"
-#include "Utitlity/SaveSystem.h"
 
 namespace {
 
@@ -46,6 +48,37 @@ TEST(AppStart, SecondStartOnTheSameFolderSignsInAgain) {
     EXPECT_FALSE(root.get<data::IPlayer>()->meta().playerId.empty());
     EXPECT_EQ(root.get<async::IGameStateHandler>()->CurrentState(), gamemodels::States::GameState);
     EXPECT_FALSE(Utitlity::SaveSystem::IsCredentialsFileExist());
+}
+
+// As shipped (the writer works while the frames go on), quitting loses nothing handed over: once the
+// client is gone, the last preferences and a file for every durable request still waiting are on disk.
+TEST(AppStart, QuittingLeavesEveryWriteHandedOverOnDisk) {
+    TempFolder folder;
+    app::AppSettings settings = app::defaultSettings("stumpwell");
+    settings.dataFolder = folder.path();
+    settings.frames = 1;
+    const auto data = folder.path() / "data";
+    std::size_t waiting = 0;
+    {
+        app::App client(settings);
+        ASSERT_EQ(client.run(), 0);
+        auto backend = client.host().client();
+        backend->setOnline(false);
+        backend->send(backend::Request::event("GetPlayerInfo").with("gamecode", "Cricket").markDurable(), nullptr);
+        waiting = backend->waitingDurableRequests().size();
+        client.runtime().preferences().setInt("SessionCount", 1);
+        client.runtime().preferences().setInt("SessionCount", 2);
+        client.runtime().preferences().save();
+    }
+    EXPECT_FALSE(engine::FileWriter::shared().pending(data / "preferences.json"));
+    EXPECT_EQ(engine::Preferences(data).getInt("SessionCount"), 2);
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("request-") && name.ends_with(".dat")) ++files;
+    }
+    EXPECT_GE(waiting, 1u);
+    EXPECT_EQ(files, waiting);
 }
 
 }  // namespace

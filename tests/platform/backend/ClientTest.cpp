@@ -7,8 +7,10 @@
 #include <stdexcept>
 
 #include "TempFolder.h"
+#include "WriterHold.h"
 #include "backend/DurableQueue.h"
 #include "backend/ScriptedTransport.h"
+#include "engine/FileWriter.h"
 #include "log/Log.h"
 
 using backend::Client;
@@ -23,10 +25,12 @@ namespace {
 // A client on a scripted transport, a fresh data folder and its own push lists.
 class ClientTest : public ::testing::Test {
 protected:
-    std::unique_ptr<Client> makeClient(bool online = true) {
+    // `waitForSaves` off: as the app ships, the writer saves durable requests while the frames go on.
+    std::unique_ptr<Client> makeClient(bool online = true, bool waitForSaves = true) {
         ClientSettings settings;
         settings.dataFolder = folder.path();
         settings.online = online;
+        settings.waitForSaves = waitForSaves;
         settings.pushListeners = &pushes;
         return std::make_unique<Client>(settings, transport, key);
     }
@@ -39,7 +43,9 @@ protected:
         };
     }
 
+    // The saved request files, once the writer is done.
     std::vector<std::string> datFiles() const {
+        engine::FileWriter::shared().flush();
         std::vector<std::string> names;
         for (const auto& name : folder.files()) {
             if (name.ends_with(".dat")) names.push_back(name);
@@ -413,7 +419,8 @@ TEST_F(ClientTest, DeletingTheDatFilesAtLogoutStopsTheirReplay) {
     client->discardSavedRequests();
     EXPECT_TRUE(datFiles().empty());
     client->send(Request::event("B").markDurable(), keep(viaFiles));
-    EXPECT_EQ(backend::deleteSavedRequestFiles(folder.path()), 1);  // what the logout helper does
+    // What the system's deletion at logout does.
+    engine::FileWriter::shared().sweep(folder.path(), [](std::string_view name) { return name.ends_with(".dat"); });
 
     client->setOnline(true);
     client->update();
@@ -573,4 +580,91 @@ TEST_F(ClientTest, ApiStageIsASetting) {
     EXPECT_EQ(client->apiStage(), "live");
     client->setApiStage("preview");
     EXPECT_EQ(client->apiStage(), "preview");
+}
+
+// The writer's promises as the app ships (no wait for saves): a durable request goes out only once its
+// file is on disk, and its file goes after its answer through the same writer.
+TEST_F(ClientTest, ADurableRequestGoesOutOnlyOnceItsFileIsOnDisk) {
+    auto client = makeClient(true, false);
+    std::optional<Response> answer;
+    {
+        WriterHold hold(engine::FileWriter::shared(), folder / "hold");
+        client->send(playerInfo(), keep(answer));
+        client->update();
+        EXPECT_TRUE(transport->sent().empty()) << "not before its file is on disk";
+        EXPECT_EQ(client->waitingDurableRequests().size(), 1u);
+    }
+    engine::FileWriter::shared().flush();
+    EXPECT_EQ(datFiles().size(), 1u);
+    EXPECT_TRUE(transport->sent().empty()) << "the saved notice comes with the next update";
+    client->update();
+    ASSERT_EQ(transport->sent().size(), 1u);
+    EXPECT_EQ(datFiles().size(), 1u) << "the file stays while the request waits for its answer";
+
+    transport->answerScript(transport->last().id, {{"ok", true}});
+    client->update();
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->wasSent());
+    EXPECT_TRUE(datFiles().empty());
+}
+
+// A logout while saves are still queued: neither the client's own discard nor the system's "*.dat"
+// deletion is overtaken, a save queued before it never brings its file back, and one after it is kept.
+TEST_F(ClientTest, ALogoutWhileSavesAreQueuedIsNeitherUndoneNorOvertaken) {
+    for (const bool systemDeletion : {false, true}) {
+        SCOPED_TRACE(systemDeletion ? "the system's deletion" : "the client's discard");
+        transport->clearSent();
+        auto client = makeClient(true, false);
+        std::optional<Response> before;
+        std::optional<Response> after;
+        {
+            WriterHold hold(engine::FileWriter::shared(), folder / "hold");
+            client->send(Request::event("Before").markDurable(), keep(before));
+            if (systemDeletion) {
+                engine::FileWriter::shared().sweep(folder.path(),
+                                                   [](std::string_view name) { return name.ends_with(".dat"); });
+            } else {
+                client->discardSavedRequests();
+            }
+            client->send(Request::event("After").markDurable(), keep(after));
+        }
+        ASSERT_EQ(datFiles().size(), 1u);
+        client->update();
+        EXPECT_EQ(eventKeys(transport->sent()), std::vector<std::string>{"After"});
+        transport->answerScript(transport->last().id, {{"ok", true}});
+        client->update();
+        ASSERT_TRUE(before);
+        EXPECT_FALSE(before->wasSent());
+        ASSERT_TRUE(after);
+        EXPECT_TRUE(after->wasSent());
+        EXPECT_TRUE(datFiles().empty());
+    }
+}
+
+// A save that fails is logged and the request is still sent, kept in memory only, with or without the
+// wait for saves.
+TEST_F(ClientTest, ADurableRequestWhoseSaveFailedIsLoggedAndSentAllTheSame) {
+    for (const bool waitForSaves : {true, false}) {
+        SCOPED_TRACE(waitForSaves ? "waiting for saves" : "saved by the writer meanwhile");
+        TempFolder own;
+        ClientSettings settings;
+        settings.dataFolder = own.path();
+        settings.waitForSaves = waitForSaves;
+        settings.pushListeners = &pushes;
+        auto scripted = std::make_shared<ScriptedTransport>();
+        Client client(settings, scripted, key);
+        // Something in the way of the first request's file.
+        std::filesystem::create_directory(own / "request-00000000000000000001.dat.tmp");
+        logging::Capture capture;
+        std::optional<Response> answer;
+        client.send(playerInfo(), keep(answer));
+        engine::FileWriter::shared().flush();
+        client.update();
+        EXPECT_TRUE(capture.contains("kept in memory only", logging::Level::Error));
+        ASSERT_EQ(scripted->sent().size(), 1u);
+        scripted->answerScript(scripted->last().id, {{"ok", true}});
+        client.update();
+        ASSERT_TRUE(answer);
+        EXPECT_TRUE(answer->wasSent());
+    }
 }

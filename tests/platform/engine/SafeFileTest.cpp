@@ -1,5 +1,5 @@
-// Small files at rest: the outcome of a read, a write that never goes through a link and never
-// leaves half a file, and the writer thread's order and read-after-write.
+// Small files at rest: the outcome of a read, and a write that never goes through a link and never
+// leaves half a file.
 
 #include "engine/SafeFile.h"
 
@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 
 #include "TempFolder.h"
-#include "engine/FileWriter.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -77,32 +76,4 @@ TEST(SafeFile, AFailedWriteLeavesTheOldFile) {
     EXPECT_TRUE(fs::is_directory(folder / "store"));
     EXPECT_FALSE(writeFileDurably(folder / "no-such-folder" / "store", "new", &error));
     EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
-}
-
-TEST(FileWriter, WritesInOrderAndAReadMeanwhileSeesTheNewestContent) {
-    TempFolder folder;
-    std::vector<std::string> failures;
-    {
-        FileWriter writer;
-        writer.write(folder / "a", "1");
-        writer.write(folder / "b", "x");
-        writer.write(folder / "a", "2");
-        if (auto waiting = writer.pending(folder / "a")) {
-            EXPECT_FALSE(waiting->removed);
-            EXPECT_EQ(waiting->bytes, "2");
-        } else {
-            EXPECT_EQ(readFile(folder / "a"), "2") << "written already";
-        }
-        writer.remove(folder / "b");
-        writer.write(folder / "missing" / "c", "y",
-                     [&](const fs::path&, const std::string& error) { failures.push_back(error); });
-        writer.flush();
-        EXPECT_FALSE(writer.pending(folder / "a"));
-        EXPECT_EQ(readFile(folder / "a"), "2");
-        EXPECT_FALSE(fs::exists(folder / "b"));
-        writer.write(folder / "d", "drained at the end");
-    }
-    EXPECT_EQ(readFile(folder / "d"), "drained at the end");
-    ASSERT_EQ(failures.size(), 1u);
-    EXPECT_NE(failures[0].find("cannot create"), std::string::npos);
 }

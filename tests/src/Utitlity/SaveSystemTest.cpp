@@ -193,6 +193,7 @@ TEST_F(SaveSystemTest, DeletingDatFilesSparesEverythingElse) {
     flush();
 
     SaveSystem::DeleteFilesWithExtension("*.dat");
+    flush();
 
     EXPECT_FALSE(fs::exists(data / "a.dat"));
     EXPECT_FALSE(fs::exists(data / "queue-1.dat"));

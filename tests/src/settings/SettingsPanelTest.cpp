@@ -7,6 +7,7 @@
 
 #include "SettingsFixture.h"
 #include "Utitlity/SaveSystem.h"
+#include "engine/FileWriter.h"
 #include "settings/SettingsView.h"
 
 namespace {
@@ -93,6 +94,7 @@ TEST_F(SettingsPanel, ConfirmedSignOutSendsLogoutThenForgetsTheDeviceShowsTheLog
     leaveSignInFiles(data);
     listeners.push_back(moduleSignal<settings::v2::LogoutSiganl>()->scoped([this] { events.emplace_back("logout"); }));
     listeners.push_back(get<login::OnEnableLoginPanelSignal>()->scoped([this, data](const bool&) {
+        engine::FileWriter::shared().flush();  // the deletion is handed to the writer in order with the saves
         events.push_back(std::string("files ") + (Utitlity::SaveSystem::IsCredentialsFileExist() ? "kept" : "gone") +
                          (std::filesystem::exists(data / "queued-1.dat") ? "/dat kept" : "/dat gone"));
     }));

@@ -1,0 +1,98 @@
+// The writer thread: changes reach the disk in the order handed over, a read meanwhile sees the newest
+// content, a sweep of a folder keeps its place among the writes, and failures are told.
+
+#include "engine/FileWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+#include "WriterHold.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isDat(std::string_view name) { return name.ends_with(".dat"); }
+
+}  // namespace
+
+TEST(FileWriter, TheNewestContentWinsAndAReadMeanwhileSeesIt) {
+    TempFolder folder;
+    std::vector<std::string> failures;
+    std::vector<bool> outcomes;
+    {
+        FileWriter writer;
+        WriterHold hold(writer, folder / "hold");
+        writer.write(folder / "a", "1");
+        writer.write(folder / "b", "x");
+        writer.write(folder / "a", "2");
+        writer.remove(folder / "b");
+        writer.write(
+            folder / "missing" / "c", "y",
+            [&](const fs::path&, const std::string& error) { failures.push_back(error); },
+            [&](bool done) { outcomes.push_back(done); });
+
+        ASSERT_TRUE(writer.pending(folder / "a"));
+        EXPECT_EQ(writer.pending(folder / "a")->bytes, "2");
+        ASSERT_TRUE(writer.pending(folder / "b"));
+        EXPECT_TRUE(writer.pending(folder / "b")->removed);
+        EXPECT_FALSE(writer.pending(folder / "other"));
+        EXPECT_FALSE(fs::exists(folder / "a")) << "held: nothing is written yet";
+
+        hold.release();
+        writer.flush();
+        EXPECT_FALSE(writer.pending(folder / "a"));
+        EXPECT_EQ(readFile(folder / "a"), "2");
+        EXPECT_FALSE(fs::exists(folder / "b"));
+        EXPECT_FALSE(fs::exists(folder / "a.tmp"));
+        writer.write(folder / "d", "drained at the end");
+    }
+    EXPECT_EQ(readFile(folder / "d"), "drained at the end");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("cannot create"), std::string::npos) << failures[0];
+    EXPECT_EQ(outcomes, std::vector<bool>{false}) << "the outcome follows the failure";
+}
+
+// What the durable requests and the logout rely on: nothing queued before a sweep outlives it, nothing
+// queued after it is swept, and a write someone waits for is done, and told, before a later change.
+TEST(FileWriter, ASweepKeepsItsPlaceAmongTheWrites) {
+    TempFolder folder;
+    writeFile(folder / "on-disk.dat", "old");
+    writeFile(folder / "outside", "target");
+    fs::create_symlink(folder / "outside", folder / "link.dat");
+    fs::create_directories(folder / "sub.dat");
+    writeFile(folder / "sub.dat" / "inner.dat", "x");
+    std::vector<std::string> told;
+    const auto tell = [&told](std::string name) {
+        return [&told, name](bool done) { told.push_back(name + (done ? "" : "!")); };
+    };
+    {
+        FileWriter writer;
+        WriterHold hold(writer, folder / "hold");
+        writer.write(folder / "early.dat", "e", {}, tell("early"));
+        writer.remove(folder / "early.dat");
+        writer.write(folder / "notes.txt", "n");
+        writer.write(folder / "again.dat", "before");
+        writer.sweep(folder.path() / "", isDat);  // the same folder, spelt with a trailing separator
+        writer.write(folder / "again.dat", "after", {}, tell("again"));
+        writer.write(folder / "late.dat", "l", {}, tell("late"));
+
+        for (const char* gone : {"early.dat", "on-disk.dat", "link.dat"}) {
+            const auto waiting = writer.pending(folder / gone);
+            ASSERT_TRUE(waiting) << gone;
+            EXPECT_TRUE(waiting->removed) << gone;
+        }
+        EXPECT_EQ(writer.pending(folder / "again.dat")->bytes, "after");
+        EXPECT_EQ(writer.pending(folder / "notes.txt")->bytes, "n");
+        EXPECT_FALSE(writer.pending(folder / "sub.dat" / "inner.dat")) << "subfolders are not swept";
+    }  // the hold goes first, then the writer, which drains its queue
+    EXPECT_EQ(told, (std::vector<std::string>{"early", "again", "late"}));
+    EXPECT_EQ(folder.files(), (std::vector<std::string>{"again.dat", "hold", "late.dat", "notes.txt", "outside"}));
+    EXPECT_EQ(readFile(folder / "again.dat"), "after");
+    EXPECT_EQ(readFile(folder / "outside"), "target") << "a link is removed, never its target";
+    EXPECT_TRUE(fs::exists(folder / "sub.dat" / "inner.dat"));
+}
