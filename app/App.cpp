@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <vector>
 
@@ -49,6 +50,9 @@ namespace app {
 using com::tarnwickgames::common::GameConstants;
 
 namespace {
+
+// What one frame may spend on building a scene that loads in steps (the main menu).
+constexpr std::chrono::microseconds kSceneBuildBudget{500};
 
 // The user's home folder: $HOME, else the account's entry; empty when neither is known.
 std::filesystem::path homeFolder() {
@@ -101,6 +105,8 @@ App::App(AppSettings settings) : settings_(std::move(settings)) {
                       settings_.transport);
     }
     com::tarnwickgames::common::ShareSocial::setStoreLink(settings_.storeLink);
+    // A frame stays smooth while a scene built in steps loads: the rest waits for the next frame.
+    runtime_.scenes().setBuildBudget(kSceneBuildBudget);
     registerScenes(runtime_);
 }
 
@@ -126,36 +132,37 @@ void App::registerScenes(engine::Runtime& runtime) {
         tw::internethandler::buildNoInternetConnection();
     });
     // The main-menu scene: the hub (screens that are not built yet show a placeholder panel) and the
-    // matchmaking panels laid over it.
-    runtime.scenes().registerScene(std::string(GameConstants::MainMenuScene), [](engine::Scene&) {
-        tw::mainmenu::buildMainMenuScene({tw::mainmenu::v2::CanvasType::Profile, tw::mainmenu::v2::CanvasType::Settings,
-                                          tw::mainmenu::v2::CanvasType::Deck, tw::mainmenu::v2::CanvasType::FriendChallenge,
-                                          tw::mainmenu::v2::CanvasType::GameWall,
-                                          tw::mainmenu::v2::CanvasType::Leaderboard,
-                                          tw::mainmenu::v2::CanvasType::Achievements,
-                                          tw::mainmenu::v2::CanvasType::DailyBonus,
-                                          tw::mainmenu::v2::CanvasType::Tournment,
-                                          tw::mainmenu::v2::CanvasType::Hints,
-                                          tw::mainmenu::v2::CanvasType::SpecialEvents,
-                                          tw::mainmenu::v2::CanvasType::Campaign,
-                                          tw::mainmenu::v2::CanvasType::AchievementMissions,
-                                          tw::mainmenu::v2::CanvasType::DailyAchievements});
-        tw::profile::v2::buildProfileModule();
-        tw::settings::v2::buildSettingsModule();
-        tw::deck::buildDeckModule();
-        tw::friendchallenge::v2::buildFriendChallengeModule();  // the friends panel and the notification banner
-        tw::gameWall::buildGameWallModule();
-        tw::leaderboard::v2::buildLeaderboardModule();
-        tw::achievements::v2::buildAchievementModule();
-        tw::dailybonus::v2::buildDailyBonusModule();
-        tw::dailyAchievements::v2::buildDailyAchievementModule();
-        tw::achievementMissions::v2::buildAchievementMissionModule();
-        tw::tournaments::v2::buildTournamentModule();
-        tw::campaign::v2::buildCampaignModule();
-        tw::hints::v2::buildHintsModule();
-        tw::specialEvents::buildSpecialEventsModule();
-        tw::matchmaking::buildMatchMakingModule();
-    });
+    // matchmaking panels laid over it. One step per module, so that its asynchronous load builds over
+    // several frames; everything wakes together once the last module is there.
+    using Step = engine::SceneManager::Builder;
+    runtime.scenes().registerScene(
+        std::string(GameConstants::MainMenuScene),
+        std::vector<Step>{
+            [](engine::Scene&) {
+                using tw::mainmenu::v2::CanvasType;
+                tw::mainmenu::buildMainMenuScene({CanvasType::Profile, CanvasType::Settings, CanvasType::Deck,
+                                                  CanvasType::FriendChallenge, CanvasType::GameWall,
+                                                  CanvasType::Leaderboard, CanvasType::Achievements,
+                                                  CanvasType::DailyBonus, CanvasType::Tournment, CanvasType::Hints,
+                                                  CanvasType::SpecialEvents, CanvasType::Campaign,
+                                                  CanvasType::AchievementMissions, CanvasType::DailyAchievements});
+            },
+            [](engine::Scene&) { tw::profile::v2::buildProfileModule(); },
+            [](engine::Scene&) { tw::settings::v2::buildSettingsModule(); },
+            [](engine::Scene&) { tw::deck::buildDeckModule(); },
+            [](engine::Scene&) { tw::friendchallenge::v2::buildFriendChallengeModule(); },  // the friends panel and the banner
+            [](engine::Scene&) { tw::gameWall::buildGameWallModule(); },
+            [](engine::Scene&) { tw::leaderboard::v2::buildLeaderboardModule(); },
+            [](engine::Scene&) { tw::achievements::v2::buildAchievementModule(); },
+            [](engine::Scene&) { tw::dailybonus::v2::buildDailyBonusModule(); },
+            [](engine::Scene&) { tw::dailyAchievements::v2::buildDailyAchievementModule(); },
+            [](engine::Scene&) { tw::achievementMissions::v2::buildAchievementMissionModule(); },
+            [](engine::Scene&) { tw::tournaments::v2::buildTournamentModule(); },
+            [](engine::Scene&) { tw::campaign::v2::buildCampaignModule(); },
+            [](engine::Scene&) { tw::hints::v2::buildHintsModule(); },
+            [](engine::Scene&) { tw::specialEvents::buildSpecialEventsModule(); },
+            [](engine::Scene&) { tw::matchmaking::buildMatchMakingModule(); },
+        });
     // The match scene, loaded additively over the main menu by the matchmaking hand-off.
     runtime.scenes().registerScene(std::string(GameConstants::GamePlayScene),
                                    [](engine::Scene&) { tw::game::v2::buildGamePlayModule(); });

@@ -75,12 +75,20 @@ bool Assets::checked(std::string_view path) const {
 }
 
 std::optional<std::filesystem::path> Assets::existing(std::string_view path, std::initializer_list<const char*> exts) const {
+    std::string key(path);
+    for (const char* ext : exts) (key += '\0') += ext;  // no asset path holds a control character
+    if (auto known = files_.find(key); known != files_.end()) return known->second;
+    std::optional<std::filesystem::path> found;
     std::error_code ec;
     for (const char* ext : exts) {
         auto file = root_ / (std::string(path) + ext);
-        if (std::filesystem::is_regular_file(file, ec)) return file;
+        if (std::filesystem::is_regular_file(file, ec)) {
+            found = std::move(file);
+            break;
+        }
     }
-    return std::nullopt;
+    files_.emplace(std::move(key), found);
+    return found;
 }
 
 std::shared_ptr<const Texture> Assets::texture(const std::string& assetPath, const std::filesystem::path& file) {

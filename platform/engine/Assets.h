@@ -26,7 +26,10 @@ namespace engine {
 
 class Assets {
 public:
-    void setRoot(std::filesystem::path root) { root_ = std::move(root); }
+    void setRoot(std::filesystem::path root) {
+        root_ = std::move(root);
+        files_.clear();
+    }
     const std::filesystem::path& root() const { return root_; }
 
     // True for a relative '/'-separated path that stays inside the assets folder.
@@ -63,6 +66,9 @@ private:
     std::shared_ptr<const Texture> texture(const std::string& assetPath, const std::filesystem::path& file);
 
     std::filesystem::path root_;
+    // Which file (if any) each lookup found: the folder holds what the game shipped with, so it is
+    // asked once per asset, not on every sprite a screen sets.
+    mutable std::map<std::string, std::optional<std::filesystem::path>, std::less<>> files_;
     std::map<std::string, std::shared_ptr<const Texture>, std::less<>> textures_;
     std::set<std::string, std::less<>> missing_;
 };

@@ -31,10 +31,7 @@ void Behaviour::lateUpdate() { defaultLateUpdate_ = true; }
 
 void Behaviour::refreshLife() {
     if (!runtime_ || !owner_) return;
-    if (!destroying_ && runtime_->deferring()) {
-        runtime_->defer(*this);
-        return;
-    }
+    if (!destroying_ && runtime_->deferWake(*this)) return;
     Ref<Behaviour> self(this);
     const GameObject& object = gameObject();
     if (!destroying_ && !awoken_ && object.activeInHierarchy()) {

@@ -71,6 +71,7 @@ private:
     bool live_ = false;
     bool started_ = false;
     bool startQueued_ = false;
+    bool deferQueued_ = false;  // in the runtime's list of put-off wakes
     bool destroying_ = false;
     bool defaultUpdate_ = false;
     bool defaultLateUpdate_ = false;

@@ -4,12 +4,15 @@
 // object. Destroying is deferred to the end of the frame, so a handler may destroy its own
 // object (or unload its own scene) in the middle of a dispatch.
 
+#include <cstddef>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -161,7 +164,17 @@ T* GameObject::componentAs(Component& c) {
         // Nothing derives from T: its exact type decides, without walking the class hierarchy.
         return typeid(c) == typeid(T) ? static_cast<T*>(&c) : nullptr;
     } else {
-        return dynamic_cast<T*>(&c);
+        // A component's class decides whether it is a T and where in it the T lies, so the class
+        // hierarchy is walked once per class and not on every lookup (the engine is single-threaded).
+        constexpr std::ptrdiff_t notA = std::numeric_limits<std::ptrdiff_t>::min();
+        static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+        auto* base = reinterpret_cast<char*>(&c);
+        auto known = offsets.find(&typeid(c));
+        if (known == offsets.end()) {
+            T* t = dynamic_cast<T*>(&c);
+            known = offsets.emplace(&typeid(c), t ? reinterpret_cast<char*>(t) - base : notA).first;
+        }
+        return known->second == notA ? nullptr : reinterpret_cast<T*>(base + known->second);
     }
 }
 

@@ -204,18 +204,57 @@ void Runtime::processDestroys() {
     }
 }
 
-void Runtime::defer(Behaviour& b) { deferred_.emplace_back(&b); }
+bool Runtime::deferWake(Behaviour& b) {
+    if (deferring()) {
+        // Once in the list is enough: the wake brings it in line with its flags as they are then.
+        if (!b.deferQueued_) {
+            b.deferQueued_ = true;
+            deferred_.emplace_back(&b);
+        }
+        return true;
+    }
+    Scene& scene = b.gameObject().scene();
+    if (!scene.assembling_) return false;
+    scene.asleep_.emplace_back(&b);
+    return true;
+}
+
+std::vector<Ref<Behaviour>> Runtime::takeDeferred(std::vector<Ref<Behaviour>>& list) {
+    std::vector<Ref<Behaviour>> taken = std::move(list);
+    list.clear();
+    for (auto& ref : taken) {
+        if (Behaviour* b = ref.get()) b->deferQueued_ = false;
+    }
+    return taken;
+}
 
 void Runtime::endDefer() {
     if (--deferDepth_ > 0) return;
     // Wake in the order the behaviours were made; those made meanwhile follow.
     while (!deferred_.empty()) {
-        auto pending = std::move(deferred_);
-        deferred_.clear();
-        for (auto& ref : pending) {
+        for (auto& ref : takeDeferred(deferred_)) {
             if (Behaviour* b = ref.get()) b->refreshLife();
         }
     }
+}
+
+void Runtime::holdDeferred(Scene& scene) {
+    if (--deferDepth_ > 0) return;
+    for (auto& ref : takeDeferred(deferred_)) scene.asleep_.push_back(std::move(ref));
+}
+
+void Runtime::wakeHeld(Scene& scene) {
+    beginDefer();
+    std::vector<Ref<Behaviour>> held = std::move(scene.asleep_);
+    scene.asleep_.clear();
+    for (auto& ref : held) {
+        Behaviour* b = ref.get();
+        if (b && !b->deferQueued_) {
+            b->deferQueued_ = true;
+            deferred_.push_back(std::move(ref));
+        }
+    }
+    endDefer();
 }
 
 namespace {

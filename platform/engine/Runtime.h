@@ -94,9 +94,17 @@ private:
     void runLateUpdates();
     void compactLists();
     bool deferring() const { return deferDepth_ > 0; }
-    void defer(Behaviour& b);
+    // Puts off a behaviour's wake while a scope defers or while its scene is assembling; false
+    // when it may wake now.
+    bool deferWake(Behaviour& b);
     void beginDefer() { ++deferDepth_; }
     void endDefer();
+    // Ends a deferring scope (a build step of `scene`), handing what it put off to the scene.
+    void holdDeferred(Scene& scene);
+    // Takes the list out, leaving every behaviour in it free to be put off again.
+    static std::vector<Ref<Behaviour>> takeDeferred(std::vector<Ref<Behaviour>>& list);
+    // Wakes what a complete scene held, in order, as the end of one deferring scope would.
+    void wakeHeld(Scene& scene);
 
     Runtime* previous_;
     Time time_;

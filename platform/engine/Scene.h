@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Ref.h"
+
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Runtime;
 
@@ -36,6 +39,10 @@ private:
     std::string name_;
     int handle_;
     bool loaded_ = false;
+    // Built in steps over several frames and not complete yet: hidden, and nothing in it wakes.
+    bool assembling_ = false;
+    // What would have woken while the scene was assembling, in that order.
+    std::vector<Ref<Behaviour>> asleep_;
     std::vector<std::unique_ptr<GameObject>> roots_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -20,13 +22,42 @@ SceneManager::SceneManager(Runtime& runtime) : runtime_(runtime) {
 
 SceneManager::~SceneManager() { shutdown(); }
 
-void SceneManager::registerScene(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+void SceneManager::registerScene(std::string name, Builder builder) {
+    std::vector<Builder> steps;
+    steps.push_back(std::move(builder));
+    registerScene(std::move(name), std::move(steps));
+}
+
+void SceneManager::registerScene(std::string name, std::vector<Builder> steps) {
+    builders_[std::move(name)] = std::move(steps);
+}
 
 bool SceneManager::isRegistered(std::string_view name) const { return builders_.find(name) != builders_.end(); }
 
+bool SceneManager::listed(const Scene& scene) const { return !scene.assembling_ || building_ == &scene; }
+
+int SceneManager::sceneCount() const {
+    return static_cast<int>(std::count_if(scenes_.begin(), scenes_.end(), [this](auto& s) { return listed(*s); }));
+}
+
+Scene& SceneManager::sceneAt(int index) const {
+    int seen = 0;
+    for (auto& s : scenes_) {
+        if (listed(*s) && seen++ == index) return *s;
+    }
+    throw std::out_of_range("no loaded scene at index " + std::to_string(index));
+}
+
 Scene* SceneManager::sceneByName(std::string_view name) const {
     for (auto& s : scenes_) {
-        if (s->name_ == name) return s.get();
+        if (s->name_ == name && listed(*s)) return s.get();
+    }
+    return nullptr;
+}
+
+Scene* SceneManager::sceneByHandle(int handle) const {
+    for (auto& s : scenes_) {
+        if (s->handle_ == handle) return s.get();
     }
     return nullptr;
 }
@@ -79,6 +110,7 @@ std::shared_ptr<AsyncOperation> SceneManager::unloadSceneAsync(std::string_view 
 }
 
 void SceneManager::advance() {
+    const auto frameStart = std::chrono::steady_clock::now();
     std::vector<Pending> current = std::move(pending_);
     pending_.clear();
     std::vector<Pending> waiting;
@@ -104,7 +136,10 @@ void SceneManager::advance() {
             waiting.push_back(std::move(p));
             continue;
         }
-        build(p.name, p.mode);
+        if (!assemble(p, frameStart)) {
+            waiting.push_back(std::move(p));
+            continue;
+        }
         p.operation->finish();
     }
     // Requests made by completion handlers come after the ones still waiting.
@@ -112,7 +147,58 @@ void SceneManager::advance() {
     pending_ = std::move(waiting);
 }
 
-Scene& SceneManager::build(const std::string& name, LoadSceneMode mode) {
+bool SceneManager::assemble(Pending& load, std::chrono::steady_clock::time_point frameStart) {
+    auto it = builders_.find(load.name);
+    const std::size_t steps = it == builders_.end() ? 0 : it->second.size();
+    if (load.sceneHandle == 0 && steps <= 1) {
+        build(load.name, load.mode);  // nothing to spread: built and woken at once
+        return true;
+    }
+    if (load.sceneHandle == 0) {
+        Scene& scene = addScene(load.name, load.mode);
+        scene.assembling_ = true;
+        load.sceneHandle = scene.handle_;
+    }
+    Scene* scene = sceneByHandle(load.sceneHandle);
+    if (!scene) {
+        logging::warn("Scene '" + load.name + "' was unloaded before it was complete");
+        return true;
+    }
+    const auto budgetUsed = [&] { return std::chrono::steady_clock::now() - frameStart >= buildBudget_; };
+    bool ranOne = false;
+    while (load.nextStep < steps && !(ranOne && buildBudget_.count() > 0 && budgetUsed())) {
+        // What wakes meanwhile waits in the scene, in order, until the last step has run.
+        runtime_.beginDefer();
+        runStep(*scene, it->second[load.nextStep++]);
+        runtime_.holdDeferred(*scene);
+        ranOne = true;
+        if (!sceneByHandle(load.sceneHandle)) {
+            logging::warn("Scene '" + load.name + "' was unloaded while it was being built");
+            return true;
+        }
+    }
+    // Waking costs about as much as building: with a budget, it has a frame of its own.
+    if (load.nextStep < steps || (ranOne && buildBudget_.count() > 0)) return false;
+    scene->assembling_ = false;
+    runtime_.wakeHeld(*scene);
+    sceneLoaded.invoke(*scene, load.mode);
+    return true;
+}
+
+void SceneManager::runStep(Scene& scene, const Builder& step) {
+    Scene* outer = building_;
+    building_ = &scene;
+    try {
+        if (step) step(scene);
+    } catch (const std::exception& e) {
+        logging::error("Building scene '" + scene.name_ + "' failed: " + e.what());
+    } catch (...) {
+        logging::error("Building scene '" + scene.name_ + "' failed");
+    }
+    building_ = outer;
+}
+
+Scene& SceneManager::addScene(const std::string& name, LoadSceneMode mode) {
     auto made = std::make_unique<Scene>(runtime_, name, ++lastHandle_);
     Scene& scene = *made;
     scenes_.push_back(std::move(made));
@@ -125,19 +211,16 @@ Scene& SceneManager::build(const std::string& name, LoadSceneMode mode) {
         }
         for (Scene* s : others) unloadNow(*s);
     }
+    return scene;
+}
+
+Scene& SceneManager::build(const std::string& name, LoadSceneMode mode) {
+    Scene& scene = addScene(name, mode);
     {
         DeferredWake defer(runtime_);
-        Scene* outer = building_;
-        building_ = &scene;
-        auto it = builders_.find(name);
-        try {
-            if (it != builders_.end() && it->second) it->second(scene);
-        } catch (const std::exception& e) {
-            logging::error("Building scene '" + name + "' failed: " + e.what());
-        } catch (...) {
-            logging::error("Building scene '" + name + "' failed");
+        if (auto it = builders_.find(name); it != builders_.end()) {
+            for (const Builder& step : it->second) runStep(scene, step);
         }
-        building_ = outer;
     }
     sceneLoaded.invoke(scene, mode);
     return scene;

@@ -27,7 +27,7 @@ void CommandBinder::start(const std::shared_ptr<detail::CommandBindingState>& st
     try {
         command->inject(injector_);
     } catch (const InjectionError& e) {
-        logging::error("cannot build " + entry.name + " for " + state->signalName + ": " + e.what());
+        logging::error("cannot build " + typeName(entry.type) + " for " + typeName(state->signal) + ": " + e.what());
         return;  // the sequence ends here, without effect
     }
 
@@ -46,7 +46,7 @@ void CommandBinder::start(const std::shared_ptr<detail::CommandBindingState>& st
     try {
         state->execute(*command, args);
     } catch (const std::exception& e) {
-        logging::error(entry.name + " threw: " + e.what());
+        logging::error(typeName(entry.type) + " threw: " + e.what());
         command->fail();
         return;
     }
@@ -69,7 +69,7 @@ std::vector<std::string> CommandBinder::validate() {
             try {
                 command->inject(injector_);
             } catch (const InjectionError& e) {
-                problems.push_back(entry.name + ": " + e.what());
+                problems.push_back(typeName(entry.type) + ": " + e.what());
             }
         }
     }

@@ -28,14 +28,13 @@ namespace detail {
 
 // One command class of a binding, with its pool.
 struct CommandEntry {
-    std::string name;
+    std::type_index type;  // the command class, named only in messages
     std::function<std::shared_ptr<CommandBase>()> make;
     std::vector<std::shared_ptr<CommandBase>> pool;
 };
 
 struct CommandBindingState {
     std::type_index signal{typeid(void)};
-    std::string signalName;
     std::vector<CommandEntry> entries;
     bool sequence = false;
     bool pooled = false;
@@ -58,7 +57,7 @@ public:
     CommandBindingBuilder& to() {
         static_assert(std::is_base_of_v<detail::CommandWithArgs<SignalArgs<S>>, C>,
                       "the command must take the signal's arguments");
-        state_->entries.push_back({typeName<C>(), [] { return std::make_shared<C>(); }, {}});
+        state_->entries.push_back({std::type_index(typeid(C)), [] { return std::make_shared<C>(); }, {}});
         return *this;
     }
     // The second command starts only after the first ended without failing.
@@ -125,7 +124,6 @@ CommandBindingBuilder<S> CommandBinder::bind() {
 
     auto state = std::make_shared<detail::CommandBindingState>();
     state->signal = std::type_index(typeid(S));
-    state->signalName = typeName<S>();
     using Args = SignalArgs<S>;
     state->execute = [](CommandBase& command, const std::shared_ptr<void>& args) {
         auto& typed = static_cast<detail::CommandWithArgs<Args>&>(command);

@@ -6,9 +6,8 @@ namespace ioc {
 
 Injector::~Injector() = default;
 
-detail::Binding& Injector::own(std::type_index key, std::string keyName) {
-    auto binding = std::make_unique<detail::Binding>(detail::Binding{key, std::move(keyName), {}, {}, {}, false,
-                                                                     false, false, this});
+detail::Binding& Injector::own(std::type_index key) {
+    auto binding = std::make_unique<detail::Binding>(detail::Binding{key, {}, {}, {}, false, false, false, this});
     auto& slot = own_[key];
     slot = std::move(binding);
     return *slot;
@@ -39,10 +38,10 @@ detail::Binding* Injector::find(std::type_index key) const {
     return nullptr;
 }
 
-std::shared_ptr<void> Injector::resolve(std::type_index key, const std::string& keyName) {
+std::shared_ptr<void> Injector::resolve(std::type_index key) {
     detail::Binding* binding = find(key);
     if (binding == nullptr) {
-        throw InjectionError("no binding for " + keyName);
+        throw InjectionError("no binding for " + typeName(key));
     }
     return instantiate(*binding);
 }
@@ -58,10 +57,10 @@ std::shared_ptr<void> Injector::instantiate(detail::Binding& binding) {
         return binding.instance;
     }
     if (!binding.make) {
-        throw InjectionError("binding of " + binding.keyName + " names no class or value");
+        throw InjectionError("binding of " + typeName(binding.key) + " names no class or value");
     }
     if (binding.creating) {
-        throw InjectionError("circular dependency while creating " + binding.keyName);
+        throw InjectionError("circular dependency while creating " + typeName(binding.key));
     }
     binding.creating = true;
     std::shared_ptr<void> object;
@@ -87,7 +86,7 @@ std::vector<std::string> Injector::validate() {
             try {
                 instantiate(*binding);
             } catch (const InjectionError& e) {
-                problems.push_back(binding->keyName + ": " + e.what());
+                problems.push_back(typeName(binding->key) + ": " + e.what());
             }
         }
     };

@@ -42,8 +42,7 @@ void injectInto(T& object, Injector& injector) {
 namespace detail {
 
 struct Binding {
-    std::type_index key;
-    std::string keyName;
+    std::type_index key;  // named (demangled) only when a message needs it
     // Makes a new, injected instance, already cast to the key type.
     std::function<std::shared_ptr<void>(Injector&)> make;
     // Injects a value that was bound ready-made, on its first resolution.
@@ -81,7 +80,7 @@ public:
     // The instance bound to Key; throws InjectionError naming Key when nothing provides it.
     template <class Key>
     std::shared_ptr<Key> get() {
-        return std::static_pointer_cast<Key>(resolve(std::type_index(typeid(Key)), typeName<Key>()));
+        return std::static_pointer_cast<Key>(resolve(std::type_index(typeid(Key))));
     }
 
     // Like get, but an absent binding reads as nullptr (creation errors still throw).
@@ -105,11 +104,11 @@ public:
     Injector* sharedStore() const { return sharedStore_; }
 
     // Internal: used by BindingBuilder.
-    detail::Binding& own(std::type_index key, std::string keyName);
+    detail::Binding& own(std::type_index key);
     detail::Binding& share(detail::Binding& binding);
 
 private:
-    std::shared_ptr<void> resolve(std::type_index key, const std::string& keyName);
+    std::shared_ptr<void> resolve(std::type_index key);
     std::shared_ptr<void> instantiate(detail::Binding& binding);
     detail::Binding* find(std::type_index key) const;
 
@@ -170,7 +169,7 @@ private:
 
 template <class Key>
 BindingBuilder<Key> Injector::bind() {
-    detail::Binding& binding = own(std::type_index(typeid(Key)), typeName<Key>());
+    detail::Binding& binding = own(std::type_index(typeid(Key)));
     binding.make = nullptr;
     if constexpr (!std::is_abstract_v<Key> && std::is_default_constructible_v<Key>) {
         // A concrete key bound to nothing else makes itself.

@@ -30,7 +30,7 @@ void MediationBinder::registerView(View& view) {
     try {
         mediator->inject(injector_);
     } catch (const InjectionError& e) {
-        logging::error("cannot build " + pair->second.name + ": " + e.what());
+        logging::error("cannot build " + typeName(pair->second.mediator) + ": " + e.what());
         return;
     }
     Mediator* raw = mediator.get();
@@ -40,7 +40,7 @@ void MediationBinder::registerView(View& view) {
     try {
         raw->attachDeclared(injector_);
     } catch (const InjectionError& e) {
-        logging::error(pair->second.name + " listens to a signal nothing binds: " + e.what());
+        logging::error(typeName(pair->second.mediator) + " listens to a signal nothing binds: " + e.what());
     }
 }
 
@@ -63,7 +63,7 @@ std::vector<std::string> MediationBinder::validate() {
         try {
             mediator->inject(injector_);
         } catch (const InjectionError& e) {
-            problems.push_back(pair.name + ": " + e.what());
+            problems.push_back(typeName(pair.mediator) + ": " + e.what());
         }
     }
     return problems;

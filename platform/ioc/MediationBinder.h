@@ -33,7 +33,7 @@ public:
         Builder& to() {
             static_assert(std::is_base_of_v<Mediator, M>, "mediators derive from ioc::Mediator");
             binder_.pairs_.insert_or_assign(std::type_index(typeid(V)),
-                                            Pair{typeName<M>(), [] { return std::make_unique<M>(); }});
+                                            Pair{std::type_index(typeid(M)), [] { return std::make_unique<M>(); }});
             return *this;
         }
 
@@ -63,7 +63,7 @@ public:
 
 private:
     struct Pair {
-        std::string name;
+        std::type_index mediator;  // named only in messages
         std::function<std::unique_ptr<Mediator>()> make;
     };
     Injector& injector_;

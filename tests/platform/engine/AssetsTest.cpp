@@ -152,4 +152,19 @@ TEST_F(AssetsTest, ReleasesOnlyTexturesNothingUses) {
     EXPECT_EQ(assets.releaseUnusedAssets(), 1);
 }
 
+TEST_F(AssetsTest, TheFolderIsAskedOncePerAssetUntilTheRootChanges) {
+    writeFile(folder.path() / "A.png", png(2, 2));
+    ASSERT_TRUE(assets.hasSprite("A"));
+    EXPECT_FALSE(assets.hasSprite("B"));
+    // What the folder held at the first look stands: a screen setting sprites never waits for the disk.
+    std::filesystem::remove(folder.path() / "A.png");
+    writeFile(folder.path() / "B.png", png(2, 2));
+    EXPECT_TRUE(assets.hasSprite("A"));
+    EXPECT_FALSE(assets.loadSprite("B").has_value());
+    // A new root is looked at afresh.
+    assets.setRoot(folder.path());
+    EXPECT_FALSE(assets.hasSprite("A"));
+    EXPECT_TRUE(assets.loadSprite("B").has_value());
+}
+
 }  // namespace

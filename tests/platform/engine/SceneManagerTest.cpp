@@ -162,4 +162,116 @@ TEST_F(SceneManagerTest, ActiveSceneTakesNewObjects) {
     EXPECT_EQ(&GameObject::create("Spawned").scene(), game);
 }
 
+// A scene built in three steps; each step makes one root with a recorder.
+class SteppedSceneTest : public SceneManagerTest {
+protected:
+    SteppedSceneTest() {
+        std::vector<SceneManager::Builder> steps;
+        for (const char* part : {"first", "second", "third"}) {
+            steps.push_back([this, part](Scene&) {
+                GameObject& root = GameObject::create(part);
+                root.addComponent<Recorder>(journal, part);
+                // Objects of earlier steps are there for later ones.
+                if (std::string(part) == "third") seenByLastStep = GameObject::find("first") != nullptr;
+            });
+        }
+        scenes.registerScene("Hub", std::move(steps));
+        scenes.setLoadFrames(0);
+    }
+    // Lifecycle entries, without the per-frame ones.
+    Journal lifecycle() const {
+        Journal out;
+        for (auto& e : *journal) {
+            if (e.find(":update") == std::string::npos && e.find(":late") == std::string::npos) out.push_back(e);
+        }
+        return out;
+    }
+    bool seenByLastStep = false;
+};
+
+TEST_F(SteppedSceneTest, WithoutABudgetEveryStepIsBuiltAndWokenInTheFrameOfTheActivation) {
+    auto op = scenes.loadSceneAsync("Hub", LoadSceneMode::Additive);
+    runtime.step(0.1f);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(seenByLastStep);
+    EXPECT_EQ(lifecycle(), (Journal{"first:awake", "first:enable", "second:awake", "second:enable", "third:awake",
+                                    "third:enable", "loaded Hub", "first:start", "second:start", "third:start"}));
+}
+
+TEST_F(SteppedSceneTest, PastTheBudgetTheStepsSpreadOverFramesAndNothingIsSeenOrWokenUntilTheLast) {
+    scenes.setBuildBudget(std::chrono::nanoseconds(1));  // one step a frame
+    auto op = scenes.loadSceneAsync("Hub", LoadSceneMode::Additive);
+    for (int frame = 0; frame < 3; ++frame) {
+        runtime.step(0.1f);
+        SCOPED_TRACE(frame);
+        EXPECT_FALSE(op->isDone());
+        EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+        EXPECT_EQ(scenes.sceneByName("Hub"), nullptr);
+        EXPECT_EQ(scenes.sceneCount(), 1);
+        EXPECT_EQ(GameObject::find("first"), nullptr);
+        EXPECT_EQ(GameObject::findObjectOfType<Recorder>(true), nullptr);
+        EXPECT_TRUE(journal->empty());
+    }
+    runtime.step(0.1f);  // the wake has a frame of its own
+    ASSERT_TRUE(op->isDone());
+    ASSERT_NE(scenes.sceneByName("Hub"), nullptr);
+    EXPECT_EQ(scenes.sceneCount(), 2);
+    EXPECT_NE(GameObject::find("third"), nullptr);
+    EXPECT_TRUE(seenByLastStep);
+    EXPECT_EQ(lifecycle(), (Journal{"first:awake", "first:enable", "second:awake", "second:enable", "third:awake",
+                                    "third:enable", "loaded Hub", "first:start", "second:start", "third:start"}));
+}
+
+TEST_F(SteppedSceneTest, WithinTheBudgetEveryStepIsBuiltInOneFrameAndWokenInTheNext) {
+    scenes.setBuildBudget(std::chrono::seconds(10));
+    auto op = scenes.loadSceneAsync("Hub", LoadSceneMode::Additive);
+    runtime.step(0.1f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_TRUE(journal->empty());
+    runtime.step(0.1f);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(GameObject::find("third")->scene().rootCount(), 3u);
+}
+
+TEST_F(SteppedSceneTest, ASynchronousLoadBuildsEveryStepAtOnce) {
+    scenes.setBuildBudget(std::chrono::nanoseconds(1));
+    Scene* hub = scenes.loadScene("Hub", LoadSceneMode::Additive);
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->rootCount(), 3u);
+    EXPECT_EQ(*journal, (Journal{"first:awake", "first:enable", "second:awake", "second:enable", "third:awake",
+                                 "third:enable", "loaded Hub"}));
+}
+
+TEST_F(SteppedSceneTest, AnUnfinishedSceneThatASingleLoadReplacesEndsItsLoadWithoutWaking) {
+    logging::Capture capture;
+    scenes.setBuildBudget(std::chrono::nanoseconds(1));
+    auto hub = scenes.loadSceneAsync("Hub", LoadSceneMode::Additive);
+    runtime.step(0.1f);  // "first" is built
+    auto game = scenes.loadSceneAsync("GamePlay", LoadSceneMode::Single);
+    runtime.run(3, 0.1f);
+    EXPECT_TRUE(hub->isDone());
+    EXPECT_TRUE(game->isDone());
+    EXPECT_EQ(scenes.sceneCount(), 1);
+    EXPECT_EQ(scenes.activeScene().name(), "GamePlay");
+    EXPECT_TRUE(capture.contains("was unloaded before it was complete", logging::Level::Warning));
+    for (auto& e : *journal) EXPECT_EQ(e.rfind("first:", 0), std::string::npos) << e;
+}
+
+TEST_F(SteppedSceneTest, ObjectsAddedToTheUnfinishedSceneFromOutsideWakeWithIt) {
+    scenes.setBuildBudget(std::chrono::nanoseconds(1));
+    auto op = scenes.loadSceneAsync("Hub", LoadSceneMode::Single);
+    runtime.step(0.1f);
+    journal->clear();  // the first scene's unload
+    // Between steps the new scene is already the active one: what others make there waits too.
+    GameObject::create("late").addComponent<Recorder>(journal, "late");
+    EXPECT_TRUE(journal->empty());
+    runtime.run(3, 0.1f);
+    ASSERT_TRUE(op->isDone());
+    Journal woke;
+    for (auto& e : *journal) {
+        if (e.find(":awake") != std::string::npos) woke.push_back(e);
+    }
+    EXPECT_EQ(woke, (Journal{"first:awake", "late:awake", "second:awake", "third:awake"}));
+}
+
 }  // namespace
