@@ -223,8 +223,18 @@ bool Autoplay::slide(const std::string& path, float fraction) {
     const auto rect = object->rectTransform()->worldRect();
     const engine::Vec2 point{rect.x + rect.width * std::clamp(fraction, 0.f, 1.f), rect.center().y};
     engine::GameObject* hit = runtime_.eventSystem().raycast(point);
-    if (hit == nullptr || (hit != object && !hit->isChildOf(*object))) return false;
-    runtime_.input().tap(point);
+    if (hit != nullptr && (hit == object || hit->isChildOf(*object))) {
+        coveredFrames_ = 0;
+        runtime_.input().tap(point);
+        return true;
+    }
+    // As with a button: wait for a cover to go; one that stays is reported and the value set as the
+    // keyboard would set it.
+    if (++coveredFrames_ < kCoverPatience) return false;
+    logging::warn("autoplay: " + path + " stays covered by " + (hit ? hit->name() : std::string("nothing")) +
+                  "; setting it directly");
+    coveredFrames_ = 0;
+    slider->setNormalizedValue(std::clamp(fraction, 0.f, 1.f));
     return true;
 }
 
