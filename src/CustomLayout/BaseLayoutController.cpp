@@ -143,6 +143,10 @@ BaseLayoutCell* BaseLayoutController::getCell() {
         pool_.pop_front();
         return cell;
     }
+    return cloneCell();
+}
+
+BaseLayoutCell* BaseLayoutController::cloneCell() {
     engine::GameObject* original = cellObject_.get();
     if (!original) {
         logging::error("recycling list '" + gameObject().name() + "' has no cell template");
@@ -156,6 +160,31 @@ BaseLayoutCell* BaseLayoutController::getCell() {
     engine::GameObject& copy = engine::GameObject::instantiate(*original, &content_->gameObject(), false);
     ++created_;
     return copy.getComponent<BaseLayoutCell>();
+}
+
+std::size_t BaseLayoutController::windowCellCount() const {
+    // The walk of fillCells from the head, with the scroll at the head.
+    const float windowTail = viewportLength() + settings_.activePadding;
+    float tail = headPadding() + getCellSize(0);
+    std::size_t count = 1;
+    while (windowTail >= tail + settings_.spacing) {
+        const float next = tail + settings_.spacing + getCellSize(static_cast<int>(count));
+        if (!(next > tail)) break;  // sizes that never cover the window: fillCells reports them
+        tail = next;
+        ++count;
+    }
+    return count;
+}
+
+bool BaseLayoutController::warmUp() {
+    if (!isAwake()) wake();
+    if (!content_ || cells_.size() + pool_.size() >= windowCellCount()) return false;
+    BaseLayoutCell* cell = cloneCell();
+    if (!cell) return false;
+    // Pooled as a reload pools the chain: hidden until a reload binds it.
+    cell->gameObject().setActive(false);
+    pool_.push_back(cell);
+    return true;
 }
 
 bool BaseLayoutController::createCell(int index) {

@@ -40,6 +40,12 @@ public:
     // Rebuilds the list from the head after the data changed.
     void reload() { reloadData(true); }
 
+    // Clones one cell into the pool ahead of need (waking the list first), so that a first reload
+    // binds cells instead of cloning them all in its frame; false, doing nothing, once the pool and
+    // the chain hold as many cells as a reload from the head fills the window with (cells of
+    // getCellSize), or when the list cannot make cells.
+    bool warmUp();
+
     // The live chain, head first, consecutive data indexes.
     const std::deque<BaseLayoutCell*>& cells() const { return cells_; }
     // Hidden cells waiting for reuse.
@@ -87,6 +93,10 @@ private:
     void reuseCells(engine::Vec2 scrollVector);
     void fillCells();
     BaseLayoutCell* getCell();
+    // A new cell cloned from the template, or null (logged).
+    BaseLayoutCell* cloneCell();
+    // The cells a reload from the head makes to cover the active window.
+    std::size_t windowCellCount() const;
     bool createCell(int index);
     void updateCell(BaseLayoutCell& cell, int index);
     void updateCells();

@@ -24,8 +24,17 @@ namespace com::tarnwickgames::deck {
 void DeckBootStrap::awake() {
     if (ioc::Context::first() == nullptr) logging::error("DeckBootStrap woke before the root context; the deck screen cannot start");
     setContext(ioc::makeContext<DeckContext>(this));
-    for (auto* view : gameObject().getComponentsInChildren<DeckView>(true)) view->wake();
+    for (auto* view : gameObject().getComponentsInChildren<DeckView>(true)) {
+        view->wake();
+        if (!editor_) editor_ = view;
+    }
     for (auto* view : gameObject().getComponentsInChildren<CardDetailsView>(true)) view->wake();
+}
+
+void DeckBootStrap::update() {
+    if (ready_) return;
+    DeckView* editor = editor_.get();
+    ready_ = editor == nullptr || !editor->warmUp();
 }
 
 namespace {

@@ -1,10 +1,13 @@
 #include "deck/DeckCardView.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "common/AnalyticsFunctions.h"
 #include "common/AudioManager.h"
 #include "common/ExtensionMethods.h"
+#include "common/ResourceProvide.h"
 #include "common/ResourceProvider.h"
 #include "engine/ReferenceMap.h"
 #include "engine/Runtime.h"
@@ -27,6 +30,11 @@ std::optional<TilePanel> panelNamed(const std::string& name) {
     }
     return std::nullopt;
 }
+
+constexpr const char* kShotTypeAtlas = "UI_Gameplay";
+// The card art atlases by level, then the shot-type icons: what InitializeCard draws from.
+constexpr std::array<std::string_view, 4> kTileAtlases{"Cards_Common_UnCommon", "Cards_Epic_Rare", "Cards_Legendary",
+                                                       kShotTypeAtlas};
 
 std::string withoutBlanks(std::string text) {
     text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
@@ -106,15 +114,21 @@ void DeckCardView::InitializeCard(gamemodels::CardPtr card) {
     if (cardImage) common::ExtensionMethods::SetSpriteWithLevel(*cardImage, c.LevelName, withoutBlanks(c.Name), "TP_Atlas/");
     if (shotTypeImage) {
         if (c.CardType == common::CardType::BATTING) {
-            common::ExtensionMethods::SetSprite(*shotTypeImage, "UI_Gameplay", "Scoreboard-SPR_BatIcon");
+            common::ExtensionMethods::SetSprite(*shotTypeImage, kShotTypeAtlas, "Scoreboard-SPR_BatIcon");
         } else if (c.CardType == common::CardType::BOWLING) {
-            common::ExtensionMethods::SetSprite(*shotTypeImage, "UI_Gameplay", "Scoreboard-SPR_BallIcon");
+            common::ExtensionMethods::SetSprite(*shotTypeImage, kShotTypeAtlas, "Scoreboard-SPR_BallIcon");
         }
     }
     const bool locked = c.Cost >= 1;
     if (Lockedimage) Lockedimage->gameObject().setActive(locked);
     if (HelpButton) HelpButton->setInteractable(!locked);
     if (coinsText) coinsText->setText(" ");
+}
+
+bool DeckCardView::preloadArt(std::size_t step) {
+    if (step >= kTileAtlases.size()) return false;
+    common::ResourceProvide::AddSpriteSheet(kTileAtlases[step]);
+    return true;
 }
 
 void DeckCardView::drawLevel(const std::string& levelName) {

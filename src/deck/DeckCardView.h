@@ -46,6 +46,9 @@ public:
 
     // Stores the card (shared with the card cache) and draws the tile, with every action hidden.
     void InitializeCard(gamemodels::CardPtr card);
+    // Loads one more of the atlases a tile draws from into the sprite cache, from the `step`th on;
+    // false once every one is cached. Lets the editor read them before the frame that first draws tiles.
+    static bool preloadArt(std::size_t step);
     // The card shown, or nothing before the first InitializeCard.
     const gamemodels::CardPtr& CardInfo() const { return cardInfo; }
     // Applies an upgrade to this tile when it shows that card; true when it did.

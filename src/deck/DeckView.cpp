@@ -140,6 +140,18 @@ void DeckView::OnShow(bool show) {
 
 void DeckView::UpdateCoins(int coins) { setText(CoinsValueText, common::ResourceProvide::ConvertNumber(coins)); }
 
+bool DeckView::warmUp() {
+    if (DeckCardView::preloadArt(artWarmed_)) {
+        ++artWarmed_;
+        return true;
+    }
+    bool more = false;
+    for (auto& source : lists) {
+        if (source.layout != nullptr && source.layout->warmUp()) more = true;
+    }
+    return more;
+}
+
 void DeckView::reloadAll() {
     for (auto& source : lists) source.reload();
 }

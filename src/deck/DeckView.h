@@ -127,6 +127,9 @@ public:
     void ShowBattingUseReplaceButtons(bool replace, bool use, bool unlock, int useButton, int bgVIew, int locked);
     void ShowBowlingUseReplaceButtons(bool replace, bool use, bool unlock, int useButton, int bgVIew, int locked);
     void destroyAllContainers();
+    // One frame's share of readying the editor before its first opening: an atlas of the tiles'
+    // art, else one tile for each list's pool. False once everything is ready.
+    bool warmUp();
     void showTutorialDescription(Tutorial step);
     void enableUpdateDeckTutorialView();
     // Shows `text` in the message popup in `colour` for 2 s.
@@ -173,6 +176,7 @@ private:
     engine::Routine autoSelectRoutine();
 
     std::vector<std::pair<engine::Ref<engine::Button>, engine::ListenerId>> hooks_;
+    std::size_t artWarmed_ = 0;
 };
 
 }  // namespace com::tarnwickgames::deck

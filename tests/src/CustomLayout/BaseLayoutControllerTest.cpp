@@ -225,6 +225,45 @@ TEST_F(BaseLayoutControllerTest, ReloadsNeverPileUpHiddenCells) {
     EXPECT_EQ(list->createdCount(), 4u);
 }
 
+// direction, reverse, padding, active padding, items
+using WarmCase = std::tuple<Direction, bool, LayoutPadding, float, int>;
+
+class WarmUpTest : public BaseLayoutControllerTest, public ::testing::WithParamInterface<WarmCase> {};
+
+TEST_P(WarmUpTest, WarmingPoolsExactlyTheCellsTheFirstReloadBindsAndBindsNothingItself) {
+    const auto [direction, reverse, padding, activePadding, items] = GetParam();
+    cellTemplate.rectTransform()->setSizeDelta({200.f, 200.f});  // placeholders as tall as cells
+    names.resize(items);
+    LayoutSettings s{direction, reverse, 200.f, 20.f, padding, activePadding};
+    if (direction == Direction::Vertical) build<CustomVerticalLayout>({600.f, 600.f}, s);
+    else build<CustomHorizontalLayout>({600.f, 600.f}, s);
+
+    int warmed = 0;
+    while (list->warmUp()) ASSERT_LT(++warmed, 100);
+    EXPECT_GT(warmed, 0);
+    EXPECT_EQ(list->pooledCount(), static_cast<std::size_t>(warmed));
+    EXPECT_TRUE(list->cells().empty());
+    EXPECT_EQ(names.fills, 0);
+    for (std::size_t i = 0; i < content().gameObject().childCount(); ++i) {
+        EXPECT_FALSE(content().gameObject().child(i).activeSelf()) << "a warmed cell stays hidden until bound";
+    }
+
+    list->reload();
+    EXPECT_EQ(list->createdCount(), static_cast<std::size_t>(warmed)) << "the reload needed no copy of its own";
+    EXPECT_EQ(list->pooledCount(), 0u) << "and left no warmed cell unused";
+    EXPECT_FALSE(list->warmUp());
+    for (const auto& r : rows()) EXPECT_EQ(r.shown, r.index < items) << r;
+    expectLabelsMatch();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, WarmUpTest,
+    ::testing::Values(WarmCase{Direction::Vertical, false, {}, 0.f, 10}, WarmCase{Direction::Vertical, false, {}, 0.f, 2},
+                      WarmCase{Direction::Vertical, false, LayoutPadding{10, 30, 5, 15}, 150.f, 10},
+                      WarmCase{Direction::Horizontal, false, LayoutPadding{10, 10, 10, 10}, 0.f, 10},
+                      WarmCase{Direction::Vertical, true, LayoutPadding{10, 30, 5, 15}, 0.f, 10},
+                      WarmCase{Direction::Horizontal, true, {}, 60.f, 10}));
+
 // cell size, spacing, template extent along the axis, items
 using StepCase = std::tuple<float, float, float, int>;
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "DeckFixture.h"
 #include "StandaloneDrag/AnimateCoins.h"
+#include "common/ResourceProvide.h"
 #include "engine/Input.h"
 
 namespace {
@@ -77,6 +80,29 @@ TEST_F(DeckViewTest, ReopeningAfterAnyHideShowsTheSameTilesAndNoLeftovers) {
     EXPECT_EQ(activeTiles(DeckList::DeckBat), deckTiles);
     EXPECT_EQ(activeTiles(DeckList::UnlockedBat), 1u);
     EXPECT_EQ(shown(DeckList::DeckBat), (Names{"bat_block", "bat_drive"}));
+}
+
+TEST_F(DeckViewTest, AClosedEditorReadiesItsTilesSoTheFirstOpeningCopiesNone) {
+    common::ResourceProvide::Clear();
+    start(smallRecord);
+    frames(30);
+    std::array<std::size_t, 6> warmed{};
+    for (std::size_t i = 0; i < warmed.size(); ++i) {
+        CustomLayout::BaseLayoutController& layout = *view().lists[i].layout;
+        warmed[i] = layout.createdCount();
+        EXPECT_GT(warmed[i], 0u) << "list " << i;
+        EXPECT_EQ(layout.pooledCount(), warmed[i]) << "list " << i;
+        EXPECT_EQ(activeTiles(static_cast<DeckList>(i)), 0u) << "list " << i;
+    }
+    EXPECT_TRUE(common::ResourceProvide::collection().contains("Cards_Common_UnCommon"));
+    open();
+    for (std::size_t i = 0; i < warmed.size(); ++i) {
+        EXPECT_EQ(view().lists[i].layout->createdCount(), warmed[i]) << "list " << i;
+        EXPECT_EQ(view().lists[i].layout->pooledCount(), 0u) << "list " << i;
+    }
+    EXPECT_EQ(shown(DeckList::DeckBat), (Names{"bat_block", "bat_drive"}));
+    EXPECT_EQ(shown(DeckList::UnlockedBat), (Names{"bat_nudge"}));
+    EXPECT_EQ(activeTiles(DeckList::DeckBat), 2u);
 }
 
 TEST_F(DeckViewTest, TheBackKeyClosesOnlyWithoutSpinnerOrPendingTutorial) {
