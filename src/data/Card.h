@@ -22,6 +22,9 @@ public:
     // "cardType" (number or member name); absent members keep their defaults, unknown ones are ignored.
     // On failure returns nothing and writes the failing member to `error`, or logs it when `error` is null.
     static std::optional<Card> fromJson(const backend::JsonValue& j, std::string* error = nullptr);
+    // The same read into `out`, a default card (a list decodes its cards in place); false on failure, when
+    // `out` holds whatever was read.
+    static bool read(const backend::JsonValue& j, Card& out, std::string* error = nullptr);
 
     const std::string& name() const override { return name_; }
     int level() const override { return level_; }

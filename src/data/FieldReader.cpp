@@ -5,7 +5,7 @@
 namespace com::tarnwickgames::data {
 
 FieldReader::FieldReader(const backend::JsonValue& object) : members_(object) {
-    if (!object.isObject()) error_ = object.isNull() ? ": is null, expected an object" : ": expected an object";
+    if (!object.isObject()) error_ = notAnObject(object);
 }
 
 void FieldReader::fail(std::string_view key, std::string_view what) {
@@ -57,6 +57,12 @@ std::nullopt_t FieldReader::report(std::string_view record, const std::string& r
         logging::error("cannot read " + joinPath(record, reason));
     }
     return std::nullopt;
+}
+
+bool FieldReader::isObject(const backend::JsonValue& j, std::string_view record, std::string* sink) {
+    if (j.isObject()) return true;
+    report(record, std::string(notAnObject(j)), sink);
+    return false;
 }
 
 }  // namespace com::tarnwickgames::data

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "backend/JsonValue.h"
@@ -63,7 +64,9 @@ public:
     }
 
     // A list of records read by `decode`; any entry that does not decode fails the whole list, naming it.
-    // Absent or null leaves `out` unchanged.
+    // Absent or null leaves `out` unchanged. `decode` returns the record (as for optionalRecord) or reads it
+    // into a default one already in the list (`bool(const backend::JsonValue&, T&, std::string* error)`),
+    // which spares moving each record into place.
     template <class T, class Decode>
     FieldReader& optionalList(std::string_view key, std::vector<T>& out, Decode decode) {
         const auto v = present(key);
@@ -77,12 +80,18 @@ public:
         list.reserve(entries.size());
         std::string why;
         for (const backend::JsonValue& entry : entries) {
-            auto record = decode(entry, &why);
-            if (!record) {
-                failNested(key, joinPath(indexed("", list.size()), why));
+            const std::size_t index = list.size();
+            bool decoded = false;
+            if constexpr (std::is_invocable_v<Decode, const backend::JsonValue&, T&, std::string*>) {
+                decoded = decode(entry, list.emplace_back(), &why);
+            } else if (auto record = decode(entry, &why)) {
+                list.push_back(std::move(*record));
+                decoded = true;
+            }
+            if (!decoded) {
+                failNested(key, joinPath(indexed("", index), why));
                 return *this;
             }
-            list.push_back(std::move(*record));
         }
         out = std::move(list);
         return *this;
@@ -127,6 +136,9 @@ public:
     // Ends a failed decode of `record`: hands `reason` to `sink`, or logs it as an error when there is no
     // sink. Returns nullopt for the decoder to return.
     static std::nullopt_t report(std::string_view record, const std::string& reason, std::string* sink);
+    // For a decoder that walks an object itself: true when `j` is one; otherwise reports the failure
+    // (": expected an object", as a FieldReader over it would) and returns false.
+    static bool isObject(const backend::JsonValue& j, std::string_view record, std::string* sink);
 
     // ASCII comparison ignoring letter case.
     static bool equalsIgnoreCase(std::string_view a, std::string_view b) {
@@ -139,6 +151,10 @@ public:
 
 private:
     static char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+    // The failure of a value that is not an object.
+    static std::string_view notAnObject(const backend::JsonValue& v) {
+        return v.isNull() ? ": is null, expected an object" : ": expected an object";
+    }
 
     template <class T>
     void convert(std::string_view key, const backend::JsonValue& v, T& out) {

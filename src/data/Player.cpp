@@ -6,37 +6,21 @@
 #include "log/Log.h"
 
 namespace com::tarnwickgames::data {
-namespace {
-
-void collect(std::unordered_map<std::string_view, CardPtr>& map, std::vector<Card>& cards) {
-    map.reserve(cards.size());
-    for (Card& card : cards) {
-        auto shared = std::make_shared<Card>(std::move(card));
-        const std::string_view name = shared->name();
-        // The key views the card's own name, so a later card of the same name, which replaces an earlier
-        // one, replaces its key too.
-        auto [it, added] = map.try_emplace(name);
-        if (!added) {
-            map.erase(it);
-            it = map.try_emplace(name).first;
-        }
-        it->second = std::move(shared);
-    }
+void Player::CardCollection::assign(std::vector<Card> list) {
+    cards = std::make_shared<std::vector<Card>>(std::move(list));
+    byName.rebuild(*cards, [](const Card& card) -> std::string_view { return card.name(); },
+                   NameIndex::Repeats::LaterWins);
 }
 
-}  // namespace
+CardPtr Player::CardCollection::find(const std::string& name) const {
+    const auto position = byName.find(name);
+    return position ? CardPtr(cards, &(*cards)[*position]) : nullptr;
+}
 
 void Player::Init(PlayerObject p) {
     // The lists are emptied and refilled in place, so a holder of one of them sees the new contents.
-    m_decks.clear();
-    m_activeCardCollection.clear();
-    m_availableEmojis.clear();
-    m_proTipsList.clear();
-    m_cardsCollection.clear();
-    meta_ = PlayerMetaData{};
-
-    collect(m_cardsCollection, p.allCards);
-    collect(m_activeCardCollection, p.activeCards);
+    m_cardsCollection.assign(std::move(p.allCards));
+    m_activeCardCollection.assign(std::move(p.activeCards));
     m_decks = std::move(p.decks);
     meta_ = std::move(p.meta);
     m_availableEmojis = std::move(p.availableEmojis);
@@ -64,7 +48,7 @@ FillResult Player::fill(const backend::JsonValue& playerInfo) {
     }
     for (const PlayerDeck& deck : m_decks) {
         for (const std::string& name : deck.GetDeck()) {
-            if (!m_activeCardCollection.contains(name)) {
+            if (!m_activeCardCollection.byName.find(name)) {
                 logging::warn("player record: deck '" + deck.deckName() + "' names card '" + name +
                               "' that the player does not own");
             }
@@ -73,18 +57,13 @@ FillResult Player::fill(const backend::JsonValue& playerInfo) {
     return {};
 }
 
-CardPtr Player::find(const CardMap& map, const std::string& name) {
-    auto it = map.find(name);
-    return it == map.end() ? nullptr : it->second;
-}
+CardPtr Player::GetCard(const std::string& name) const { return m_cardsCollection.find(name); }
 
-CardPtr Player::GetCard(const std::string& name) const { return find(m_cardsCollection, name); }
-
-CardPtr Player::GetActiveCard(const std::string& name) const { return find(m_activeCardCollection, name); }
+CardPtr Player::GetActiveCard(const std::string& name) const { return m_activeCardCollection.find(name); }
 
 std::vector<CardPtr> Player::UpdateCardFromDeck(const std::vector<std::string>& names, const std::string& levelName) {
     for (const std::string& name : names) {
-        if (CardPtr card = find(m_activeCardCollection, name)) card->setLevelName(levelName);
+        if (CardPtr card = m_activeCardCollection.find(name)) card->setLevelName(levelName);
     }
     // Callers get back a list as long as theirs with no cards in it.
     return std::vector<CardPtr>(names.size());
@@ -93,14 +72,14 @@ std::vector<CardPtr> Player::UpdateCardFromDeck(const std::vector<std::string>& 
 std::vector<CardPtr> Player::GetCardsFromNames(const std::vector<std::string>& names) const {
     std::vector<CardPtr> cards;
     cards.reserve(names.size());
-    for (const std::string& name : names) cards.push_back(find(m_cardsCollection, name));
+    for (const std::string& name : names) cards.push_back(m_cardsCollection.find(name));
     return cards;
 }
 
 std::vector<CardPtr> Player::GetActiveCardsFromNames(const std::vector<std::string>& names) const {
     std::vector<CardPtr> cards;
     cards.reserve(names.size());
-    for (const std::string& name : names) cards.push_back(find(m_activeCardCollection, name));
+    for (const std::string& name : names) cards.push_back(m_activeCardCollection.find(name));
     return cards;
 }
 
@@ -128,7 +107,7 @@ std::vector<CardPtr> Player::deckCardsWithout(const std::string& deckName, CardT
     if (deck == nullptr) return cards;
     for (const std::string& name : deck->GetDeck()) {
         // A name the player does not own has no type to test; it is left out (logged when the record came).
-        CardPtr card = find(m_activeCardCollection, name);
+        CardPtr card = m_activeCardCollection.find(name);
         if (card && card->cardType() != excluded) cards.push_back(std::move(card));
     }
     return cards;
@@ -153,7 +132,7 @@ void Player::UpdatePlayerHud(int crickCoins, int xpRank, const std::string& leve
 }
 
 void Player::AddBonus(const std::string& cardName, const std::string& cardLevel) {
-    if (CardPtr card = find(m_cardsCollection, cardName)) card->UpgradeCard(cardLevel);
+    if (CardPtr card = m_cardsCollection.find(cardName)) card->UpgradeCard(cardLevel);
 }
 
 void Player::UpdateProfile(const settings::v2::UpdatePlayerProfile& update) {

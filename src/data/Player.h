@@ -1,14 +1,14 @@
 #pragma once
 // The live player model (see IPlayer). Default-constructible; one shared instance is bound in the root context.
 
+#include <memory>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "backend/JsonValue.h"
 
 #include "data/IPlayer.h"
+#include "data/NameIndex.h"
 #include "data/PlayerDeck.h"
 
 namespace com::tarnwickgames::data {
@@ -62,16 +62,23 @@ public:
     void PendingTutorialModules(const TutorialModules& modules) override;
 
 private:
-    // Keyed by views of the cards' own names, which no holder of a card can change.
-    using CardMap = std::unordered_map<std::string_view, CardPtr>;
+    // One list's cards in one block, which every card handed out shares (so a holder of a card keeps the
+    // block), indexed by the cards' own names, which no holder can change; of two cards of a name the later
+    // one is found.
+    struct CardCollection {
+        std::shared_ptr<std::vector<Card>> cards;
+        NameIndex byName;
 
-    static CardPtr find(const CardMap& map, const std::string& name);
+        void assign(std::vector<Card> list);
+        CardPtr find(const std::string& name) const;
+    };
+
     const PlayerDeck* deckNamed(const std::string& deckName) const;
     // The owned cards of the named deck whose type is not `excluded`, in deck order.
     std::vector<CardPtr> deckCardsWithout(const std::string& deckName, CardType excluded) const;
 
-    CardMap m_cardsCollection;        // every card of the game, by name
-    CardMap m_activeCardCollection;   // the owned cards, by name
+    CardCollection m_cardsCollection;       // every card of the game, by name
+    CardCollection m_activeCardCollection;  // the owned cards, by name
     std::vector<PlayerDeck> m_decks;
     std::vector<std::string> m_availableEmojis;
     std::vector<std::string> m_proTipsList;

@@ -7,10 +7,10 @@ namespace com::tarnwickgames::data {
 std::optional<PlayerObject> PlayerObject::fromJson(const backend::JsonValue& playerInfo, std::string* error) {
     PlayerObject p;
     FieldReader r(playerInfo);
-    r.optionalList("cards", p.activeCards, Card::fromJson)
+    r.optionalList("cards", p.activeCards, Card::read)
         .optionalList("decks", p.decks, PlayerDeck::fromJson)
         .optional("lockedCards", p.lockedCards)
-        .optionalList("allCards", p.allCards, Card::fromJson)
+        .optionalList("allCards", p.allCards, Card::read)
         .optional("chatMessages", p.availableEmojis)
         .optional("proTipList", p.proTipsList);
     if (!r.ok()) return FieldReader::report("playerInfo", r.error(), error);

@@ -60,27 +60,26 @@ std::string_view readMember(Card& c, std::string_view key, const backend::JsonVa
 
 std::optional<Card> Card::fromJson(const backend::JsonValue& j, std::string* error) {
     std::optional<Card> card(std::in_place);  // the one object returned, so it is built in place
-    if (!j.isObject()) {
-        FieldReader::report("card", j.isNull() ? ": is null, expected an object" : ": expected an object", error);
-        card.reset();
-        return card;
-    }
-    Card& c = *card;
+    if (!read(j, *card, error)) card.reset();
+    return card;
+}
+
+bool Card::read(const backend::JsonValue& j, Card& c, std::string* error) {
+    if (!FieldReader::isObject(j, "card", error)) return false;
     for (const auto& [key, value] : j.members()) {
         if (value.isNull()) continue;
         const std::string_view expected = readMember(c, key, value);
         if (!expected.empty()) {
             FieldReader::report("card", std::string(key) + ": " + std::string(expected), error);
-            card.reset();
-            return card;
+            return false;
         }
     }
     // The name is the card's identity in every list and request.
     if (c.Name.empty()) {
         FieldReader::report("card", "name: is missing or empty", error);
-        card.reset();
+        return false;
     }
-    return card;
+    return true;
 }
 
 }  // namespace com::tarnwickgames::gamemodels

@@ -32,6 +32,9 @@ struct Card {
     // required and not empty; absent members keep their defaults, unknown ones are ignored. On failure
     // returns nothing and writes the failing member to `error`, or logs it when `error` is null.
     static std::optional<Card> fromJson(const backend::JsonValue& j, std::string* error = nullptr);
+    // The same read into `out`, a default card (a list decodes its cards in place); false on failure, when
+    // `out` holds whatever was read.
+    static bool read(const backend::JsonValue& j, Card& out, std::string* error = nullptr);
 };
 
 // The older model's lists share their cards, as modules change a card (level, cost) through any list.

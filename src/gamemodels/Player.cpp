@@ -1,11 +1,11 @@
 #include "gamemodels/Player.h"
 
-#include <memory_resource>
+#include <memory>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 
 #include "data/FieldReader.h"
+#include "data/NameIndex.h"
 #include "log/Log.h"
 
 namespace com::tarnwickgames::gamemodels {
@@ -47,24 +47,27 @@ std::optional<backend::JsonValue> listMember(FieldReader& r, std::string_view ke
     return v;
 }
 
-// Card documents that do not read as a card (JSON null included) are left out.
+// Card documents that do not read as a card (JSON null included) are left out. The cards are decoded in
+// place into one block, which every card of the list shares, so a holder of any card keeps the block.
 CardList readCards(FieldReader& r, std::string_view key) {
     CardList cards;
     const auto list = listMember(r, key);
     if (!list) return cards;
     const backend::JsonValue::Entries entries = list->entries();
-    cards.reserve(entries.size());
+    auto block = std::make_shared<std::vector<Card>>();
+    block->reserve(entries.size());
     std::string why;
     std::size_t i = 0;
     for (const backend::JsonValue& entry : entries) {
-        if (auto card = Card::fromJson(entry, &why)) {
-            cards.push_back(std::make_shared<Card>(std::move(*card)));
-        } else {
+        if (!Card::read(entry, block->emplace_back(), &why)) {
+            block->pop_back();
             logging::warn("player record: " + FieldReader::joinPath(FieldReader::indexed(key, i), why) +
                           "; left out");
         }
         ++i;
     }
+    cards.reserve(block->size());
+    for (Card& card : *block) cards.emplace_back(block, &card);
     return cards;
 }
 
@@ -135,9 +138,9 @@ CardPtr firstNamed(const CardList& cards, const std::string& name) {
 // The first card of each name, for resolving many names against one long list.
 class FirstByName {
 public:
-    explicit FirstByName(const CardList& cards) : index_(&nodes_) {
-        index_.reserve(cards.size());
-        for (const CardPtr& card : cards) index_.try_emplace(card->Name, &card);
+    explicit FirstByName(const CardList& cards) : cards_(cards) {
+        index_.rebuild(cards, [](const CardPtr& card) -> std::string_view { return card->Name; },
+                       data::NameIndex::Repeats::FirstWins);
     }
 
     // The same as namedCards() over the indexed list.
@@ -145,15 +148,14 @@ public:
         CardList found;
         found.reserve(names.size());
         for (const std::string& name : names) {
-            if (auto it = index_.find(name); it != index_.end()) found.push_back(*it->second);
+            if (const auto position = index_.find(name)) found.push_back(cards_[*position]);
         }
         return found;
     }
 
 private:
-    std::pmr::monotonic_buffer_resource nodes_;  // the index lives as briefly as this, so its nodes go at once
-    // Views into the cards' own names and places in the list, which outlives the index.
-    std::pmr::unordered_map<std::string_view, const CardPtr*> index_;
+    const CardList& cards_;  // outlives the index, and its cards' names stay as they are meanwhile
+    data::NameIndex index_;
 };
 
 CardList namedCards(const CardList& cards, const std::vector<std::string>& names) {

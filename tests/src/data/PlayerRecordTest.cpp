@@ -113,6 +113,31 @@ TEST(PlayerRecordValues, MemberOrderAndRepeatedNames) {
     EXPECT_EQ(card->cardType(), CardType::Bowling);
 }
 
+// Of several failing members of a card the one named is the same whatever the order of the text: the name
+// first, then "level", "displayName", "description", "iconName", "levelName" and "cardType"; an empty name
+// only when nothing else fails.
+TEST(PlayerRecordValues, ACardNamesTheSameFailureInAnyOrder) {
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {R"({"cardType": 9, "level": "x", "name": "a"})", "level: expected an integer"},
+        {R"({"level": "x", "cardType": 9, "name": "a"})", "level: expected an integer"},
+        {R"({"iconName": 1, "level": "x"})", "name: is missing"},
+        {R"({"name": null, "name": "a"})", "name: is missing"},
+        {R"({"levelName": 2, "name": 5})", "name: expected a string"},
+        {R"({"cardType": "Fielding", "name": ""})", "cardType: expected 0, 1, \"Batting\" or \"Bowling\""},
+        {R"({"description": [], "displayName": {}, "name": "a"})", "displayName: expected a string"},
+        {R"({"levelName": "Rare", "name": ""})", "name: is empty"},
+        {R"({"Name": "a"})", "name: is missing"},  // names match exactly
+    };
+    for (const auto& c : cases) {
+        std::string why;
+        EXPECT_FALSE(Card::fromJson(backend::Document::parse(c.text).view(), &why)) << c.text;
+        EXPECT_EQ(why, c.reason) << c.text;
+    }
+}
+
 TEST(PlayerRecordValues, DecoderWithoutSinkLogsTheMember) {
     logging::Capture log;
     EXPECT_FALSE(Card::fromJson({{"name", "bat_000"}, {"level", true}}));

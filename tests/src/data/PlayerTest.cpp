@@ -176,6 +176,24 @@ TEST_F(PlayerTest, LaterCardOfTheSameNameWins) {
     EXPECT_EQ(player.GetActiveCard(cardName(0))->levelName(), "Epic");
 }
 
+// A card handed out stays whole after the model takes a new record, and changing it changes nothing there.
+TEST_F(PlayerTest, AHeldCardOutlivesANewRecord) {
+    const CardPtr held = player.GetCard(cardName(1));
+    const CardPtr owned = player.GetActiveCard(cardName(1));
+    ASSERT_TRUE(held && owned);
+    ASSERT_TRUE(refill([](nlohmann::json& doc) {
+                    doc["allCards"] = nlohmann::json::array({doc["allCards"][0]});
+                    doc["cards"][1]["levelName"] = "Legendary";
+                }).ok());
+    EXPECT_EQ(player.GetCard(cardName(1)), nullptr);
+    EXPECT_EQ(held->name(), cardName(1));
+    EXPECT_EQ(held->description(), "Hits the seam and hurries the batter.");
+    held->UpgradeCard("Epic");
+    owned->UpgradeCard("Common");
+    EXPECT_EQ(player.GetActiveCard(cardName(1))->levelName(), "Legendary");
+    EXPECT_EQ(held->levelName(), "Epic");
+}
+
 // Decks that do not fit the owned cards: the look-ups answer short or empty, and the fill says why.
 struct DeckCase {
     const char* name;

@@ -75,6 +75,25 @@ TEST_F(OlderPlayerTest, ListsShareTheirCards) {
     EXPECT_EQ(player.ActiveDeckCards()[2]->LevelName, "Legendary");
 }
 
+// A card taken from a list stays whole after the cache takes a new record; cards a module makes itself sit
+// beside the record's in the same lists.
+TEST_F(OlderPlayerTest, AHeldCardOutlivesANewRecord) {
+    const CardPtr held = player.TotalCards()[3];
+    const CardPtr catalogued = player.AllCards()[3];
+    ASSERT_TRUE(refill([](nlohmann::json& a) { a["playerInfo"]["cards"] = nlohmann::json::array(); }).ok());
+    EXPECT_TRUE(player.TotalCards().empty());
+    EXPECT_EQ(held->Name, cardName(3));
+    EXPECT_EQ(held->Description, "Hits the seam and hurries the batter.");
+    held->Level = 5;
+    EXPECT_EQ(player.AllCards()[3]->Level, 4);
+    EXPECT_EQ(catalogued->Level, 4);
+
+    auto own = std::make_shared<Card>();
+    own->Name = "module_card";
+    player.TotalCards().push_back(own);
+    EXPECT_EQ(player.GetCardFromName("module_card"), own);
+}
+
 TEST_F(OlderPlayerTest, DeckNamesWithoutOwnedCardsAreLeftOut) {
     logging::Capture log;
     ASSERT_TRUE(refill([](nlohmann::json& a) {
