@@ -4,7 +4,8 @@
 
 namespace device {
 
-AnalyticsLogger::AnalyticsLogger(const std::filesystem::path& dataFolder) : log_(dataFolder / "analytics.jsonl") {}
+AnalyticsLogger::AnalyticsLogger(const std::filesystem::path& dataFolder, bool waitForWrites)
+    : log_(dataFolder / "analytics.jsonl", waitForWrites) {}
 
 void AnalyticsLogger::logEvent(const std::string& name, std::vector<std::pair<std::string, std::string>> parameters) {
     nlohmann::json params = nlohmann::json::object();

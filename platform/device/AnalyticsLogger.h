@@ -18,7 +18,8 @@ struct AnalyticsEvent {
 
 class AnalyticsLogger {
 public:
-    explicit AnalyticsLogger(const std::filesystem::path& dataFolder);
+    // With `waitForWrites` each line is in the file before the call returns (see JsonLineLog).
+    explicit AnalyticsLogger(const std::filesystem::path& dataFolder, bool waitForWrites = true);
 
     // Logs one event with its string parameters in order.
     void logEvent(const std::string& name, std::vector<std::pair<std::string, std::string>> parameters = {});

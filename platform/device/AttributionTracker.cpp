@@ -4,8 +4,8 @@
 
 namespace device {
 
-AttributionTracker::AttributionTracker(const std::filesystem::path& dataFolder)
-    : log_(dataFolder / "attribution.jsonl") {}
+AttributionTracker::AttributionTracker(const std::filesystem::path& dataFolder, bool waitForWrites)
+    : log_(dataFolder / "attribution.jsonl", waitForWrites) {}
 
 void AttributionTracker::track(const std::string& eventToken) {
     log_.append({{"kind", "attribution"}, {"event", eventToken}});

@@ -11,7 +11,8 @@ namespace device {
 
 class AttributionTracker {
 public:
-    explicit AttributionTracker(const std::filesystem::path& dataFolder);
+    // With `waitForWrites` each line is in the file before the call returns (see JsonLineLog).
+    explicit AttributionTracker(const std::filesystem::path& dataFolder, bool waitForWrites = true);
 
     // Tracks one milestone identified by its event token (a six-character code, not a secret).
     void track(const std::string& eventToken);

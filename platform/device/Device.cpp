@@ -4,8 +4,8 @@ namespace device {
 
 Device::Device(const DeviceSettings& settings)
     : keyStore(settings.keyFolder),
-      analytics(settings.dataFolder),
-      attribution(settings.dataFolder),
-      push(settings.dataFolder) {}
+      analytics(settings.dataFolder, settings.waitForWrites),
+      attribution(settings.dataFolder, settings.waitForWrites),
+      push(settings.dataFolder, settings.waitForWrites) {}
 
 }  // namespace device

@@ -18,6 +18,9 @@ namespace device {
 struct DeviceSettings {
     std::filesystem::path dataFolder;  // persistent data folder: the sinks' logs go here
     std::filesystem::path keyFolder;   // protected key store folder (kept apart from the data folder)
+    // The logs' lines are in their files before each call returns (tests, lockstep runs); else the
+    // file writer adds them meanwhile.
+    bool waitForWrites = true;
 };
 
 struct Device {

@@ -2,7 +2,8 @@
 
 namespace device {
 
-PushMessaging::PushMessaging(const std::filesystem::path& dataFolder) : log_(dataFolder / "push.jsonl") {}
+PushMessaging::PushMessaging(const std::filesystem::path& dataFolder, bool waitForWrites)
+    : log_(dataFolder / "push.jsonl", waitForWrites) {}
 
 void PushMessaging::receiveToken(const std::string& token) {
     token_ = token;

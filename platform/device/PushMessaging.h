@@ -19,7 +19,8 @@ public:
     using TokenHandler = std::function<void(const std::string& token)>;
     using MessageHandler = std::function<void(const nlohmann::json& data)>;
 
-    explicit PushMessaging(const std::filesystem::path& dataFolder);
+    // With `waitForWrites` each line is in the file before the call returns (see JsonLineLog).
+    explicit PushMessaging(const std::filesystem::path& dataFolder, bool waitForWrites = true);
 
     // Handlers are called in the order they were added.
     void onToken(TokenHandler handler) { tokenHandlers_.push_back(std::move(handler)); }

@@ -74,10 +74,11 @@ bool Assets::checked(std::string_view path) const {
     return false;
 }
 
-std::optional<std::filesystem::path> Assets::existing(std::string_view path, std::initializer_list<const char*> exts) const {
+const std::filesystem::path* Assets::existing(std::string_view path, std::initializer_list<const char*> exts) const {
     std::string key(path);
     for (const char* ext : exts) (key += '\0') += ext;  // no asset path holds a control character
-    if (auto known = files_.find(key); known != files_.end()) return known->second;
+    const auto answer = [](const std::optional<std::filesystem::path>& file) { return file ? &*file : nullptr; };
+    if (auto known = files_.find(key); known != files_.end()) return answer(known->second);
     std::optional<std::filesystem::path> found;
     std::error_code ec;
     for (const char* ext : exts) {
@@ -87,21 +88,22 @@ std::optional<std::filesystem::path> Assets::existing(std::string_view path, std
             break;
         }
     }
-    files_.emplace(std::move(key), found);
-    return found;
+    return answer(files_.emplace(std::move(key), std::move(found)).first->second);
 }
 
 std::shared_ptr<const Texture> Assets::texture(const std::string& assetPath, const std::filesystem::path& file) {
     auto it = textures_.find(assetPath);
     if (it != textures_.end()) return it->second;
-    auto [w, h] = pngSize(file);
+    auto size = sizes_.find(assetPath);
+    if (size == sizes_.end()) size = sizes_.emplace(assetPath, pngSize(file)).first;
+    const auto [w, h] = size->second;
     auto made = std::make_shared<const Texture>(Texture{assetPath, w, h});
     textures_.emplace(assetPath, made);
     return made;
 }
 
 bool Assets::hasSprite(std::string_view path) const {
-    return isSafePath(path) && existing(path, {".png", ".jpg"}).has_value();
+    return isSafePath(path) && existing(path, {".png", ".jpg"}) != nullptr;
 }
 
 void Assets::noteMissing(std::string what) {
@@ -110,13 +112,19 @@ void Assets::noteMissing(std::string what) {
 
 std::optional<Sprite> Assets::loadSprite(std::string_view path) {
     if (!checked(path)) return std::nullopt;
-    auto file = existing(path, {".png", ".jpg"});
+    const std::filesystem::path* file = existing(path, {".png", ".jpg"});
     if (!file) {
         noteMissing(std::string(path));
         return std::nullopt;
     }
-    auto tex = texture(std::string(path) + file->extension().string(), *file);
-    return Sprite{file->stem().string(), tex, Rect{0.f, 0.f, static_cast<float>(tex->width), static_cast<float>(tex->height)}};
+    // The file is the path plus the extension that matched: its name and extension are read off the
+    // text, as a sprite set on every tile should not take the path apart each time.
+    const std::string& name = file->native();
+    const std::size_t dot = name.rfind('.');
+    const std::size_t start = name.rfind('/') + 1;  // npos + 1 is 0
+    auto tex = texture(std::string(path) + name.substr(dot), *file);
+    return Sprite{name.substr(start, dot - start), tex,
+                  Rect{0.f, 0.f, static_cast<float>(tex->width), static_cast<float>(tex->height)}};
 }
 
 std::optional<Sprite> Assets::loadSprite(std::string_view folder, std::string_view name) {
@@ -175,7 +183,7 @@ std::vector<Sprite> Assets::loadAllSprites(std::string_view path) {
         }
         return out;
     }
-    if (auto single = existing(path, {".png", ".jpg"})) {
+    if (existing(path, {".png", ".jpg"}) != nullptr) {
         out.push_back(*loadSprite(path));
     } else {
         noteMissing(std::string(path));

@@ -29,6 +29,7 @@ public:
     void setRoot(std::filesystem::path root) {
         root_ = std::move(root);
         files_.clear();
+        sizes_.clear();
     }
     const std::filesystem::path& root() const { return root_; }
 
@@ -62,13 +63,17 @@ public:
 
 private:
     bool checked(std::string_view path) const;
-    std::optional<std::filesystem::path> existing(std::string_view path, std::initializer_list<const char*> exts) const;
+    // The file found for `path` with the first of `exts` that exists, or null; it stays valid until the root changes.
+    const std::filesystem::path* existing(std::string_view path, std::initializer_list<const char*> exts) const;
     std::shared_ptr<const Texture> texture(const std::string& assetPath, const std::filesystem::path& file);
 
     std::filesystem::path root_;
     // Which file (if any) each lookup found: the folder holds what the game shipped with, so it is
     // asked once per asset, not on every sprite a screen sets.
     mutable std::map<std::string, std::optional<std::filesystem::path>, std::less<>> files_;
+    // The pixel size of each image read so far, by asset path: a texture released and loaded again
+    // is not read again.
+    std::map<std::string, std::pair<int, int>, std::less<>> sizes_;
     std::map<std::string, std::shared_ptr<const Texture>, std::less<>> textures_;
     std::set<std::string, std::less<>> missing_;
 };

@@ -45,6 +45,7 @@ std::optional<FileWriter::Pending> FileWriter::Job::effectOn(const fs::path& fil
     case Kind::Write:
         if (path == file) return Pending{false, bytes};
         break;
+    case Kind::Append: break;  // what the file holds besides is not known here
     case Kind::Remove:
         if (path == file) return Pending{true, {}};
         break;
@@ -57,6 +58,10 @@ std::optional<FileWriter::Pending> FileWriter::Job::effectOn(const fs::path& fil
 
 void FileWriter::write(const fs::path& path, std::string bytes, FailureHandler onFailure, DoneHandler onDone) {
     queue(Job{Kind::Write, tidy(path), std::move(bytes), {}, std::move(onFailure), std::move(onDone)});
+}
+
+void FileWriter::append(const fs::path& path, std::string bytes, FailureHandler onFailure) {
+    queue(Job{Kind::Append, tidy(path), std::move(bytes), {}, std::move(onFailure), {}});
 }
 
 void FileWriter::remove(const fs::path& path, FailureHandler onFailure) {
@@ -72,9 +77,10 @@ void FileWriter::queue(Job job) {
     {
         const std::lock_guard lock(mutex_);
         bool merged = false;
-        if (job.kind != Kind::Sweep) {
+        if (job.kind != Kind::Sweep && job.kind != Kind::Append) {
             // Only the newest content matters; it keeps the older place, unless a sweep of the folder
             // lies between (the file would come back after it) or someone waits for the older outcome.
+            // A write or a deletion also stands for the lines appended before it.
             for (auto it = jobs_.rbegin(); it != jobs_.rend(); ++it) {
                 if (it->kind == Kind::Sweep && it->path == job.path.parent_path()) break;
                 if (it->kind == Kind::Sweep || it->path != job.path) continue;
@@ -113,6 +119,14 @@ bool FileWriter::perform(const Job& job) {
     case Kind::Write: {
         std::string error;
         if (writeFileDurably(job.path, job.bytes, &error)) return true;
+        failed(job.path, error);
+        return false;
+    }
+    case Kind::Append: {
+        std::error_code ec;
+        if (job.path.has_parent_path()) fs::create_directories(job.path.parent_path(), ec);
+        std::string error;
+        if (appendToFile(job.path, job.bytes, &error)) return true;
         failed(job.path, error);
         return false;
     }

@@ -3,7 +3,8 @@
 // its own replaces each file durably (see writeFileDurably) in the order handed over, a newer
 // content of a file still waiting replacing the older one (unless a sweep of its folder, or a caller
 // waiting for the older one's outcome, lies between). Until a change is on disk, pending() gives the
-// file's latest content, so a read right after a write sees the new value. Destruction drains the queue.
+// file's latest content, so a read right after a write sees the new value. Appends (a log's lines) go
+// in the same order and are never merged away. Destruction drains the queue.
 //
 //   engine::FileWriter::shared().write(folder / "preferences.json", text);
 //   if (auto waiting = engine::FileWriter::shared().pending(path)) { ...read waiting->bytes... }
@@ -47,6 +48,9 @@ public:
     // `onDone` (may be empty) hears the outcome, and a write with one is never replaced by a later one.
     void write(const std::filesystem::path& path, std::string bytes, FailureHandler onFailure = {},
                DoneHandler onDone = {});
+    // Queues `bytes` to be added at the end of `path` (see appendToFile; its folder is made when
+    // missing), after every change queued before it. Not shown by pending().
+    void append(const std::filesystem::path& path, std::string bytes, FailureHandler onFailure = {});
     // Queues the deletion of `path`, after the writes queued before it.
     void remove(const std::filesystem::path& path, FailureHandler onFailure = {});
     // Queues the deletion of every entry of `folder`'s top level that is not a folder and whose name
@@ -59,7 +63,7 @@ public:
     void flush();
 
 private:
-    enum class Kind { Write, Remove, Sweep };
+    enum class Kind { Write, Append, Remove, Sweep };
     struct Job {
         Kind kind = Kind::Write;
         std::filesystem::path path;  // the file, or the swept folder

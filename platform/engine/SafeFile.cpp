@@ -136,6 +136,15 @@ bool writeFileDurably(const std::filesystem::path& path, std::string_view bytes,
     return true;
 }
 
+bool appendToFile(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (!fd.valid()) return fail(error, "cannot open " + path.filename().string() + ": " + errnoText());
+    if (!writeAll(fd.get(), bytes) || !fd.close()) {
+        return fail(error, "cannot write " + path.filename().string() + ": " + errnoText());
+    }
+    return true;
+}
+
 bool setAsideDamaged(const std::filesystem::path& path) {
     std::error_code ec;
     std::filesystem::rename(path, path.string() + ".damaged", ec);

@@ -35,6 +35,10 @@ ReadResult readSmallFile(const std::filesystem::path& path, std::size_t limit = 
 // False with `error` set on failure; the old file is then untouched.
 bool writeFileDurably(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 
+// Adds `bytes` at the end of `path`, creating it (mode 0600) when missing; never through a symbolic
+// link. False with `error` set on failure.
+bool appendToFile(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+
 // Syncs a folder, so a rename or an unlink in it survives a power cut. False on failure.
 bool syncFolder(const std::filesystem::path& folder);
 

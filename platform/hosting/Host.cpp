@@ -16,7 +16,9 @@ void Host::start(const HostSettings& settings, std::shared_ptr<backend::Transpor
         logging::warn("the host is already started");
         return;
     }
-    device_ = std::make_shared<device::Device>(device::DeviceSettings{settings.dataFolder, settings.keyFolder});
+    const bool lockstep = settings.backendThreading == localbackend::Threading::Lockstep;
+    device_ =
+        std::make_shared<device::Device>(device::DeviceSettings{settings.dataFolder, settings.keyFolder, lockstep});
     if (!transport) {
         server_ = std::make_unique<localbackend::BackendThread>(
             localbackend::LocalBackendSettings{.dataFolder = settings.backendFolder,
@@ -25,9 +27,8 @@ void Host::start(const HostSettings& settings, std::shared_ptr<backend::Transpor
         transport = server_->connect();
     }
     client_ = std::make_shared<backend::Client>(
-        backend::ClientSettings{.dataFolder = settings.dataFolder,
-                                .apiStage = settings.apiStage,
-                                .waitForSaves = settings.backendThreading == localbackend::Threading::Lockstep},
+        backend::ClientSettings{
+            .dataFolder = settings.dataFolder, .apiStage = settings.apiStage, .waitForSaves = lockstep},
         std::move(transport), device_->keyStore.key());
 }
 

@@ -131,6 +131,12 @@ bool DeckCardView::preloadArt(std::size_t step) {
     return true;
 }
 
+void DeckCardView::preloadArt(const Card& card) {
+    common::ResourceProvider::GetNormalCardSprite(card.IconName);
+    common::ResourceProvider::GetCardTypeBG(card.LevelName);
+    common::ResourceProvider::GetCardTypeTop(card.LevelName);
+}
+
 void DeckCardView::drawLevel(const std::string& levelName) {
     if (cardBGImage) cardBGImage->setSprite(common::ResourceProvider::GetCardTypeBG(levelName));
     if (cardTypeImage) cardTypeImage->setSprite(common::ResourceProvider::GetCardTypeTop(levelName));

@@ -49,6 +49,9 @@ public:
     // Loads one more of the atlases a tile draws from into the sprite cache, from the `step`th on;
     // false once every one is cached. Lets the editor read them before the frame that first draws tiles.
     static bool preloadArt(std::size_t step);
+    // Looks up the single sprites InitializeCard draws for `card`, so that binding a tile to it later
+    // finds them known and does not wait for the disk.
+    static void preloadArt(const Card& card);
     // The card shown, or nothing before the first InitializeCard.
     const gamemodels::CardPtr& CardInfo() const { return cardInfo; }
     // Applies an upgrade to this tile when it shows that card; true when it did.

@@ -49,6 +49,7 @@ void DeckMediator::onRegister() {
     DeckView& deck = view();
     deck.uICanvcasTypeSignal = uiCanvasTypeSignal_;
     deck.loadSceneAsyncRequestSignal = loadSceneAsyncRequestSignal_;
+    deck.cardCache = player_;
     const data::PlayerMetaData meta = playeData_->meta();
     playerType_ = meta.playerType;
     deck.ShowPlayerName(meta.displayName);

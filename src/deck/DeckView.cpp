@@ -149,7 +149,16 @@ bool DeckView::warmUp() {
     for (auto& source : lists) {
         if (source.layout != nullptr && source.layout->warmUp()) more = true;
     }
-    return more;
+    if (more) return true;
+    if (!cardCache) return false;
+    const gamemodels::CardList& owned = cardCache->TotalCards();
+    const gamemodels::CardList& locked = cardCache->LockedCards();
+    if (owned.empty() && locked.empty()) return true;  // not signed in yet
+    const std::size_t at = cardsWarmed_++;
+    if (at >= owned.size() + locked.size()) return false;
+    const gamemodels::CardPtr& card = at < owned.size() ? owned[at] : locked[at - owned.size()];
+    if (card) DeckCardView::preloadArt(*card);
+    return true;
 }
 
 void DeckView::reloadAll() {

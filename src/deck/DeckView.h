@@ -26,6 +26,7 @@
 #include "engine/Image.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
+#include "gamemodels/IPlayer.h"
 #include "gamemodels/PlayerDeck.h"
 #include "main/MainSignals.h"
 #include "mainmenu/v2/UICanvasTypeSignal.h"
@@ -82,6 +83,8 @@ public:
     // Injected by the mediator.
     std::shared_ptr<mainmenu::v2::UICanvasTypeSignal> uICanvcasTypeSignal;
     std::shared_ptr<main::LoadSceneAsyncRequestSignal> loadSceneAsyncRequestSignal;
+    // The card cache, whose cards' art the editor reads ahead while closed.
+    std::shared_ptr<gamemodels::IPlayer> cardCache;
 
     // The six lists' data (recycling list delegates), by DeckList.
     std::array<DeckCardListSource, 6> lists;
@@ -128,7 +131,8 @@ public:
     void ShowBowlingUseReplaceButtons(bool replace, bool use, bool unlock, int useButton, int bgVIew, int locked);
     void destroyAllContainers();
     // One frame's share of readying the editor before its first opening: an atlas of the tiles'
-    // art, else one tile for each list's pool. False once everything is ready.
+    // art, else one tile for each list's pool, else the art of one cached card (the cache may fill
+    // later). False once everything is ready.
     bool warmUp();
     void showTutorialDescription(Tutorial step);
     void enableUpdateDeckTutorialView();
@@ -177,6 +181,7 @@ private:
 
     std::vector<std::pair<engine::Ref<engine::Button>, engine::ListenerId>> hooks_;
     std::size_t artWarmed_ = 0;
+    std::size_t cardsWarmed_ = 0;
 };
 
 }  // namespace com::tarnwickgames::deck

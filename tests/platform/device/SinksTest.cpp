@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "TempFolder.h"
 #include "device/Device.h"
 #include "device/RecentHistory.h"
 #include "device/Redaction.h"
+#include "engine/FileWriter.h"
+#include "log/Log.h"
 
 namespace {
 
@@ -110,6 +113,37 @@ TEST(Sinks, RecordsKeepOnlyTheNewestEntriesWhileTheFilesKeepAll) {
     EXPECT_EQ(dev.dialogs.shown().back().title, "title " + last);
     EXPECT_EQ(dev.dialogs.current()->title, "title 0") << "open dialogs are not a record: the oldest still waits";
     EXPECT_EQ(lines(data / "analytics.jsonl").size(), count);
+}
+
+// As the app ships: the lines go to the file writer while the frames go on, each one in order.
+TEST(Sinks, WithoutWaitingTheWriterAddsEveryLineInOrderAndAFailureIsLoggedOnce) {
+    TempFolder data;
+    TempFolder keys;
+    {
+        device::Device dev({data.path(), keys.path(), false});
+        for (int i = 0; i < 200; ++i) dev.analytics.logEvent("event_" + std::to_string(i), {{"password", "hunter-22"}});
+        dev.push.receiveToken("device-token-xyz");
+    }
+    engine::FileWriter::shared().flush();
+    const auto analytics = lines(data / "analytics.jsonl");
+    ASSERT_EQ(analytics.size(), 200u);
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(analytics[static_cast<std::size_t>(i)]["event"], "event_" + std::to_string(i));
+    EXPECT_FALSE(data.anyFileContains("hunter-22"));
+    EXPECT_FALSE(data.anyFileContains("device-token-xyz"));
+
+    // A data folder that is a file: nothing can be written, which is said once.
+    writeFile(data / "blocked", "a file");
+    logging::Capture capture;
+    {
+        device::AnalyticsLogger analytics(data / "blocked", false);
+        for (int i = 0; i < 3; ++i) analytics.logEvent("lost");
+        EXPECT_EQ(analytics.events().size(), 3u) << "the record in memory keeps them";
+    }
+    engine::FileWriter::shared().flush();
+    const auto said = std::count_if(capture.entries().begin(), capture.entries().end(), [](const logging::Entry& e) {
+        return e.text.find("cannot be written") != std::string::npos;
+    });
+    EXPECT_EQ(said, 1);
 }
 
 TEST(RecentHistory, DropsTheOldestBeyondTheLimitEvenWhenTheListStartsLonger) {

@@ -167,4 +167,15 @@ TEST_F(AssetsTest, TheFolderIsAskedOncePerAssetUntilTheRootChanges) {
     EXPECT_TRUE(assets.loadSprite("B").has_value());
 }
 
+TEST_F(AssetsTest, AnImageIsMeasuredOnceEvenWhenItsTextureWasReleased) {
+    writeFile(folder.path() / "A.png", png(2, 3));
+    EXPECT_EQ(assets.loadSprite("A")->rect, (Rect{0.f, 0.f, 2.f, 3.f}));
+    EXPECT_EQ(assets.releaseUnusedAssets(), 1);
+    writeFile(folder.path() / "A.png", png(8, 8));
+    EXPECT_EQ(assets.loadSprite("A")->rect, (Rect{0.f, 0.f, 2.f, 3.f})) << "a screen opened again does not wait for the disk";
+    assets.setRoot(folder.path());
+    assets.releaseUnusedAssets();
+    EXPECT_EQ(assets.loadSprite("A")->rect, (Rect{0.f, 0.f, 8.f, 8.f})) << "a new root is measured afresh";
+}
+
 }  // namespace

@@ -96,3 +96,35 @@ TEST(FileWriter, ASweepKeepsItsPlaceAmongTheWrites) {
     EXPECT_EQ(readFile(folder / "outside"), "target") << "a link is removed, never its target";
     EXPECT_TRUE(fs::exists(folder / "sub.dat" / "inner.dat"));
 }
+
+// What the device logs rely on: every line queued is added, in order, even among writes of the same
+// file; a link planted under the log's name is refused and told.
+TEST(FileWriter, AppendsKeepEveryLineInOrder) {
+    TempFolder folder;
+    writeFile(folder / "outside", "target");
+    fs::create_symlink(folder / "outside", folder / "planted.log");
+    std::vector<std::string> failures;
+    {
+        FileWriter writer;
+        WriterHold hold(writer, folder / "hold");
+        for (int i = 0; i < 50; ++i) writer.append(folder / "logs" / "a.log", std::to_string(i) + "\n");
+        writer.write(folder / "b.log", "start\n");
+        writer.append(folder / "b.log", "one\n");
+        writer.append(folder / "b.log", "two\n");
+        writer.write(folder / "c.log", "dropped\n");
+        writer.append(folder / "c.log", "dropped too\n");
+        writer.write(folder / "c.log", "kept\n");  // a later content stands for what came before it
+        writer.append(folder / "planted.log", "x\n",
+                      [&](const fs::path&, const std::string& error) { failures.push_back(error); });
+        EXPECT_FALSE(fs::exists(folder / "logs")) << "held: nothing is written yet";
+        EXPECT_EQ(writer.pending(folder / "b.log")->bytes, "start\n") << "appends are not shown as content";
+    }
+    std::string expected;
+    for (int i = 0; i < 50; ++i) expected += std::to_string(i) + "\n";
+    EXPECT_EQ(readFile(folder / "logs" / "a.log"), expected);
+    EXPECT_EQ(readFile(folder / "b.log"), "start\none\ntwo\n");
+    EXPECT_EQ(readFile(folder / "c.log"), "kept\n");
+    EXPECT_EQ(readFile(folder / "outside"), "target");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("cannot open planted.log"), std::string::npos) << failures[0];
+}
