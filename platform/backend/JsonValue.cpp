@@ -121,6 +121,15 @@ std::size_t afterValue(const std::uint64_t* tape, std::size_t index) {
     }
 }
 
+// The text of the string whose tape word is `word`: the word holds its place in the string buffer, where
+// its length leads it.
+std::string_view textOf(const simdjson::dom::document* doc, std::uint64_t word) {
+    const std::uint8_t* text = doc->string_buf.get() + (word & simdjson::internal::JSON_VALUE_MASK);
+    std::uint32_t length = 0;
+    std::memcpy(&length, text, sizeof length);
+    return {reinterpret_cast<const char*>(text + sizeof length), length};
+}
+
 // The places of the first item of a container at `at` and of its end.
 std::pair<tape_ref, tape_ref> itemsOf(const tape_ref& at) {
     return {tape_ref(at.doc, at.json_index + 1), tape_ref(at.doc, at.after_element() - 1)};
@@ -179,14 +188,11 @@ void JsonValue::step(Handle& at, const Handle& end, JsonValue& entry) {
 
 namespace {
 
-// The member whose key is at `key`: the key's text (its length leads it in the string buffer) and the value
-// in the next tape word. The tape and the buffer are read through locals, once each.
+// The member whose key is at `key`: the key's text and the value in the next tape word. The tape is read
+// through a local, once.
 void readMember(const tape_ref& key, JsonValue::Member& member, JsonValue::Handle& value, JsonValue::Kind& kind) {
     const std::uint64_t* words = key.doc->tape.get();
-    const std::uint8_t* text = key.doc->string_buf.get() + (words[key.json_index] & simdjson::internal::JSON_VALUE_MASK);
-    std::uint32_t length = 0;
-    std::memcpy(&length, text, sizeof length);
-    member.key = std::string_view(reinterpret_cast<const char*>(text + sizeof length), length);
+    member.key = textOf(key.doc, words[key.json_index]);
     value = detail::handleOf(tape_ref(key.doc, key.json_index + 1));
     kind = detail::kindOfWord(words[key.json_index + 1]);
 }
@@ -213,7 +219,8 @@ std::size_t JsonValue::size() const {
 // The reads below go by the type the view already knows, so a mismatch costs no look at the text.
 std::optional<std::string_view> JsonValue::string() const {
     if (kind_ != Kind::String) return std::nullopt;
-    return detail::element(handle_).get_string().value_unsafe();
+    const tape_ref tape = detail::tapeOf(handle_);
+    return textOf(tape.doc, tape.doc->tape[tape.json_index]);
 }
 
 bool JsonValue::get(bool& out) const {
