@@ -44,6 +44,7 @@ namespace {
 
 using simdjson::dom::element;
 using simdjson::dom::element_type;
+using simdjson::internal::tape_ref;
 
 // The number at `handle` as an Int when it is integral and in range; the value is read off the tape
 // directly, as the parser's own getters do once they have checked the type, which `kind` already has.
@@ -106,26 +107,26 @@ nlohmann::json convert(const element& e) {
     return nullptr;
 }
 
-// The walks keep the parser's own iterators in the opaque handles; each is a reference to a place in the
-// text, as an element is.
-template <class Iterator>
-JsonValue::Handle handleOfIterator(const Iterator& it) {
-    static_assert(sizeof(Iterator) == sizeof(JsonValue::Handle) && std::is_trivially_copyable_v<Iterator>);
-    JsonValue::Handle handle{};
-    std::memcpy(handle.data(), static_cast<const void*>(&it), sizeof it);
-    return handle;
+// The walks keep a place on the parser's tape in the opaque handles: the entry, or the key of the member,
+// they stand at. Where the next one starts follows from the tape word of the value there.
+std::size_t afterValue(const std::uint64_t* tape, std::size_t index) {
+    const std::uint64_t word = tape[index];
+    switch (static_cast<simdjson::internal::tape_type>(word >> 56)) {
+        case simdjson::internal::tape_type::START_ARRAY:
+        case simdjson::internal::tape_type::START_OBJECT: return static_cast<std::uint32_t>(word);  // past its end
+        case simdjson::internal::tape_type::INT64:
+        case simdjson::internal::tape_type::UINT64:
+        case simdjson::internal::tape_type::DOUBLE: return index + 2;  // the number takes a second word
+        default: return index + 1;
+    }
 }
 
-template <class Iterator>
-Iterator iteratorOf(const JsonValue::Handle& handle) {
-    Iterator it;
-    std::memcpy(static_cast<void*>(&it), handle.data(), sizeof it);
-    return it;
+// The places of the first item of a container at `at` and of its end.
+std::pair<tape_ref, tape_ref> itemsOf(const tape_ref& at) {
+    return {tape_ref(at.doc, at.json_index + 1), tape_ref(at.doc, at.after_element() - 1)};
 }
 
 }  // namespace
-
-JsonValue::JsonValue() : JsonValue(detail::handleOf(detail::ParsedText::null()->root), nullptr) {}
 
 JsonValue::JsonValue(const nlohmann::json& value) {
     auto parsed = detail::ParsedText::parse(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
@@ -139,68 +140,73 @@ JsonValue::JsonValue(const Handle& handle, std::shared_ptr<const detail::ParsedT
     : JsonValue(handle, detail::kindOf(detail::element(handle)), std::move(keep)) {}
 
 std::optional<JsonValue> JsonValue::find(std::string_view key) const {
-    simdjson::dom::object object;
     element member;
-    if (detail::element(handle_).get_object().get(object) != simdjson::SUCCESS ||
-        object.at_key(key).get(member) != simdjson::SUCCESS) {
+    if (kind_ != Kind::Object || detail::element(handle_).get_object().value_unsafe().at_key(key).get(member) !=
+                                     simdjson::SUCCESS) {
         return std::nullopt;
     }
     return derived(detail::handleOf(member), detail::kindOf(member));
 }
 
 JsonValue::Entries JsonValue::entries() const {
-    simdjson::dom::array array;
-    if (detail::element(handle_).get_array().get(array) != simdjson::SUCCESS) return Entries({}, {}, 0);
-    return Entries(handleOfIterator(array.begin()), handleOfIterator(array.end()), array.size());
-}
-
-void JsonValue::load(const Handle& at, JsonValue& entry) {
-    const element e = *iteratorOf<simdjson::dom::array::iterator>(at);
-    entry.handle_ = at;  // an entry's place is the entry itself
-    entry.kind_ = detail::kindOf(e);
-}
-
-void JsonValue::step(Handle& at, const Handle& end, JsonValue& entry) {
-    auto it = iteratorOf<simdjson::dom::array::iterator>(at);
-    at = handleOfIterator(++it);
-    if (!same(at, end)) {
-        entry.handle_ = at;
-        entry.kind_ = detail::kindOf(*it);
-    }
+    if (kind_ != Kind::Array) return Entries({}, {}, 0);
+    const auto [begin, end] = itemsOf(detail::tapeOf(handle_));
+    return Entries(detail::handleOf(begin), detail::handleOf(end), size());
 }
 
 JsonValue::Members JsonValue::members() const {
-    simdjson::dom::object object;
-    if (detail::element(handle_).get_object().get(object) != simdjson::SUCCESS) return Members({}, {}, 0);
-    return Members(handleOfIterator(object.begin()), handleOfIterator(object.end()), object.size());
+    if (kind_ != Kind::Object) return Members({}, {}, 0);
+    const auto [begin, end] = itemsOf(detail::tapeOf(handle_));
+    return Members(detail::handleOf(begin), detail::handleOf(end), size());
+}
+
+void JsonValue::load(const Handle& at, JsonValue& entry) {
+    const tape_ref tape = detail::tapeOf(at);
+    entry.handle_ = at;  // an entry's place is the entry itself
+    entry.kind_ = detail::kindOfWord(tape.doc->tape[tape.json_index]);
+}
+
+void JsonValue::step(Handle& at, const Handle& end, JsonValue& entry) {
+    tape_ref tape = detail::tapeOf(at);
+    const std::uint64_t* words = tape.doc->tape.get();
+    tape.json_index = afterValue(words, tape.json_index);
+    at = detail::handleOf(tape);
+    if (!same(at, end)) {
+        entry.handle_ = at;
+        entry.kind_ = detail::kindOfWord(words[tape.json_index]);
+    }
 }
 
 namespace {
 
-void readMember(const simdjson::dom::object::iterator& it, JsonValue::Member& member, JsonValue::Handle& value,
-                JsonValue::Kind& kind) {
-    const element e = it.value();
-    member.key = it.key();
-    value = detail::handleOf(e);
-    kind = detail::kindOf(e);
+// The member whose key is at `key`: the key's text (its length leads it in the string buffer) and the value
+// in the next tape word. The tape and the buffer are read through locals, once each.
+void readMember(const tape_ref& key, JsonValue::Member& member, JsonValue::Handle& value, JsonValue::Kind& kind) {
+    const std::uint64_t* words = key.doc->tape.get();
+    const std::uint8_t* text = key.doc->string_buf.get() + (words[key.json_index] & simdjson::internal::JSON_VALUE_MASK);
+    std::uint32_t length = 0;
+    std::memcpy(&length, text, sizeof length);
+    member.key = std::string_view(reinterpret_cast<const char*>(text + sizeof length), length);
+    value = detail::handleOf(tape_ref(key.doc, key.json_index + 1));
+    kind = detail::kindOfWord(words[key.json_index + 1]);
 }
 
 }  // namespace
 
 void JsonValue::load(const Handle& at, Member& member) {
-    readMember(iteratorOf<simdjson::dom::object::iterator>(at), member, member.value.handle_, member.value.kind_);
+    readMember(detail::tapeOf(at), member, member.value.handle_, member.value.kind_);
 }
 
 void JsonValue::step(Handle& at, const Handle& end, Member& member) {
-    auto it = iteratorOf<simdjson::dom::object::iterator>(at);
-    at = handleOfIterator(++it);
-    if (!same(at, end)) readMember(it, member, member.value.handle_, member.value.kind_);
+    tape_ref key = detail::tapeOf(at);
+    key.json_index = afterValue(key.doc->tape.get(), key.json_index + 1);
+    at = detail::handleOf(key);
+    if (!same(at, end)) readMember(key, member, member.value.handle_, member.value.kind_);
 }
 
 std::size_t JsonValue::size() const {
-    const element e = detail::element(handle_);
-    if (e.is_array()) return e.get_array().value_unsafe().size();
-    if (e.is_object()) return e.get_object().value_unsafe().size();
+    if (kind_ == Kind::Array) return detail::element(handle_).get_array().value_unsafe().size();
+    if (kind_ == Kind::Object) return detail::element(handle_).get_object().value_unsafe().size();
     return 0;
 }
 
@@ -230,8 +236,9 @@ bool JsonValue::get(double& out) const {
     }
 }
 
-std::string JsonValue::json() const { return simdjson::minify(detail::element(handle_)); }
+// The null value may have no text (see JsonValue()); every other read below checks the type first.
+std::string JsonValue::json() const { return isNull() ? "null" : simdjson::minify(detail::element(handle_)); }
 
-nlohmann::json JsonValue::toNlohmann() const { return convert(detail::element(handle_)); }
+nlohmann::json JsonValue::toNlohmann() const { return isNull() ? nullptr : convert(detail::element(handle_)); }
 
 }  // namespace backend

@@ -26,8 +26,8 @@ class JsonValue {
 public:
     enum class Kind : unsigned char { Null, Bool, Int, Unsigned, Float, String, Array, Object };
 
-    // The JSON null.
-    JsonValue();
+    // The JSON null. It refers to no text: every read goes by the type first.
+    JsonValue() = default;
     // A parsed copy of `value` (implicit, so decoders read nlohmann values as well as answers).
     JsonValue(const nlohmann::json& value);  // NOLINT(google-explicit-constructor)
     // A parsed copy of what nlohmann builds from `init`, e.g. {{"name", "x"}, {"level", 2}}.

@@ -6,8 +6,8 @@ namespace backend {
 
 // Slots past count_ are never read, so they are left as they are.
 MemberIndex::MemberIndex(const JsonValue& object) {  // NOLINT(cppcoreguidelines-pro-type-member-init)
-    simdjson::dom::object members;
-    if (detail::element(object.handle_).get_object().get(members) != simdjson::SUCCESS) return;
+    if (!object.isObject()) return;
+    const simdjson::dom::object members = detail::element(object.handle_).get_object().value_unsafe();
     if (members.size() > capacity) overflow_ = object;
     for (auto it = members.begin(); it != members.end() && count_ < capacity; ++it) {
         const simdjson::dom::element value = it.value();

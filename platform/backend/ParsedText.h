@@ -2,6 +2,7 @@
 // What a parsed answer keeps alive: the parser's document (the tape of values and their strings), and
 // the nlohmann copies made of parts of it for code that asks for them. Internal to the backend layer.
 
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -42,19 +43,35 @@ inline simdjson::internal::tape_ref tapeOf(const std::array<unsigned char, 16>& 
     return tape;
 }
 
+inline std::array<unsigned char, 16> handleOf(const simdjson::internal::tape_ref& tape) {
+    std::array<unsigned char, 16> handle{};
+    std::memcpy(handle.data(), static_cast<const void*>(&tape), sizeof tape);
+    return handle;
+}
+
+// The type of the value whose tape word is `word` (the type is its top byte), looked up in a table: the
+// walks read it for every item, and a switch there is a branch that mispredicts.
+inline JsonValue::Kind kindOfWord(std::uint64_t word) {
+    static constexpr std::array<JsonValue::Kind, 256> kinds = [] {
+        using simdjson::internal::tape_type;
+        std::array<JsonValue::Kind, 256> table{};  // Null for every other byte
+        auto set = [&table](tape_type type, JsonValue::Kind kind) { table[static_cast<unsigned char>(type)] = kind; };
+        set(tape_type::TRUE_VALUE, JsonValue::Kind::Bool);
+        set(tape_type::FALSE_VALUE, JsonValue::Kind::Bool);
+        set(tape_type::INT64, JsonValue::Kind::Int);
+        set(tape_type::UINT64, JsonValue::Kind::Unsigned);
+        set(tape_type::DOUBLE, JsonValue::Kind::Float);
+        set(tape_type::STRING, JsonValue::Kind::String);
+        set(tape_type::START_ARRAY, JsonValue::Kind::Array);
+        set(tape_type::START_OBJECT, JsonValue::Kind::Object);
+        return table;
+    }();
+    return kinds[word >> 56];
+}
+
 inline JsonValue::Kind kindOf(const simdjson::dom::element& e) {
-    using simdjson::dom::element_type;
-    switch (e.type()) {
-        case element_type::NULL_VALUE: return JsonValue::Kind::Null;
-        case element_type::BOOL: return JsonValue::Kind::Bool;
-        case element_type::INT64: return JsonValue::Kind::Int;
-        case element_type::UINT64: return JsonValue::Kind::Unsigned;
-        case element_type::DOUBLE: return JsonValue::Kind::Float;
-        case element_type::STRING: return JsonValue::Kind::String;
-        case element_type::ARRAY: return JsonValue::Kind::Array;
-        case element_type::OBJECT: return JsonValue::Kind::Object;
-    }
-    return JsonValue::Kind::Null;
+    const simdjson::internal::tape_ref tape = tapeOf(handleOf(e));
+    return kindOfWord(tape.doc->tape[tape.json_index]);
 }
 
 struct ParsedText {
