@@ -29,10 +29,12 @@ void DeckBootStrap::awake() {
         if (!editor_) editor_ = view;
     }
     for (auto* view : gameObject().getComponentsInChildren<CardDetailsView>(true)) view->wake();
+    awokeFrame_ = runtime().time().frameCount();
 }
 
 void DeckBootStrap::update() {
-    if (ready_) return;
+    // The frame the hub wakes in is its busiest: the readying starts in the next one.
+    if (ready_ || runtime().time().frameCount() == awokeFrame_) return;
     DeckView* editor = editor_.get();
     ready_ = editor == nullptr || !editor->warmUp();
 }

@@ -22,6 +22,7 @@ protected:
 
 private:
     engine::Ref<DeckView> editor_;
+    long long awokeFrame_ = 0;
     bool ready_ = false;
 };
 
