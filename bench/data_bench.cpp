@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "../tests/src/data/PlayerInfoSample.h"
 #include "backend/Document.h"
@@ -124,5 +125,98 @@ void BM_ParseAndDecodeOverBareParse(benchmark::State& state) {
     state.counters["ratio"] = std::chrono::duration<double>(full).count() / std::chrono::duration<double>(bare).count();
 }
 BENCHMARK(BM_ParseAndDecodeOverBareParse)->Unit(benchmark::kMicrosecond);
+
+// A floor for any decoder of records that own their text: a hand loop straight on simdjson's parsed answer
+// that reads only the cards (nearly all of the text), twice as the two models do, into plain records with
+// every card field, each list's cards in one vector, with no look-up by name, no checks and no error
+// paths. Not the program: the figure to read the ratio above against.
+struct FloorCard {
+    std::string name, displayName, description, iconName, levelName, bowlingType, currencyType;
+    std::int64_t level = 0, cardType = 0, cost = 0, skillPoints = 0;
+};
+
+void readFloorCard(simdjson::dom::object object, FloorCard& c) {
+    for (const auto& [key, v] : object) {
+        const auto text = [&v](std::string& out) {
+            std::string_view s;
+            if (v.get(s) == simdjson::SUCCESS) out.assign(s);
+        };
+        const auto number = [&v](std::int64_t& out) {
+            if (v.get(out) != simdjson::SUCCESS) out = 0;
+        };
+        switch (key.size()) {
+        case 4:
+            if (key == "name") text(c.name);
+            else if (key == "cost") number(c.cost);
+            break;
+        case 5:
+            if (key == "level") number(c.level);
+            break;
+        case 8:
+            if (key == "iconName") text(c.iconName);
+            else if (key == "cardType") number(c.cardType);
+            break;
+        case 9:
+            if (key == "levelName") text(c.levelName);
+            break;
+        case 11:
+            if (key == "displayName") text(c.displayName);
+            else if (key == "description") text(c.description);
+            else if (key == "bowlingType") text(c.bowlingType);
+            else if (key == "skillPoints") number(c.skillPoints);
+            break;
+        case 12:
+            if (key == "currencyType") text(c.currencyType);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// One model's cards: "cards" then "allCards", into one fresh vector.
+std::vector<FloorCard> readFloorCards(simdjson::dom::element info) {
+    std::vector<FloorCard> cards;
+    simdjson::dom::array owned, all;
+    if (info["cards"].get(owned) != simdjson::SUCCESS || info["allCards"].get(all) != simdjson::SUCCESS) return cards;
+    cards.resize(owned.size() + all.size());
+    std::size_t i = 0;
+    for (const simdjson::dom::array& list : {owned, all}) {
+        for (simdjson::dom::element entry : list) {
+            simdjson::dom::object object;
+            if (entry.get(object) == simdjson::SUCCESS) readFloorCard(object, cards[i]);
+            ++i;
+        }
+    }
+    return cards;
+}
+
+void BM_FloorParseAndDecodeOverBareParse(benchmark::State& state) {
+    const std::string& text = answerText();
+    simdjson::dom::parser bareParser, parser;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration bare{}, full{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        simdjson::dom::element root;
+        if (bareParser.parse(text).get(root) != simdjson::SUCCESS) state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(root);
+        const auto middle = Clock::now();
+        simdjson::dom::element answer;
+        if (parser.parse(text).get(answer) != simdjson::SUCCESS) state.SkipWithError("parse failed");
+        const auto live = readFloorCards(answer["playerInfo"].value_unsafe());
+        const auto older = readFloorCards(answer["playerInfo"].value_unsafe());
+        benchmark::DoNotOptimize(live.data());
+        benchmark::DoNotOptimize(older.data());
+        const auto end = Clock::now();
+        bare += middle - start;
+        full += end - middle;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["bare_parse_us"] = std::chrono::duration<double, std::micro>(bare).count() / n;
+    state.counters["parse_and_decode_us"] = std::chrono::duration<double, std::micro>(full).count() / n;
+    state.counters["ratio"] = std::chrono::duration<double>(full).count() / std::chrono::duration<double>(bare).count();
+}
+BENCHMARK(BM_FloorParseAndDecodeOverBareParse)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
