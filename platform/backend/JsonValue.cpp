@@ -1,6 +1,7 @@
 #include "backend/JsonValue.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <type_traits>
@@ -107,32 +108,32 @@ nlohmann::json convert(const element& e) {
     return nullptr;
 }
 
-// The walks keep a place on the parser's tape in the opaque handles: the entry, or the key of the member,
-// they stand at. Where the next one starts follows from the tape word of the value there.
-std::size_t afterValue(const std::uint64_t* tape, std::size_t index) {
-    const std::uint64_t word = tape[index];
-    switch (static_cast<simdjson::internal::tape_type>(word >> 56)) {
-        case simdjson::internal::tape_type::START_ARRAY:
-        case simdjson::internal::tape_type::START_OBJECT: return static_cast<std::uint32_t>(word);  // past its end
-        case simdjson::internal::tape_type::INT64:
-        case simdjson::internal::tape_type::UINT64:
-        case simdjson::internal::tape_type::DOUBLE: return index + 2;  // the number takes a second word
-        default: return index + 1;
-    }
-}
+// The walks read the tape in the header, by the parser's format and handle layout; they are checked here.
+using simdjson::internal::tape_type;
+static_assert(detail::Tape::arrayStart == static_cast<unsigned char>(tape_type::START_ARRAY) &&
+              detail::Tape::objectStart == static_cast<unsigned char>(tape_type::START_OBJECT) &&
+              detail::Tape::string == static_cast<unsigned char>(tape_type::STRING) &&
+              detail::Tape::int64 == static_cast<unsigned char>(tape_type::INT64) &&
+              detail::Tape::uint64 == static_cast<unsigned char>(tape_type::UINT64) &&
+              detail::Tape::float64 == static_cast<unsigned char>(tape_type::DOUBLE) &&
+              detail::Tape::trueValue == static_cast<unsigned char>(tape_type::TRUE_VALUE) &&
+              detail::Tape::falseValue == static_cast<unsigned char>(tape_type::FALSE_VALUE) &&
+              detail::Tape::payloadMask == simdjson::internal::JSON_VALUE_MASK);
+static_assert(std::is_standard_layout_v<tape_ref> && offsetof(tape_ref, doc) == 0 &&
+              offsetof(tape_ref, json_index) == sizeof(void*) && sizeof(tape_ref::json_index) == sizeof(std::size_t));
 
-// The text of the string whose tape word is `word`: the word holds its place in the string buffer, where
-// its length leads it.
-std::string_view textOf(const simdjson::dom::document* doc, std::uint64_t word) {
-    const std::uint8_t* text = doc->string_buf.get() + (word & simdjson::internal::JSON_VALUE_MASK);
-    std::uint32_t length = 0;
-    std::memcpy(&length, text, sizeof length);
-    return {reinterpret_cast<const char*>(text + sizeof length), length};
-}
+detail::Tape tapeOfDocument(const simdjson::dom::document* doc) { return {doc->tape.get(), doc->string_buf.get()}; }
 
-// The places of the first item of a container at `at` and of its end.
-std::pair<tape_ref, tape_ref> itemsOf(const tape_ref& at) {
-    return {tape_ref(at.doc, at.json_index + 1), tape_ref(at.doc, at.after_element() - 1)};
+// Where a walk over the items of the container at `handle` runs: from its first item to its end.
+struct Items {
+    detail::Tape tape;
+    JsonValue::Handle begin, end;
+};
+
+Items itemsOf(const JsonValue::Handle& handle) {
+    const tape_ref at = detail::tapeOf(handle);
+    return {tapeOfDocument(at.doc), detail::handleOf(tape_ref(at.doc, at.json_index + 1)),
+            detail::handleOf(tape_ref(at.doc, at.after_element() - 1))};
 }
 
 }  // namespace
@@ -158,56 +159,15 @@ std::optional<JsonValue> JsonValue::find(std::string_view key) const {
 }
 
 JsonValue::Entries JsonValue::entries() const {
-    if (kind_ != Kind::Array) return Entries({}, {}, 0);
-    const auto [begin, end] = itemsOf(detail::tapeOf(handle_));
-    return Entries(detail::handleOf(begin), detail::handleOf(end), size());
+    if (kind_ != Kind::Array) return {};
+    const Items items = itemsOf(handle_);
+    return Entries(items.tape, items.begin, items.end, size());
 }
 
 JsonValue::Members JsonValue::members() const {
-    if (kind_ != Kind::Object) return Members({}, {}, 0);
-    const auto [begin, end] = itemsOf(detail::tapeOf(handle_));
-    return Members(detail::handleOf(begin), detail::handleOf(end), size());
-}
-
-void JsonValue::load(const Handle& at, JsonValue& entry) {
-    const tape_ref tape = detail::tapeOf(at);
-    entry.handle_ = at;  // an entry's place is the entry itself
-    entry.kind_ = detail::kindOfWord(tape.doc->tape[tape.json_index]);
-}
-
-void JsonValue::step(Handle& at, const Handle& end, JsonValue& entry) {
-    tape_ref tape = detail::tapeOf(at);
-    const std::uint64_t* words = tape.doc->tape.get();
-    tape.json_index = afterValue(words, tape.json_index);
-    at = detail::handleOf(tape);
-    if (!same(at, end)) {
-        entry.handle_ = at;
-        entry.kind_ = detail::kindOfWord(words[tape.json_index]);
-    }
-}
-
-namespace {
-
-// The member whose key is at `key`: the key's text and the value in the next tape word. The tape is read
-// through a local, once.
-void readMember(const tape_ref& key, JsonValue::Member& member, JsonValue::Handle& value, JsonValue::Kind& kind) {
-    const std::uint64_t* words = key.doc->tape.get();
-    member.key = textOf(key.doc, words[key.json_index]);
-    value = detail::handleOf(tape_ref(key.doc, key.json_index + 1));
-    kind = detail::kindOfWord(words[key.json_index + 1]);
-}
-
-}  // namespace
-
-void JsonValue::load(const Handle& at, Member& member) {
-    readMember(detail::tapeOf(at), member, member.value.handle_, member.value.kind_);
-}
-
-void JsonValue::step(Handle& at, const Handle& end, Member& member) {
-    tape_ref key = detail::tapeOf(at);
-    key.json_index = afterValue(key.doc->tape.get(), key.json_index + 1);
-    at = detail::handleOf(key);
-    if (!same(at, end)) readMember(key, member, member.value.handle_, member.value.kind_);
+    if (kind_ != Kind::Object) return {};
+    const Items items = itemsOf(handle_);
+    return Members(items.tape, items.begin, items.end, size());
 }
 
 std::size_t JsonValue::size() const {
@@ -220,7 +180,7 @@ std::size_t JsonValue::size() const {
 std::optional<std::string_view> JsonValue::string() const {
     if (kind_ != Kind::String) return std::nullopt;
     const tape_ref tape = detail::tapeOf(handle_);
-    return textOf(tape.doc, tape.doc->tape[tape.json_index]);
+    return tapeOfDocument(tape.doc).text(tape.json_index);
 }
 
 bool JsonValue::get(bool& out) const {

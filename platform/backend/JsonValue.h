@@ -20,11 +20,64 @@ namespace backend {
 
 namespace detail {
 struct ParsedText;
+
+enum class Kind : unsigned char { Null, Bool, Int, Unsigned, Float, String, Array, Object };
+
+// The parser's tape, as the walks read it in place. Its format is the parser's own (JsonValue.cpp checks
+// the constants below against it): one 64-bit word per value with the type in the top byte; a string's word
+// holds the string's place in the string buffer, where a 32-bit length leads the text; the word opening an
+// array or object holds the index just past its end; a number takes a second word.
+struct Tape {
+    const std::uint64_t* words = nullptr;
+    const unsigned char* strings = nullptr;
+
+    static constexpr unsigned char arrayStart = '[', objectStart = '{', string = '"', int64 = 'l', uint64 = 'u',
+                                   float64 = 'd', trueValue = 't', falseValue = 'f';
+    static constexpr std::uint64_t payloadMask = 0x00FFFFFFFFFFFFFFULL;
+
+    static unsigned char type(std::uint64_t word) { return static_cast<unsigned char>(word >> 56); }
+    // The type of the value whose word is `word`, looked up in a table: the walks read it for every item,
+    // and a switch there is a branch that mispredicts.
+    static Kind kind(std::uint64_t word) {
+        static constexpr std::array<Kind, 256> kinds = [] {
+            std::array<Kind, 256> table{};  // Null for every other byte
+            table[trueValue] = table[falseValue] = Kind::Bool;
+            table[int64] = Kind::Int;
+            table[uint64] = Kind::Unsigned;
+            table[float64] = Kind::Float;
+            table[string] = Kind::String;
+            table[arrayStart] = Kind::Array;
+            table[objectStart] = Kind::Object;
+            return table;
+        }();
+        return kinds[type(word)];
+    }
+    // The index just past the value at `index`.
+    std::size_t after(std::size_t index) const {
+        const std::uint64_t word = words[index];
+        switch (type(word)) {
+            case arrayStart:
+            case objectStart: return static_cast<std::uint32_t>(word);
+            case int64:
+            case uint64:
+            case float64: return index + 2;
+            default: return index + 1;
+        }
+    }
+    // The text of the string at `index`.
+    std::string_view text(std::size_t index) const {
+        const unsigned char* at = strings + (words[index] & payloadMask);
+        std::uint32_t length = 0;
+        std::memcpy(&length, at, sizeof length);
+        return {reinterpret_cast<const char*>(at + sizeof length), length};
+    }
+};
+
 }  // namespace detail
 
 class JsonValue {
 public:
-    enum class Kind : unsigned char { Null, Bool, Int, Unsigned, Float, String, Array, Object };
+    using Kind = detail::Kind;
 
     // The JSON null. It refers to no text: every read goes by the type first.
     JsonValue() = default;
@@ -108,12 +161,30 @@ private:
         return x[0] == y[0] && x[1] == y[1];
     }
 
-    // The walks over entries and members: `at` is a place in the text, as a value's handle is. `load` reads
-    // the item there; `step` moves to the next and reads it unless that is `end`.
-    static void load(const Handle& at, JsonValue& entry);
-    static void load(const Handle& at, Member& member);
-    static void step(Handle& at, const Handle& end, JsonValue& entry);
-    static void step(Handle& at, const Handle& end, Member& member);
+    // A handle is the parser's reference to a value: the document, then the value's index on the tape
+    // (JsonValue.cpp checks the layout). The walks move along the tape by changing the index alone.
+    static std::size_t indexOf(const Handle& handle) {
+        std::size_t index = 0;
+        std::memcpy(&index, handle.data() + sizeof(void*), sizeof index);
+        return index;
+    }
+    static Handle at(Handle handle, std::size_t index) {
+        std::memcpy(handle.data() + sizeof(void*), &index, sizeof index);
+        return handle;
+    }
+    // The walks over entries and members, in the header so that a step costs no call: `at` is a place on the
+    // tape, as a value's handle is (an entry, or a member's key). `load` reads the item there; `step` moves
+    // to the next and reads it unless that is `end`.
+    static void load(const detail::Tape& tape, const Handle& at, JsonValue& entry) {
+        entry.handle_ = at;
+        entry.kind_ = detail::Tape::kind(tape.words[indexOf(at)]);
+    }
+    static void load(const detail::Tape& tape, const Handle& at, Member& member);  // below Member
+    static void step(const detail::Tape& tape, Handle& at, const Handle& end, JsonValue& entry) {
+        at = JsonValue::at(at, tape.after(indexOf(at)));
+        if (!same(at, end)) load(tape, at, entry);
+    }
+    static void step(const detail::Tape& tape, Handle& at, const Handle& end, Member& member);
 
     Handle handle_{};
     Kind kind_ = Kind::Null;
@@ -125,9 +196,20 @@ struct JsonValue::Member {
     JsonValue value;
 };
 
+inline void JsonValue::load(const detail::Tape& tape, const Handle& at, Member& member) {
+    const std::size_t key = indexOf(at);
+    member.key = tape.text(key);
+    member.value.handle_ = JsonValue::at(at, key + 1);
+    member.value.kind_ = detail::Tape::kind(tape.words[key + 1]);
+}
+
+inline void JsonValue::step(const detail::Tape& tape, Handle& at, const Handle& end, Member& member) {
+    at = JsonValue::at(at, tape.after(indexOf(at) + 1));  // past the key and its value
+    if (!same(at, end)) load(tape, at, member);
+}
+
 // A walk over the entries of an array (JsonValue) or the members of an object (Member), in the order of the
-// text, that allocates nothing: one call into the parser's tape per step. Valid while the value it came
-// from is.
+// text, that allocates nothing and reads the parser's tape in place. Valid while the value it came from is.
 template <class Item>
 class JsonValue::Walk {
 public:
@@ -139,22 +221,23 @@ public:
         const Item& operator*() const { return item_; }
         const Item* operator->() const { return &item_; }
         iterator& operator++() {
-            step(at_, end_, item_);
+            step(tape_, at_, end_, item_);
             return *this;
         }
         bool operator==(const iterator& other) const { return same(at_, other.at_); }
 
     private:
         friend class Walk;
-        iterator(const Handle& at, const Handle& end) : at_(at), end_(end) {
-            if (!same(at_, end_)) load(at_, item_);
+        iterator(const detail::Tape& tape, const Handle& at, const Handle& end) : tape_(tape), at_(at), end_(end) {
+            if (!same(at_, end_)) load(tape_, at_, item_);
         }
+        detail::Tape tape_;
         Handle at_, end_;
         Item item_{};
     };
 
-    iterator begin() const { return iterator(begin_, end_); }
-    iterator end() const { return iterator(end_, end_); }
+    iterator begin() const { return iterator(tape_, begin_, end_); }
+    iterator end() const { return iterator(tape_, end_, end_); }
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
     // The item at `index` (which must be below size()), found by walking from the first.
@@ -166,7 +249,10 @@ public:
 
 private:
     friend class JsonValue;
-    Walk(const Handle& begin, const Handle& end, std::size_t size) : begin_(begin), end_(end), size_(size) {}
+    Walk() = default;
+    Walk(const detail::Tape& tape, const Handle& begin, const Handle& end, std::size_t size)
+        : tape_(tape), begin_(begin), end_(end), size_(size) {}
+    detail::Tape tape_;
     Handle begin_{}, end_{};
     std::size_t size_ = 0;
 };

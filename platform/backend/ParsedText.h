@@ -49,29 +49,9 @@ inline std::array<unsigned char, 16> handleOf(const simdjson::internal::tape_ref
     return handle;
 }
 
-// The type of the value whose tape word is `word` (the type is its top byte), looked up in a table: the
-// walks read it for every item, and a switch there is a branch that mispredicts.
-inline JsonValue::Kind kindOfWord(std::uint64_t word) {
-    static constexpr std::array<JsonValue::Kind, 256> kinds = [] {
-        using simdjson::internal::tape_type;
-        std::array<JsonValue::Kind, 256> table{};  // Null for every other byte
-        auto set = [&table](tape_type type, JsonValue::Kind kind) { table[static_cast<unsigned char>(type)] = kind; };
-        set(tape_type::TRUE_VALUE, JsonValue::Kind::Bool);
-        set(tape_type::FALSE_VALUE, JsonValue::Kind::Bool);
-        set(tape_type::INT64, JsonValue::Kind::Int);
-        set(tape_type::UINT64, JsonValue::Kind::Unsigned);
-        set(tape_type::DOUBLE, JsonValue::Kind::Float);
-        set(tape_type::STRING, JsonValue::Kind::String);
-        set(tape_type::START_ARRAY, JsonValue::Kind::Array);
-        set(tape_type::START_OBJECT, JsonValue::Kind::Object);
-        return table;
-    }();
-    return kinds[word >> 56];
-}
-
 inline JsonValue::Kind kindOf(const simdjson::dom::element& e) {
     const simdjson::internal::tape_ref tape = tapeOf(handleOf(e));
-    return kindOfWord(tape.doc->tape[tape.json_index]);
+    return Tape::kind(tape.doc->tape[tape.json_index]);
 }
 
 struct ParsedText {
