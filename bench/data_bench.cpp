@@ -99,13 +99,12 @@ void BM_ParseAndDecodeBoth(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseAndDecodeBoth)->Unit(benchmark::kMicrosecond);
 
-// Parse plus decode against the bare parse in one process, interleaved, so a change of clock speed or
-// load between two benchmarks does not show in the ratio. Goal: ratio at most 2.
-void BM_ParseAndDecodeOverBareParse(benchmark::State& state) {
+// Times `step` (a parse plus decode of the answer text) against simdjson's bare parse in one process,
+// interleaved, so a change of clock speed or load between two benchmarks does not show in the ratio.
+template <class Step>
+void overBareParse(benchmark::State& state, Step step) {
     const std::string& text = answerText();
     simdjson::dom::parser parser;
-    data::Player live;
-    gm::Player older;
     using Clock = std::chrono::steady_clock;
     Clock::duration bare{}, full{};
     for (auto _ : state) {
@@ -114,7 +113,7 @@ void BM_ParseAndDecodeOverBareParse(benchmark::State& state) {
         if (parser.parse(text).get(root) != simdjson::SUCCESS) state.SkipWithError("parse failed");
         benchmark::DoNotOptimize(root);
         const auto middle = Clock::now();
-        if (!decodeBoth(backend::Document::parse(text), live, older)) state.SkipWithError("fill failed");
+        if (!step(text)) state.SkipWithError("decode failed");
         const auto end = Clock::now();
         bare += middle - start;
         full += end - middle;
@@ -123,6 +122,13 @@ void BM_ParseAndDecodeOverBareParse(benchmark::State& state) {
     state.counters["bare_parse_us"] = std::chrono::duration<double, std::micro>(bare).count() / n;
     state.counters["parse_and_decode_us"] = std::chrono::duration<double, std::micro>(full).count() / n;
     state.counters["ratio"] = std::chrono::duration<double>(full).count() / std::chrono::duration<double>(bare).count();
+}
+
+// Parse plus decode as the program does it, over the bare parse. Goal: ratio at most 2.
+void BM_ParseAndDecodeOverBareParse(benchmark::State& state) {
+    data::Player live;
+    gm::Player older;
+    overBareParse(state, [&](const std::string& text) { return decodeBoth(backend::Document::parse(text), live, older); });
 }
 BENCHMARK(BM_ParseAndDecodeOverBareParse)->Unit(benchmark::kMicrosecond);
 
@@ -192,30 +198,16 @@ std::vector<FloorCard> readFloorCards(simdjson::dom::element info) {
 }
 
 void BM_FloorParseAndDecodeOverBareParse(benchmark::State& state) {
-    const std::string& text = answerText();
-    simdjson::dom::parser bareParser, parser;
-    using Clock = std::chrono::steady_clock;
-    Clock::duration bare{}, full{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        simdjson::dom::element root;
-        if (bareParser.parse(text).get(root) != simdjson::SUCCESS) state.SkipWithError("parse failed");
-        benchmark::DoNotOptimize(root);
-        const auto middle = Clock::now();
+    simdjson::dom::parser parser;
+    overBareParse(state, [&](const std::string& text) {
         simdjson::dom::element answer;
-        if (parser.parse(text).get(answer) != simdjson::SUCCESS) state.SkipWithError("parse failed");
+        if (parser.parse(text).get(answer) != simdjson::SUCCESS) return false;
         const auto live = readFloorCards(answer["playerInfo"].value_unsafe());
         const auto older = readFloorCards(answer["playerInfo"].value_unsafe());
         benchmark::DoNotOptimize(live.data());
         benchmark::DoNotOptimize(older.data());
-        const auto end = Clock::now();
-        bare += middle - start;
-        full += end - middle;
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["bare_parse_us"] = std::chrono::duration<double, std::micro>(bare).count() / n;
-    state.counters["parse_and_decode_us"] = std::chrono::duration<double, std::micro>(full).count() / n;
-    state.counters["ratio"] = std::chrono::duration<double>(full).count() / std::chrono::duration<double>(bare).count();
+        return !live.empty() && !older.empty();
+    });
 }
 BENCHMARK(BM_FloorParseAndDecodeOverBareParse)->Unit(benchmark::kMicrosecond);
 
