@@ -22,31 +22,30 @@ static_assert(sizeof(simdjson::dom::element) == sizeof(JsonValue::Handle) &&
                   std::is_trivially_copyable_v<simdjson::dom::element>,
               "the element reference must fit the opaque handle");
 
-inline simdjson::dom::element element(const std::array<unsigned char, 16>& handle) {
-    simdjson::dom::element e;
-    std::memcpy(static_cast<void*>(&e), handle.data(), sizeof e);
-    return e;
+// The parser's references (an element, a place on the tape) travel in the opaque handles as their bytes.
+template <class Ref>
+Ref fromHandle(const std::array<unsigned char, 16>& handle) {
+    static_assert(sizeof(Ref) == sizeof handle && std::is_trivially_copyable_v<Ref>);
+    Ref ref;
+    std::memcpy(static_cast<void*>(&ref), handle.data(), sizeof ref);
+    return ref;
 }
 
-inline std::array<unsigned char, 16> handleOf(const simdjson::dom::element& e) {
+template <class Ref>
+std::array<unsigned char, 16> handleOf(const Ref& ref) {
+    static_assert(sizeof(Ref) == 16 && std::is_trivially_copyable_v<Ref>);
     std::array<unsigned char, 16> handle{};
-    std::memcpy(handle.data(), static_cast<const void*>(&e), sizeof e);
+    std::memcpy(handle.data(), static_cast<const void*>(&ref), sizeof ref);
     return handle;
+}
+
+inline simdjson::dom::element element(const std::array<unsigned char, 16>& handle) {
+    return fromHandle<simdjson::dom::element>(handle);
 }
 
 // The same reference as the parser's tape position, for reading a scalar whose type is already known.
 inline simdjson::internal::tape_ref tapeOf(const std::array<unsigned char, 16>& handle) {
-    static_assert(sizeof(simdjson::internal::tape_ref) == sizeof handle &&
-                  std::is_trivially_copyable_v<simdjson::internal::tape_ref>);
-    simdjson::internal::tape_ref tape;
-    std::memcpy(static_cast<void*>(&tape), handle.data(), sizeof tape);
-    return tape;
-}
-
-inline std::array<unsigned char, 16> handleOf(const simdjson::internal::tape_ref& tape) {
-    std::array<unsigned char, 16> handle{};
-    std::memcpy(handle.data(), static_cast<const void*>(&tape), sizeof tape);
-    return handle;
+    return fromHandle<simdjson::internal::tape_ref>(handle);
 }
 
 inline JsonValue::Kind kindOf(const simdjson::dom::element& e) {

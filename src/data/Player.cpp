@@ -6,6 +6,7 @@
 #include "log/Log.h"
 
 namespace com::tarnwickgames::data {
+
 void Player::CardCollection::assign(std::vector<Card> list) {
     cards = std::make_shared<std::vector<Card>>(std::move(list));
     byName.rebuild(*cards, [](const Card& card) -> std::string_view { return card.name(); },
@@ -18,7 +19,8 @@ CardPtr Player::CardCollection::find(const std::string& name) const {
 }
 
 void Player::Init(PlayerObject p) {
-    // The lists are emptied and refilled in place, so a holder of one of them sees the new contents.
+    // The lists are refilled in place, so a holder of one of them sees the new contents; each card list is a
+    // new block, so a holder of a card of the previous record keeps that card as it was.
     m_cardsCollection.assign(std::move(p.allCards));
     m_activeCardCollection.assign(std::move(p.activeCards));
     m_decks = std::move(p.decks);
