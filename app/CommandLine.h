@@ -19,6 +19,7 @@ struct CommandLine {
     bool guest = false;
     bool headless = false;                // no window even where there is a display
     std::filesystem::path screenshots;    // with --autoplay: a PNG of each screen it reaches; empty: none
+    bool auditLayout = false;             // with --autoplay: audit the layout of each screen it reaches
     std::string server;                   // wss://HOST:PORT of a backend server; empty: the embedded backend
     std::filesystem::path ca;             // with --server: the certificate authority to trust
     double clockRate = 1.0;               // with --server: the server's --clock-rate
