@@ -1,6 +1,6 @@
 #pragma once
 // A program run by a test: its output read line by line with a deadline, stopped (SIGKILL) at the
-// end of the test if it still runs. Optionally run inside a network namespace (`ip netns exec`).
+// end of the test if it still runs.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +33,24 @@ public:
             args.push_back(nullptr);
             ::execv(args[0], args.data());
             ::_exit(127);
+        }
+        ::close(out[1]);
+        out_ = out[0];
+    }
+    // Runs `body` in a forked copy of the test, which ends with its return value as the exit code.
+    explicit ChildProcess(const std::function<int()>& body) {
+        int out[2];
+        if (::pipe(out) != 0) return;
+        std::fflush(nullptr);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(out[1], STDOUT_FILENO);
+            ::dup2(out[1], STDERR_FILENO);
+            ::close(out[0]);
+            ::close(out[1]);
+            const int code = body();
+            std::fflush(nullptr);
+            ::_exit(code);
         }
         ::close(out[1]);
         out_ = out[0];
