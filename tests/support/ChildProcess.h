@@ -19,42 +19,17 @@ class ChildProcess {
 public:
     // Starts `argv[0]` with `argv` and `environment` (NAME=VALUE entries added to the test's own).
     explicit ChildProcess(std::vector<std::string> argv, std::vector<std::string> environment = {}) {
-        int out[2];
-        if (::pipe(out) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(out[1], STDOUT_FILENO);
-            ::dup2(out[1], STDERR_FILENO);
-            ::close(out[0]);
-            ::close(out[1]);
+        spawn([&] {
             for (auto& entry : environment) ::putenv(entry.data());
             std::vector<char*> args;
             for (auto& arg : argv) args.push_back(arg.data());
             args.push_back(nullptr);
             ::execv(args[0], args.data());
-            ::_exit(127);
-        }
-        ::close(out[1]);
-        out_ = out[0];
+            return 127;
+        });
     }
     // Runs `body` in a forked copy of the test, which ends with its return value as the exit code.
-    explicit ChildProcess(const std::function<int()>& body) {
-        int out[2];
-        if (::pipe(out) != 0) return;
-        std::fflush(nullptr);
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(out[1], STDOUT_FILENO);
-            ::dup2(out[1], STDERR_FILENO);
-            ::close(out[0]);
-            ::close(out[1]);
-            const int code = body();
-            std::fflush(nullptr);
-            ::_exit(code);
-        }
-        ::close(out[1]);
-        out_ = out[0];
-    }
+    explicit ChildProcess(const std::function<int()>& body) { spawn(body); }
     ~ChildProcess() {
         kill(SIGKILL);
         wait();
@@ -126,6 +101,24 @@ public:
     const std::string& output() const { return output_; }
 
 private:
+    void spawn(const std::function<int()>& inChild) {
+        int out[2];
+        if (::pipe(out) != 0) return;
+        std::fflush(nullptr);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(out[1], STDOUT_FILENO);
+            ::dup2(out[1], STDERR_FILENO);
+            ::close(out[0]);
+            ::close(out[1]);
+            const int code = inChild();
+            std::fflush(nullptr);
+            ::_exit(code);
+        }
+        ::close(out[1]);
+        out_ = out[0];
+    }
+
     pid_t pid_ = -1;
     int out_ = -1;
     bool reaped_ = false;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "RawWebSocket.h"
+#include "ServerSettingsFor.h"
 #include "TempFolder.h"
 #include "backend/Envelope.h"
 #include "server/Server.h"
@@ -14,14 +15,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-server::ServerSettings settingsIn(const TempFolder& folder) {
-    server::ServerSettings settings;
-    settings.dataFolder = folder / "server";
-    std::filesystem::create_directories(settings.dataFolder);
-    settings.passwordHashing = localbackend::PasswordHasher::Strength::Minimal;
-    return settings;
-}
 
 std::string registration(const char* id) {
     auto request = backend::Request::registration("ada", "ada-Secret-1", "Ada");
@@ -40,7 +33,7 @@ void greet(RawWebSocket& socket) {
 
 TEST(ServerLimits, AFrameItMayNotTakeIsAnsweredWithAnErrorAndTheConnectionCloses) {
     TempFolder folder;
-    server::Server server(settingsIn(folder));
+    server::Server server(serverSettingsIn(folder));
     struct Case {
         const char* name;
         bool greeted;
@@ -79,7 +72,7 @@ TEST(ServerLimits, AFrameItMayNotTakeIsAnsweredWithAnErrorAndTheConnectionCloses
 
 TEST(ServerLimits, AFrameLargerThanTheLimitClosesTheConnection) {
     TempFolder folder;
-    server::Server server(settingsIn(folder));
+    server::Server server(serverSettingsIn(folder));
     RawWebSocket socket(server.port());
     greet(socket);
     socket.send(std::string(backend::maxFrameBytes + 1, ' '));
@@ -88,7 +81,7 @@ TEST(ServerLimits, AFrameLargerThanTheLimitClosesTheConnection) {
 
 TEST(ServerLimits, ASilentPeerIsPingedThenClosed) {
     TempFolder folder;
-    auto settings = settingsIn(folder);
+    auto settings = serverSettingsIn(folder);
     settings.idleTimeout = 600ms;
     server::Server server(settings);
     RawWebSocket socket(server.port());
@@ -103,7 +96,7 @@ TEST(ServerLimits, ASilentPeerIsPingedThenClosed) {
 
 TEST(ServerLimits, APeerThatAnswersPingsStaysConnected) {
     TempFolder folder;
-    auto settings = settingsIn(folder);
+    auto settings = serverSettingsIn(folder);
     settings.idleTimeout = 400ms;
     server::Server server(settings);
     RawWebSocket socket(server.port());
@@ -120,7 +113,7 @@ TEST(ServerLimits, APeerThatAnswersPingsStaysConnected) {
 
 TEST(ServerLimits, APeerWhoseUnsentFramesPassTheBoundIsClosed) {
     TempFolder folder;
-    auto settings = settingsIn(folder);
+    auto settings = serverSettingsIn(folder);
     settings.maxQueuedBytes = 200;  // less than a registration's answer
     server::Server server(settings);
     RawWebSocket socket(server.port());

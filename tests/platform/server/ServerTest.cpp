@@ -8,6 +8,7 @@
 #include <optional>
 #include <thread>
 
+#include "ServerSettingsFor.h"
 #include "TempFolder.h"
 #include "backend/Client.h"
 #include "backend/PushListeners.h"
@@ -17,14 +18,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-server::ServerSettings settingsIn(const TempFolder& folder) {
-    server::ServerSettings settings;
-    settings.dataFolder = folder / "server";
-    std::filesystem::create_directories(settings.dataFolder);
-    settings.passwordHashing = localbackend::PasswordHasher::Strength::Minimal;
-    return settings;
-}
 
 // One client over the network transport, with a bounded wait for its answers.
 class Player {
@@ -61,7 +54,7 @@ private:
 
 TEST(Server, AnswersARegisteredPlayerAndKeepsTheSessionAcrossADroppedLink) {
     TempFolder folder;
-    server::Server server(settingsIn(folder));
+    server::Server server(serverSettingsIn(folder));
     Player ada(folder, "ada", server.port());
     const auto registered = ada.ask(backend::Request::registration("ada", "ada-Secret-1", "Ada"));
     ASSERT_FALSE(registered.hasErrors()) << registered.body().json();
@@ -76,7 +69,7 @@ TEST(Server, AnswersARegisteredPlayerAndKeepsTheSessionAcrossADroppedLink) {
 
 TEST(Server, ASignedOutSessionOpensNothingAfterAReconnect) {
     TempFolder folder;
-    server::Server server(settingsIn(folder));
+    server::Server server(serverSettingsIn(folder));
     Player ada(folder, "ada", server.port());
     ASSERT_FALSE(ada.ask(backend::Request::registration("ada", "ada-Secret-1", "Ada")).hasErrors());
     ada.ask(backend::Request::event("Logout"));
@@ -87,7 +80,7 @@ TEST(Server, ASignedOutSessionOpensNothingAfterAReconnect) {
 
 TEST(Server, RefusesPlainConnectionsOnAnAddressThatIsNotLoopback) {
     TempFolder folder;
-    auto settings = settingsIn(folder);
+    auto settings = serverSettingsIn(folder);
     settings.host = "0.0.0.0";
     EXPECT_THROW(server::Server{settings}, std::invalid_argument);
     EXPECT_THROW(online::WebSocketTransport({.url = "ws://192.0.2.1:4000"}), std::invalid_argument);
@@ -99,7 +92,7 @@ TEST(Server, AClientThatCannotReachTheServerGoesOfflineAndItsRequestsAreNotSent)
     TempFolder folder;
     unsigned short port = 0;
     {
-        server::Server server(settingsIn(folder));
+        server::Server server(serverSettingsIn(folder));
         port = server.port();
     }
     Player ada(folder, "ada", port);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <thread>
 
+#include "ServerSettingsFor.h"
 #include "TempFolder.h"
 #include "backend/Client.h"
 #include "backend/PushListeners.h"
@@ -39,10 +40,7 @@ bool eventually(backend::Client& client, const std::function<bool()>& done) {
 TEST(Tls, AClientThatTrustsTheServersAuthorityPlaysAndOneThatDoesNotStaysOut) {
     TempFolder folder;
     ASSERT_TRUE(makeCertificate(folder));
-    server::ServerSettings settings;
-    settings.dataFolder = folder / "server";
-    std::filesystem::create_directories(settings.dataFolder);
-    settings.passwordHashing = localbackend::PasswordHasher::Strength::Minimal;
+    auto settings = serverSettingsIn(folder);
     settings.certificateFile = folder / "cert.pem";
     settings.keyFile = folder / "key.pem";
     server::Server server(settings);
@@ -66,9 +64,7 @@ TEST(Tls, AClientThatTrustsTheServersAuthorityPlaysAndOneThatDoesNotStaysOut) {
 TEST(Tls, TheServerRefusesACertificateWithoutItsKeyAndAKeyItCannotRead) {
     TempFolder folder;
     ASSERT_TRUE(makeCertificate(folder));
-    server::ServerSettings settings;
-    settings.dataFolder = folder / "server";
-    std::filesystem::create_directories(settings.dataFolder);
+    auto settings = serverSettingsIn(folder);
     settings.certificateFile = folder / "cert.pem";
     EXPECT_THROW(server::Server{settings}, std::invalid_argument);
     settings.keyFile = folder / "missing.pem";
