@@ -88,7 +88,7 @@ SinglePlayerCampaignItemView& buildCellTemplate(engine::GameObject& holder) {
     item.starImage = &image(cell, "Star", {-250.f, 75.f}, {110.f, 130.f});
     item.m_starNameText = &ui::label(cell, "StarName", "", 32, {-20.f, 130.f}, {300.f, 44.f});
     item.m_startTimeText = &ui::label(cell, "TimeLeft", "", 20, {237.f, 130.f}, {166.f, 40.f});
-    item.m_starDescription = &ui::label(cell, "Description", "", 22, {0.f, 80.f}, {360.f, 56.f});
+    item.m_starDescription = &ui::label(cell, "Description", "", 19, {0.f, 80.f}, {380.f, 56.f});
     item.m_rewardsHeaderText = &ui::label(cell, "RewardsHeader", "", 24, {-50.f, 32.f}, {300.f, 34.f});
     takeSlots(item, buildRewardSlots(cell, -45.f, false), &SinglePlayerCampaignItemView::m_rewardCoinsCount,
               &SinglePlayerCampaignItemView::m_rewardsCardNameText);
@@ -151,6 +151,7 @@ void buildLevelsPanel(engine::GameObject& canvas, engine::GameObject& listBody) 
     const ui::ScreenHeader header = ui::screenHeader(body, "");
     header.title.gameObject().setName("StarName");
     header.home.gameObject().setName("BackButton");
+    header.title.setFontSize(34);  // a star's name and "Campaign": two lines at the most
     view.m_starNameText = &header.title;
     engine::Button& back = header.home;
     view.m_homeButton = &back;

@@ -33,7 +33,7 @@ void place(engine::RectTransform& rect, engine::Vec2 position, engine::Vec2 size
 int captionFontSize(const std::string& caption, int largest, engine::Vec2 room) {
     const int oneLineSmallest = std::max(kSmallestCaption, largest * 3 / 4);
     for (int size = largest; size >= oneLineSmallest; --size) {
-        if (TextMeasure::lineWidth(caption, size) <= room.x && TextMeasure::lineHeight(size) <= room.y) return size;
+        if (TextMeasure::fitsOneLine(caption, size, room)) return size;
     }
     return TextMeasure::fittingSize(caption, largest, kSmallestCaption, room);
 }

@@ -16,6 +16,7 @@ constexpr std::array<unsigned char, 95> kAdvance{
     63, 28, 28, 58, 28, 97, 63, 61, 63, 63, 41, 52, 39, 63, 59, 82, 59, 59, 52, 64, 34, 64, 84};
 constexpr float kWideAdvance = 0.7f;  // a character beyond ASCII (one per UTF-8 lead byte)
 constexpr float kLineHeight = 1.17f;
+constexpr float kWidthMargin = 0.95f;
 
 // Whether a tag the window reads starts at `at`; `end` is then one past its '>'.
 bool isTag(std::string_view text, std::size_t at, std::size_t& end) {
@@ -121,8 +122,14 @@ TextMeasure::Block TextMeasure::block(std::string_view text, int fontSize, float
 }
 
 bool TextMeasure::fits(std::string_view text, int fontSize, engine::Vec2 box) {
-    const Block b = block(text, fontSize, box.x);
-    return b.width <= box.x + 0.5f && b.height <= box.y + 0.5f;
+    // The window rounds each glyph to whole pixels and kerns: a margin keeps an estimate on the safe side.
+    const float width = box.x * kWidthMargin;
+    const Block b = block(text, fontSize, width);
+    return b.width <= width && b.height <= box.y + 0.5f;
+}
+
+bool TextMeasure::fitsOneLine(std::string_view text, int fontSize, engine::Vec2 box) {
+    return fits(text, fontSize, box) && block(text, fontSize, box.x * kWidthMargin).lines <= 1;
 }
 
 int TextMeasure::fittingSize(std::string_view text, int largest, int smallest, engine::Vec2 box) {

@@ -26,6 +26,8 @@ public:
     static Block block(std::string_view text, int fontSize, float wrapWidth);
     // Whether `text` at `fontSize` lies within `box`.
     static bool fits(std::string_view text, int fontSize, engine::Vec2 box);
+    // The same on one line.
+    static bool fitsOneLine(std::string_view text, int fontSize, engine::Vec2 box);
     // The largest size from `largest` down to `smallest` at which `text` fits `box`; `smallest` when none does.
     static int fittingSize(std::string_view text, int largest, int smallest, engine::Vec2 box);
     // The height of one line at `fontSize`.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/ApplicationPanel.h"
+#include "common/ResourceProvider.h"
 #include "common/ShellWidgets.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -176,9 +177,12 @@ void buildChampion(engine::GameObject& panel, MainMenuView& view) {
         const engine::Vec2 anchor{0.5f + origin.x / kChampionSize.x, 0.5f + origin.y / kChampionSize.y};
         d.rectTransform()->setAnchors(anchor, anchor);
         view.*object = &d;
+        // Closed: out of reach behind the champion, its indicator pointing up.
         view.*button = &ui::button(d, buttonName, caption, {-14.f, 0.f}, {124.f, 62.f}, 26);
+        (view.*button)->setInteractable(false);
         view.*indicator = &image(d, "Indicator", {62.f, 0.f}, {26.f, 26.f}, ui::kTextColour);
         (view.*indicator)->setRaycastTarget(false);
+        (view.*indicator)->setSprite(common::ResourceProvider::GetResource(MainMenuView::kIndicatorUp));
     };
     drop("LeftDrop", {125.f, 0.f}, {-125.f, 0.f}, "LeftDropButton", "Messages", &MainMenuView::m_leftDropObject,
          &MainMenuView::m_leftDropButton, &MainMenuView::m_champMessages);
@@ -210,7 +214,9 @@ void buildSliders(engine::GameObject& panel, MainMenuView& view) {
 
 void buildTutorial(engine::GameObject& panel, MainMenuView& view) {
     engine::GameObject& tutorial = ui::box(panel, "Tutorial", {0.f, 0.f}, {720.f, 1280.f}, {0.f, 0.f, 0.f, 0.f});
+    // The welcome only tells: the buttons under it still take taps in its three seconds.
     engine::Image& welcome = image(tutorial, "TutorialImage", {0.f, 60.f}, {600.f, 200.f}, ui::kPopup);
+    welcome.setRaycastTarget(false);
     view.m_tutorialImage = &welcome;
     view.m_tutorialDescriptionText =
         &ui::label(welcome.gameObject(), "Description", "", 38, {0.f, 0.f}, {560.f, 120.f});

@@ -22,6 +22,7 @@
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
 #include "engine/ScrollRect.h"
+#include "engine/Selectable.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 
@@ -84,16 +85,18 @@ inline void expectLaidOut(engine::GameObject& root) {
     }
 }
 
-// Every shown button, input field and slider under `root` takes a tap at its centre, but those under
+// Every shown button, input field and slider under `root` that is interactable takes a tap at its centre, but those under
 // `coveredOnPurpose` (paths below `root`: a popup's or banner's business while it shows).
 inline void expectReachable(engine::Runtime& runtime, engine::GameObject& root,
                             const std::vector<std::string>& coveredOnPurpose = {}) {
     std::vector<engine::GameObject*> shown;
     collect(root, shown);
     for (engine::GameObject* object : shown) {
-        const bool takesPointer = object->getComponent<engine::Button>() != nullptr ||
-                                  object->getComponent<engine::InputField>() != nullptr ||
-                                  object->getComponent<engine::Slider>() != nullptr;
+        const auto* widget = object->getComponent<engine::Selectable>();
+        const bool takesPointer = widget != nullptr && widget->isInteractable() &&
+                                  (object->getComponent<engine::Button>() != nullptr ||
+                                   object->getComponent<engine::InputField>() != nullptr ||
+                                   object->getComponent<engine::Slider>() != nullptr);
         if (!takesPointer || object->rectTransform() == nullptr) continue;
         const std::string path = pathOf(*object, root);
         const bool excused = std::any_of(coveredOnPurpose.begin(), coveredOnPurpose.end(),

@@ -25,10 +25,8 @@ TEST_F(MainMenuLayout, EveryWidgetFitsAndEveryButtonTakesATap) {
     for (int second = 0; second < 5; ++second) {
         SCOPED_TRACE("after " + std::to_string(second) + " s");
         layoutchecks::expectLaidOut(object(hub));
-        // The welcome is a popup over the grid while it shows; closed drop-downs lie behind the champion.
-        std::vector<std::string> onPurpose{"Champion/LeftDrop", "Champion/RightDrop", "Champion/TopDrop"};
-        if (visible(panel + "Tutorial/TutorialImage")) onPurpose.push_back("MenuButtons/");
-        layoutchecks::expectReachable(runtime, object(hub), onPurpose);
+        // The welcome only tells (taps go through it); closed drop-downs behind the champion take none.
+        layoutchecks::expectReachable(runtime, object(hub));
         frames(60);
     }
     EXPECT_TRUE(visible(panel + "Tutorial/NextPracticePanel"));
@@ -55,6 +53,7 @@ TEST_F(MainMenuLayout, DropDownsHideBehindTheChampionUntilTheyOpen) {
     const engine::Rect button = rectOf(champ + "ChampButton");
     for (const char* drop : {"LeftDrop", "RightDrop", "TopDrop"}) {
         EXPECT_TRUE(layoutchecks::within(rectOf(champ + drop), button)) << drop << " shows from under the champion";
+        EXPECT_FALSE(object(champ + drop + "/" + drop + "Button").getComponent<engine::Button>()->isInteractable());
     }
     press(champ + "ChampButton");
     frames(40);  // the 0.5 s moves
@@ -63,6 +62,7 @@ TEST_F(MainMenuLayout, DropDownsHideBehindTheChampionUntilTheyOpen) {
         const engine::Rect r = rectOf(champ + drop);
         EXPECT_FALSE(layoutchecks::within(r, button));
         EXPECT_TRUE(layoutchecks::within(r, {0.f, 0.f, 720.f, 1280.f}));
+        EXPECT_TRUE(object(champ + drop + "/" + drop + "Button").getComponent<engine::Button>()->isInteractable());
     }
     layoutchecks::expectReachable(runtime, object(champ.substr(0, champ.size() - 1)));
     for (const char* a : {"LeftDrop", "RightDrop", "TopDrop"}) {
@@ -74,6 +74,12 @@ TEST_F(MainMenuLayout, DropDownsHideBehindTheChampionUntilTheyOpen) {
                 EXPECT_TRUE(apart) << a << " lies on " << b;
             }
         }
+    }
+    press(champ + "ChampButton");
+    frames(40);
+    for (const char* drop : {"LeftDrop", "RightDrop", "TopDrop"}) {
+        EXPECT_FALSE(object(champ + drop + "/" + drop + "Button").getComponent<engine::Button>()->isInteractable())
+            << drop << " folded back behind the champion";
     }
 }
 
