@@ -15,11 +15,15 @@
 
 namespace app {
 
+// Frames the autoplay waits between two actions while its screens are pictured or audited, so each
+// screen settles before the look at it (ViewerOptions::settleFrames, LayoutAudit's settle frames).
+inline constexpr int lookingPause = 75;
+
 struct ViewerOptions {
     bool headless = false;                  // no window even where there is a display
     std::filesystem::path screenshots;      // empty: none
     float frameSeconds = 1.f / 60.f;        // a window shows one frame per this much real time
-    int settleFrames = 90;                  // frames a screen shows before its screenshot (panels slide and fade in)
+    int settleFrames = 60;                  // frames a screen shows before its screenshot (panels slide and fade in)
     bool measuring = false;                 // texts are measured (the layout audit): draws off-screen when headless
     WindowOptions window;                   // its size and title
 };

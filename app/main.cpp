@@ -30,8 +30,6 @@
 
 namespace {
 
-constexpr int kSettleFrames = 60;   // a screen is looked at (pictured, audited) once it has shown this long
-constexpr int kLookingPause = 75;   // frames the autoplay waits between actions while screens are looked at
 
 // A new account name and password that no earlier run used.
 app::Credentials freshAccount() {
@@ -82,7 +80,6 @@ int main(int argc, char** argv) {
     view.screenshots = screenshots;
     view.frameSeconds = settings.frameSeconds;
     view.measuring = auditLayout;
-    view.settleFrames = kSettleFrames;
     // Headless, the audit reads the screens at the size they are designed for.
     if (auditLayout && headless) view.window = {.width = 720, .height = 1280, .title = {}};
     app::Viewer viewer(client.runtime(), view, machine);
@@ -103,7 +100,7 @@ int main(int argc, char** argv) {
             std::cout << stamp << line << std::endl;
         };
         // A look at each screen wants it settled: the player lingers before acting.
-        if (auditLayout || !screenshots.empty()) options.actionPause = kLookingPause;
+        if (auditLayout || !screenshots.empty()) options.actionPause = app::lookingPause;
         app::Autoplay player(client.runtime(), std::move(options));
         player.setKeepHistory(false);
         std::optional<app::LayoutAudit> audit;
@@ -114,7 +111,7 @@ int main(int argc, char** argv) {
                 [&viewer](const engine::Text& text) {
                     return viewer.window() != nullptr ? viewer.window()->measureText(text) : std::nullopt;
                 },
-                kSettleFrames);
+                view.settleFrames);
         }
         bool closed = false;  // the person closed the window: not a stall
         code = client.run([&player, &viewer, &closed, &audit] {
