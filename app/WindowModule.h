@@ -48,6 +48,9 @@ public:
     // Hands the waiting events to the engine's input; false once the window was closed.
     virtual bool handleEvents() = 0;
     virtual void draw() = 0;
+    // Draws only when the picture would differ from the last one drawn (or the window was uncovered);
+    // false when nothing was drawn.
+    virtual bool drawChanges() = 0;
     // Shows what draw() drew (a window only).
     virtual void present() = 0;
     // The screen area of the last frame drawn (call between draw() and present()).
@@ -60,8 +63,6 @@ public:
 class WindowModule {
 public:
     virtual ~WindowModule() = default;
-    // Whether the environment names a display to open a window on (DISPLAY or WAYLAND_DISPLAY).
-    virtual bool displayNamed() const = 0;
     // A resizable window; nothing when it cannot be opened (the reason in `why`).
     virtual std::unique_ptr<Window> openWindow(engine::Runtime& runtime, const WindowOptions& options,
                                                std::string& why) = 0;
@@ -72,9 +73,12 @@ public:
 };
 
 // Raised whenever the interfaces above change, so a module left from another build is refused.
-inline constexpr int windowModuleVersion = 2;
+inline constexpr int windowModuleVersion = 4;
 inline constexpr const char* windowModuleFile = "libstumpwell_window.so";
 inline constexpr const char* windowModuleEntry = "stumpwell_window_module";
+
+// Whether the environment names a display to open a window on (DISPLAY or WAYLAND_DISPLAY).
+bool displayNamed();
 
 // Opens the module from the running executable's own folder, once per process; nullptr, said in one log
 // line, when it is not there or does not open. It stays loaded until the process ends.

@@ -28,6 +28,7 @@ public:
     bool windowed() const override { return display_->windowed(); }
     bool handleEvents() override { return display_->handleEvents(); }
     void draw() override { display_->draw(); }
+    bool drawChanges() override { return display_->drawChanges(); }
     void present() override { display_->present(); }
     std::unique_ptr<Frame> capture() const override { return std::make_unique<PictureFrame>(display_->capture()); }
     std::optional<TextExtent> measureText(const engine::Text& text) const override {
@@ -47,7 +48,6 @@ std::unique_ptr<Window> wrap(std::unique_ptr<render::Display> display) {
 
 class SdlWindowModule final : public WindowModule {
 public:
-    bool displayNamed() const override { return render::displayNamed(); }
     std::unique_ptr<Window> openWindow(engine::Runtime& runtime, const WindowOptions& options, std::string& why) override {
         return wrap(render::Display::openWindow(runtime, {options.width, options.height, options.title}, why));
     }

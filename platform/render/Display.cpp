@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/DrawList.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
@@ -12,6 +13,7 @@
 #include "render/TextCache.h"
 #include "render/TextureCache.h"
 #include "render/Video.h"
+#include "render/X11Errors.h"
 
 namespace render {
 
@@ -19,6 +21,16 @@ namespace render {
 // before their renderer, and everything before SDL shuts down.
 struct Display::Parts {
     explicit Parts(engine::Runtime& r) : runtime(r) {}
+    ~Parts() {
+        scene.reset();
+        texts.reset();
+        textures.reset();
+        renderer.reset();
+        // A window another client destroyed first makes its destruction an X error, taken here.
+        X11Errors::destroy(window.release());
+    }
+    Parts(const Parts&) = delete;
+    Parts& operator=(const Parts&) = delete;
     engine::Runtime& runtime;
     std::unique_ptr<Video> video;
     WindowPtr window;
@@ -33,6 +45,8 @@ struct Display::Parts {
     int pointWidth = 1;      // the window in points (touches come as fractions of it)
     int pointHeight = 1;
     bool closed = false;
+    bool exposed = true;                       // the window's picture must be drawn whatever changed
+    std::optional<std::size_t> drawnPicture;   // the fingerprint of the last frame drawn
     std::optional<SDL_FingerID> finger;  // the one finger that acts as the pointer
 
     bool finish(std::string& why) {
@@ -59,6 +73,17 @@ struct Display::Parts {
         area = letterbox(ow, oh);
         engine::Screen& screen = runtime.screen();
         if (screen.width() != area.width || screen.height() != area.height) screen.setSize(area.width, area.height);
+    }
+
+    void drawFrame(const engine::DrawList& drawn, std::size_t picture) {
+        SDL_RenderSetViewport(renderer.get(), nullptr);
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer.get());
+        const SDL_Rect screenRect{area.x, area.y, area.width, area.height};
+        SDL_RenderSetViewport(renderer.get(), &screenRect);
+        scene->draw(runtime, drawn);
+        drawnPicture = picture;
+        exposed = false;
     }
 
     // A window point in the engine's screen pixels (y upward from the screen's lower-left corner).
@@ -93,6 +118,7 @@ std::unique_ptr<Display> Display::openWindow(engine::Runtime& runtime, const Win
         why = std::string("SDL window: ") + SDL_GetError();
         return nullptr;
     }
+    X11Errors::watch(parts->window.get());
     parts->renderer.reset(SDL_CreateRenderer(parts->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!parts->renderer) parts->renderer.reset(SDL_CreateRenderer(parts->window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!parts->finish(why)) return nullptr;
@@ -129,6 +155,10 @@ bool Display::handleEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) p.closed = true;
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) p.layout();
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    p.exposed = true;
+                }
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID) move = p.toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
@@ -183,18 +213,28 @@ bool Display::handleEvents() {
         }
     }
     flush();
+    // A window another client destroyed is closed too.
+    if (p.window) {
+        X11Errors::guard();
+        if (X11Errors::windowLost()) p.closed = true;
+    }
     return !p.closed;
 }
 
 void Display::draw() {
+    parts_->layout();
+    const engine::DrawList drawn(parts_->runtime);
+    parts_->drawFrame(drawn, drawn.fingerprint());
+}
+
+bool Display::drawChanges() {
     Parts& p = *parts_;
     p.layout();
-    SDL_RenderSetViewport(p.renderer.get(), nullptr);
-    SDL_SetRenderDrawColor(p.renderer.get(), 0, 0, 0, 255);
-    SDL_RenderClear(p.renderer.get());
-    const SDL_Rect area{p.area.x, p.area.y, p.area.width, p.area.height};
-    SDL_RenderSetViewport(p.renderer.get(), &area);
-    p.scene->draw(p.runtime);
+    const engine::DrawList drawn(p.runtime);
+    const std::size_t picture = drawn.fingerprint();
+    if (!p.exposed && p.drawnPicture == picture) return false;
+    p.drawFrame(drawn, picture);
+    return true;
 }
 
 void Display::present() {
