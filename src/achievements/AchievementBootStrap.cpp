@@ -5,6 +5,9 @@
 #include "CustomLayout/RecyclingListBuilder.h"
 #include "achievements/AchievementContext.h"
 #include "achievements/AchievementItemView.h"
+#include "achievements/AchievementMissionItemView.h"
+#include "achievements/AchievementMissionPopup.h"
+#include "achievements/AchievementsClaimNotificatio.h"
 #include "achievements/AchievementView.h"
 #include "common/ApplicationPanel.h"
 #include "common/ShellWidgets.h"
@@ -51,6 +54,40 @@ AchievementItemView& buildRowTemplate(engine::GameObject& holder) {
     return item;
 }
 
+// The mission popup over the panel's list: a strip of mission cells and a close button.
+AchievementMissionPopup& buildMissionPopup(engine::GameObject& body) {
+    engine::GameObject& holder = ui::stretchToParent(body, "MissionPopup");
+    auto& popup = holder.addComponent<AchievementMissionPopup>();
+    engine::GameObject& panel = ui::box(holder, "Panel", {0.f, 0.f}, {680.f, 420.f}, ui::kPopup);
+    popup.m_mainPanel = &panel;
+    ui::label(panel, "Title", "Achievement missions", 32, {0.f, 165.f}, {600.f, 50.f});
+    engine::GameObject& cellHolder = ui::box(panel, "CellTemplateHolder", {0.f, 0.f}, {180.f, 220.f}, kClear);
+    engine::GameObject& cell = ui::box(cellHolder, "Mission", {0.f, 0.f}, {180.f, 220.f}, ui::kButton);
+    cell.addComponent<AchievementMissionItemView>();
+    ui::label(cell, "Caption", "Mission", 26, {0.f, 0.f}, {160.f, 40.f});
+    cellHolder.setActive(false);
+    CustomLayout::LayoutSettings settings{CustomLayout::Direction::Horizontal};
+    settings.defaultCellSize = 180.f;
+    settings.spacing = 12.f;
+    settings.contentPadding = {10, 10, 10, 10};
+    popup.m_scroller = &CustomLayout::buildRecyclingList<CustomLayout::CustomHorizontalLayout>(
+        panel, "Missions", {640.f, 240.f}, cell, settings);
+    popup.m_closeButton = &ui::button(panel, "CloseButton", "Close", {0.f, -165.f}, {200.f, 64.f});
+    panel.setActive(false);
+    return popup;
+}
+
+// The earned-achievement notice, kept above the screen until an earned message slides it in.
+void buildEarnedNotice(engine::GameObject& canvas) {
+    engine::GameObject& holder = ui::stretchToParent(canvas, "EarnedNotice");
+    auto& notice = holder.addComponent<AchievementsClaimNotificatio>();
+    engine::GameObject& popup = ui::box(holder, "NotificationPopup", {0.f, 760.f}, {620.f, 120.f}, ui::kPopup);
+    notice.AchievementsText = &ui::label(popup, "Text", "Achievement earned", 28, {-90.f, 0.f}, {380.f, 50.f});
+    notice.AchievementBtn = &ui::button(popup, "AchievementButton", "View", {210.f, 0.f}, {160.f, 70.f});
+    popup.setActive(false);
+    notice.AchievementNotificationPoUp = &popup;
+}
+
 }  // namespace
 
 engine::GameObject& buildAchievementModule(engine::GameObject* parent) {
@@ -85,7 +122,9 @@ engine::GameObject& buildAchievementModule(engine::GameObject* parent) {
     view.m_rewardresponseText = &ui::label(popup, "Text", "", 30, {0.f, -20.f}, {520.f, 50.f});
     view.m_rewardPopupCloseBtn = &ui::button(popup, "CloseButton", "Close", {0.f, -120.f}, {200.f, 70.f});
     popup.setActive(false);
+    view.m_missionPopup = &buildMissionPopup(body);
     view.m_homeButton = &ui::button(body, "HomeButton", "Back", {-250.f, 580.f}, {180.f, 70.f});
+    buildEarnedNotice(canvas);
     body.setActive(false);
     return root;
 }
