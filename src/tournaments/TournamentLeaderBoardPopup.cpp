@@ -9,6 +9,7 @@
 #include "common/ExtensionMethods.h"
 #include "engine/ReferenceMap.h"
 #include "engine/Transform.h"
+#include "tournaments/TournamentRowItemView.h"
 
 namespace com::tarnwickgames::tournaments::v2 {
 namespace {
@@ -264,6 +265,7 @@ void TournamentLeaderBoardPopup::reload() {
 }
 
 void TournamentLeaderBoardPopup::setCellContent(CustomLayout::BaseLayoutCell& cell, int index) {
+    nameRowCell(cell.gameObject(), index);
     if (auto* row = cell.gameObject().getComponent<TournamentLeaderBoardItemView>()) SetCellContent(*row, index);
 }
 

@@ -52,6 +52,16 @@ std::string twoDigits(long long value) {
 
 }  // namespace
 
+void nameRowCell(engine::GameObject& cell, int index) {
+    if (engine::GameObject* list = cell.parent()) {
+        for (std::size_t i = 0; i < list->childCount(); ++i) {
+            engine::GameObject& sibling = list->child(i);
+            if (&sibling != &cell && !sibling.activeSelf()) sibling.setName("Row");
+        }
+    }
+    cell.setName("Row" + std::to_string(index));
+}
+
 std::string GetTime(int seconds) {
     if (seconds <= 0) return {};
     const long long days = seconds / 86400;

@@ -19,6 +19,10 @@
 
 namespace com::tarnwickgames::tournaments::v2 {
 
+// Names a recycling list's `cell` after the item it shows ("Row3") and its hidden siblings plain "Row",
+// so a path below the list names the shown row of that item.
+void nameRowCell(engine::GameObject& cell, int index);
+
 // The countdown text of `seconds`: "02D 05H 07Min", "01H 00Min", "59M", "59S", or "" for none left.
 std::string GetTime(int seconds);
 

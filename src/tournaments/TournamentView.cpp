@@ -193,6 +193,7 @@ void TournamentView::SetCellContent(TournamentItemView& cell, int row) {
 }
 
 void TournamentView::setCellContent(CustomLayout::BaseLayoutCell& cell, int row) {
+    nameRowCell(cell.gameObject(), row);
     if (auto* item = cell.gameObject().getComponent<TournamentItemView>()) SetCellContent(*item, row);
 }
 
