@@ -17,6 +17,12 @@ namespace child = deck::tilechild;
 
 class DeckViewTest : public DeckFixture {
 protected:
+    static gamemodels::CardPtr card(const std::string& name, common::CardType type) {
+        auto c = std::make_shared<gamemodels::Card>();
+        c->Name = name;
+        c->CardType = type;
+        return c;
+    }
     // Selects the owned card `entering`, uses it, then replaces the deck card `leaving` with it.
     void exchange(const std::string& entering, const std::string& leaving, bool batting = true) {
         const DeckList owned = batting ? DeckList::UnlockedBat : DeckList::UnlockedBowl;
@@ -239,12 +245,6 @@ TEST_F(DeckViewTest, DiscardUndoesAChainOfExchangesLatestFirst) {
 TEST_F(DeckViewTest, AllRoundersOfTheDeckStayInTheSavedDeck) {
     start(smallRecord);
     open();
-    auto card = [](const std::string& name, common::CardType type) {
-        auto c = std::make_shared<gamemodels::Card>();
-        c->Name = name;
-        c->CardType = type;
-        return c;
-    };
     const auto a = card("a", common::CardType::BATTING), x = card("x", common::CardType::BATTING);
     const auto r = card("r", common::CardType::ALLROUNDER), b = card("b", common::CardType::BOWLING);
     view().InitiaizeDeck({gamemodels::PlayerDeck({a, r, b}, true, "deck1")}, {a, x, r, b}, {});
@@ -259,12 +259,6 @@ TEST_F(DeckViewTest, AllRoundersOfTheDeckStayInTheSavedDeck) {
 TEST_F(DeckViewTest, TheSaveCheckComparesTilesNotNames) {
     start(smallRecord);
     open();
-    auto card = [](const std::string& name, common::CardType type) {
-        auto c = std::make_shared<gamemodels::Card>();
-        c->Name = name;
-        c->CardType = type;
-        return c;
-    };
     const auto a = card("a", common::CardType::BATTING), b = card("b", common::CardType::BOWLING);
     const auto otherA = card("a", common::CardType::BATTING);  // another tile of the same card
     view().InitiaizeDeck({gamemodels::PlayerDeck({a, b}, true, "deck1")}, {a, b}, {});
