@@ -37,6 +37,11 @@ namespace {
 constexpr engine::Color kClear{0.f, 0.f, 0.f, 0.f};
 constexpr engine::Color kCard{0.22f, 0.26f, 0.32f, 1.f};
 constexpr float kCardHeight = 300.f;
+constexpr engine::Color kInk{0.12f, 0.12f, 0.14f, 1.f};
+constexpr engine::Color kStrip{0.06f, 0.06f, 0.08f, 1.f};
+constexpr engine::Color kField{0.26f, 0.33f, 0.44f, 1.f};
+constexpr engine::Color kHighlight{0.95f, 0.78f, 0.2f, 1.f};
+constexpr engine::Color kScreen{0.05f, 0.08f, 0.12f, 1.f};
 
 engine::Image* image(engine::GameObject& parent, const std::string& name, engine::Vec2 at, engine::Vec2 size) {
     auto* img = ui::box(parent, name, at, size, kClear).getComponent<engine::Image>();
@@ -45,38 +50,55 @@ engine::Image* image(engine::GameObject& parent, const std::string& name, engine
 }
 
 engine::Dropdown& dropdown(engine::GameObject& parent, const std::string& name, engine::Vec2 at, engine::Vec2 size) {
-    engine::GameObject& holder = ui::box(parent, name, at, size, ui::kTextColour);
+    engine::GameObject& holder = ui::box(parent, name, at, size, kField);
     auto& list = holder.addComponent<engine::Dropdown>();
     list.setCaptionText(&ui::label(holder, "Label", "", 24, {0.f, 0.f}, size));
     return list;
 }
 
+// A button whose caption is `fontSize` high, for the small buttons of cards and rows.
+engine::Button& smallButton(engine::GameObject& parent, const std::string& name, const std::string& caption,
+                            engine::Vec2 at, engine::Vec2 size, int fontSize) {
+    engine::Button& b = ui::button(parent, name, caption, at, size);
+    b.gameObject().findChild("Text")->getComponent<engine::Text>()->setFontSize(fontSize);
+    return b;
+}
+
+// One tournament card: a gold or silver band with the type icon and the name, the players and the
+// rule or code, the fee, the state line on a dark strip, then the action buttons side by side.
 TournamentRowItemView& buildCard(engine::GameObject& row, int column) {
     engine::GameObject& card = ui::box(row, "Card" + std::to_string(column), {column == 0 ? -175.f : 175.f, 0.f},
-                                       {340.f, 300.f}, kCard);
+                                       {340.f, kCardHeight}, kCard);
     auto& view = card.addComponent<TournamentRowItemView>();
-    view.m_tournamentTypeBG = card.getComponent<engine::Image>();
-    view.m_tournamentTypeIcon = image(card, "TypeIcon", {-140.f, 120.f}, {40.f, 40.f});
-    view.m_tournamentNameText = &ui::label(card, "Name", "", 26, {20.f, 120.f}, {280.f, 40.f});
-    view.m_tournamentPlayersJoinedText = &ui::label(card, "Players", "", 22, {-80.f, 80.f}, {160.f, 34.f});
-    view.m_tournamentTextBox1 = image(card, "TextBox1", {80.f, 80.f}, {160.f, 34.f});
-    view.m_tournamentRuleHeaderText = &ui::label(card, "RuleHeader", "", 20, {40.f, 80.f}, {80.f, 34.f});
-    view.m_tournamentRuleText = &ui::label(card, "Rule", "", 22, {120.f, 80.f}, {100.f, 34.f});
-    view.m_tournamentTextBox2 = image(card, "TextBox2", {0.f, 40.f}, {300.f, 34.f});
-    view.m_joinTypeImage = image(card, "FeeIcon", {-120.f, 40.f}, {30.f, 30.f});
-    view.m_tournamentJoinValueText = &ui::label(card, "Fee", "", 22, {0.f, 40.f}, {200.f, 34.f});
-    view.m_tournamentRegTimeText = &ui::label(card, "State", "", 20, {0.f, 0.f}, {320.f, 34.f});
-    view.m_joinBtn = &ui::button(card, "JoinButton", "JOIN", {-80.f, -50.f}, {150.f, 50.f});
-    view.m_playBtn = &ui::button(card, "PlayButton", "PLAY", {-80.f, -50.f}, {150.f, 50.f});
-    engine::Button& claim = ui::button(card, "ClaimButton", "CLAIM", {-80.f, -50.f}, {150.f, 50.f});
+    view.m_tournamentTypeBG = image(card, "TypeBand", {0.f, 120.f}, {340.f, 60.f});
+    view.m_tournamentTypeIcon = image(card, "TypeIcon", {-138.f, 120.f}, {44.f, 44.f});
+    engine::Text& name = ui::label(card, "Name", "", 24, {26.f, 120.f}, {270.f, 40.f});
+    name.setColor(kInk);
+    view.m_tournamentNameText = &name;
+    view.m_tournamentPlayersJoinedText = &ui::label(card, "Players", "", 20, {-82.f, 68.f}, {150.f, 34.f});
+    view.m_tournamentTextBox1 = image(card, "TextBox1", {82.f, 68.f}, {164.f, 36.f});
+    view.m_tournamentRuleHeaderText = &ui::label(card, "RuleHeader", "", 18, {32.f, 68.f}, {60.f, 34.f});
+    view.m_tournamentRuleText = &ui::label(card, "Rule", "", 18, {112.f, 68.f}, {100.f, 34.f});
+    view.m_tournamentTextBox2 = image(card, "TextBox2", {0.f, 24.f}, {300.f, 36.f});
+    view.m_joinTypeImage = image(card, "FeeIcon", {-120.f, 24.f}, {30.f, 30.f});
+    view.m_tournamentJoinValueText = &ui::label(card, "Fee", "", 22, {10.f, 24.f}, {200.f, 34.f});
+    ui::box(card, "StateStrip", {0.f, -20.f}, {324.f, 40.f}, kStrip).getComponent<engine::Image>()->setRaycastTarget(false);
+    view.m_tournamentRegTimeText = &ui::label(card, "State", "", 18, {0.f, -20.f}, {316.f, 40.f});
+    const engine::Vec2 left{-84.f, -72.f}, right{84.f, -72.f}, wide{156.f, 52.f};
+    view.m_joinBtn = &smallButton(card, "JoinButton", "JOIN", left, wide, 24);
+    view.m_playBtn = &smallButton(card, "PlayButton", "PLAY", left, wide, 24);
+    engine::Button& claim = smallButton(card, "ClaimButton", "CLAIM", left, wide, 20);
     view.m_claimBtn = &claim;
-    view.m_tournamentClaimText = claim.gameObject().findChild("Text")->getComponent<engine::Text>();
-    view.m_tournamentCalimValueText = &ui::label(claim.gameObject(), "ClaimValue", "", 18, {0.f, -18.f}, {140.f, 20.f});
-    engine::Button& result = ui::button(card, "ResultButton", "RESULT", {-80.f, -50.f}, {150.f, 50.f});
+    engine::Text& claimCaption = *claim.gameObject().findChild("Text")->getComponent<engine::Text>();
+    claimCaption.gameObject().rectTransform()->setAnchoredPosition({0.f, 9.f});
+    claimCaption.gameObject().rectTransform()->setSizeDelta({150.f, 28.f});
+    view.m_tournamentClaimText = &claimCaption;
+    view.m_tournamentCalimValueText = &ui::label(claim.gameObject(), "ClaimValue", "", 16, {0.f, -13.f}, {150.f, 22.f});
+    engine::Button& result = smallButton(card, "ResultButton", "RESULT", left, wide, 22);
     view.m_resultBtn = &result;
     view.m_tournamentResultText = result.gameObject().findChild("Text")->getComponent<engine::Text>();
-    view.m_leaderboardBtn = &ui::button(card, "LeaderboardButton", "BOARD", {80.f, -50.f}, {150.f, 50.f});
-    view.m_helpBtn = &ui::button(card, "HelpButton", "HELP", {0.f, -110.f}, {150.f, 50.f});
+    view.m_leaderboardBtn = &smallButton(card, "LeaderboardButton", "BOARD", right, wide, 24);
+    view.m_helpBtn = &smallButton(card, "HelpButton", "HELP", {0.f, -124.f}, {156.f, 44.f}, 22);
     view.Reset();
     return view;
 }
@@ -232,7 +254,7 @@ void buildTimePicker(engine::GameObject& body, engine::GameObject& holder) {
 void buildForm(engine::GameObject& canvas, TournamentView& screen) {
     engine::GameObject& holder = ui::stretchToParent(canvas, "CreateTournamentForm");
     auto& view = holder.addComponent<CreateTournamentView>();
-    engine::GameObject& body = ui::panel(holder, "Body", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
+    engine::GameObject& body = ui::panel(holder, "Body", {0.f, 0.f}, {1.f, 1.f}, kScreen);
     view.m_mainPanel = &body;
     ui::label(body, "Title", "Create a tournament", 36, {0.f, 580.f}, {600.f, 60.f});
     view.m_coinText = &ui::label(body, "CrickCoins", "0", 26, {260.f, 580.f}, {160.f, 40.f});
@@ -319,17 +341,19 @@ engine::GameObject& buildTournamentModule(engine::GameObject* parent) {
     const ui::ScreenLayers layers = ui::screenLayers(canvas, "TournamentScreen");
     engine::GameObject& object = layers.holder;
     engine::GameObject& body = layers.body;
+    // The screen hides the hub beneath it.
+    body.getComponent<engine::Image>()->setColor(kScreen);
     auto& view = object.addComponent<TournamentView>();
     view.m_mainPanel = &body;
     view.m_homeButton = &ui::button(body, "HomeButton", "Back", {-270.f, 600.f}, {150.f, 60.f});
-    view.m_Tournamentheadertext = &ui::label(body, "Header", "CHOOSE TOURNAMENT", 34, {0.f, 600.f}, {360.f, 50.f});
+    view.m_Tournamentheadertext = &ui::label(body, "Header", "CHOOSE TOURNAMENT", 28, {0.f, 600.f}, {360.f, 50.f});
     ui::label(body, "CoinsLabel", "Coins", 22, {270.f, 620.f}, {150.f, 30.f});
     view.m_playerCoinsText = &ui::label(body, "Coins", "0", 28, {270.f, 585.f}, {150.f, 40.f});
     const auto tab = [&](const char* name, const char* caption, float x, engine::Ref<engine::Button>& button,
                          engine::Ref<engine::GameObject>& highlight) {
         engine::Button& b = ui::button(body, name, caption, {x, 520.f}, {220.f, 70.f});
         button = &b;
-        engine::GameObject& h = ui::box(b.gameObject(), "Highlight", {0.f, -40.f}, {200.f, 8.f}, ui::kTextColour);
+        engine::GameObject& h = ui::box(b.gameObject(), "Highlight", {0.f, -40.f}, {200.f, 8.f}, kHighlight);
         h.getComponent<engine::Image>()->setRaycastTarget(false);
         h.setActive(false);
         highlight = &h;

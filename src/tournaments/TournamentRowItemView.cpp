@@ -33,7 +33,10 @@ void show(const engine::Ref<engine::Button>& button, bool shown, std::optional<b
 }
 
 void sheetSprite(const engine::Ref<engine::Image>& image, const char* name) {
-    if (image) common::ExtensionMethods::SetSprite(*image, kSheet, name);
+    if (!image) return;
+    common::ExtensionMethods::SetSprite(*image, kSheet, name);
+    // A picture shows in its own colours.
+    if (image->sprite()) image->setColor(engine::Color::white());
 }
 
 void iconSprite(const engine::Ref<engine::Image>& image, const std::string& name) {
