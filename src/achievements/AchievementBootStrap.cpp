@@ -12,6 +12,7 @@
 #include "common/ApplicationPanel.h"
 #include "common/ShellWidgets.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Runtime.h"
 #include "ioc/Context.h"
 
@@ -24,6 +25,7 @@ void AchievementBootStrap::awake() { setContext(ioc::makeContext<AchievementCont
 namespace {
 
 constexpr engine::Color kClear{0.f, 0.f, 0.f, 0.f};
+constexpr engine::Color kScreen{0.05f, 0.08f, 0.12f, 1.f};
 constexpr float kRowHeight = 170.f;
 
 AchievementItemView& buildRowTemplate(engine::GameObject& holder) {
@@ -32,9 +34,9 @@ AchievementItemView& buildRowTemplate(engine::GameObject& holder) {
     item.m_achievementTrophy =
         ui::box(row, "Trophy", {-270.f, 0.f}, {100.f, 100.f}, ui::kTextColour).getComponent<engine::Image>();
     item.m_achievementNameText = &ui::label(row, "Name", "", 30, {-20.f, 55.f}, {380.f, 40.f});
-    item.m_achievementDescriptionText = &ui::label(row, "Description", "", 22, {-20.f, 15.f}, {380.f, 36.f});
-    item.m_achievementTargetLevelValueText = &ui::label(row, "Level", "", 22, {-120.f, -25.f}, {180.f, 32.f});
-    item.m_achievementTargetValueText = &ui::label(row, "Target", "", 22, {80.f, -25.f}, {180.f, 32.f});
+    item.m_achievementDescriptionText = &ui::label(row, "Description", "", 24, {-20.f, 15.f}, {380.f, 36.f});
+    item.m_achievementTargetLevelValueText = &ui::label(row, "Level", "", 24, {-120.f, -25.f}, {180.f, 32.f});
+    item.m_achievementTargetValueText = &ui::label(row, "Target", "", 24, {80.f, -25.f}, {180.f, 32.f});
     engine::Slider& progress = ui::slider(row, "Progress", {-20.f, -60.f}, {380.f, 18.f});
     progress.setInteractable(false);
     item.m_achievementsProgress = &progress;
@@ -99,9 +101,11 @@ engine::GameObject& buildAchievementModule(engine::GameObject* parent) {
     engine::GameObject& object = layers.holder;
     object.addComponent<common::ApplicationPanel>(common::ApplicationPanel::Role::Achievements);
     engine::GameObject& body = layers.body;
+    // The panel hides the hub beneath it.
+    body.getComponent<engine::Image>()->setColor(kScreen);
     auto& view = object.addComponent<AchievementView>();
     view.m_mainPanel = &body;
-    ui::label(body, "Title", "Achievements", 40, {0.f, 580.f}, {400.f, 60.f});
+    ui::label(body, "Title", "Achievements", 36, {0.f, 580.f}, {300.f, 60.f});
     view.m_coinsText = &ui::label(body, "Coins", "0", 32, {250.f, 580.f}, {200.f, 50.f});
 
     engine::GameObject& holder = ui::box(body, "RowTemplateHolder", {0.f, 0.f}, {660.f, kRowHeight}, kClear);

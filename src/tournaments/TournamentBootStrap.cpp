@@ -77,13 +77,17 @@ TournamentRowItemView& buildCard(engine::GameObject& row, int column) {
     view.m_tournamentNameText = &name;
     view.m_tournamentPlayersJoinedText = &ui::label(card, "Players", "", 20, {-82.f, 68.f}, {150.f, 34.f});
     view.m_tournamentTextBox1 = image(card, "TextBox1", {82.f, 68.f}, {164.f, 36.f});
+    // Texts on the gold and silver boxes are dark, so they read on both.
     view.m_tournamentRuleHeaderText = &ui::label(card, "RuleHeader", "", 18, {32.f, 68.f}, {60.f, 34.f});
     view.m_tournamentRuleText = &ui::label(card, "Rule", "", 18, {112.f, 68.f}, {100.f, 34.f});
+    view.m_tournamentRuleHeaderText->setColor(kInk);
+    view.m_tournamentRuleText->setColor(kInk);
     view.m_tournamentTextBox2 = image(card, "TextBox2", {0.f, 24.f}, {300.f, 36.f});
     view.m_joinTypeImage = image(card, "FeeIcon", {-120.f, 24.f}, {30.f, 30.f});
     view.m_tournamentJoinValueText = &ui::label(card, "Fee", "", 22, {10.f, 24.f}, {200.f, 34.f});
-    ui::box(card, "StateStrip", {0.f, -20.f}, {324.f, 40.f}, kStrip).getComponent<engine::Image>()->setRaycastTarget(false);
-    view.m_tournamentRegTimeText = &ui::label(card, "State", "", 18, {0.f, -20.f}, {316.f, 40.f});
+    view.m_tournamentJoinValueText->setColor(kInk);
+    ui::box(card, "StateStrip", {0.f, -20.f}, {332.f, 40.f}, kStrip).getComponent<engine::Image>()->setRaycastTarget(false);
+    view.m_tournamentRegTimeText = &ui::label(card, "State", "", 16, {0.f, -20.f}, {328.f, 40.f});
     const engine::Vec2 left{-84.f, -72.f}, right{84.f, -72.f}, wide{156.f, 52.f};
     view.m_joinBtn = &smallButton(card, "JoinButton", "JOIN", left, wide, 24);
     view.m_playBtn = &smallButton(card, "PlayButton", "PLAY", left, wide, 24);
@@ -158,6 +162,7 @@ TournamentLeaderBoardItemView& buildBoardRow(engine::GameObject& holder) {
     item.m_rankText = &ui::label(row, "Rank", "", 24, {-320.f, 0.f}, {50.f, 40.f});
     item.m_icon = image(row, "Icon", {-260.f, 0.f}, {50.f, 50.f});
     item.m_iconBtn = &ui::button(row, "IconButton", "", {-260.f, 0.f}, {50.f, 50.f});
+    item.m_iconBtn->gameObject().getComponent<engine::Image>()->setColor(kClear);
     item.m_nameText = &ui::label(row, "Name", "", 22, {-150.f, 0.f}, {170.f, 40.f});
     item.m_nameBtn = &ui::button(row, "NameButton", "", {-150.f, 0.f}, {170.f, 60.f});
     item.m_nameBtn->gameObject().getComponent<engine::Image>()->setColor(kClear);
@@ -181,7 +186,7 @@ TournamentLeaderBoardItemView& buildBoardRow(engine::GameObject& holder) {
 void buildLeaderboardPopup(engine::GameObject& body, TournamentView& view) {
     engine::GameObject& holder = ui::stretchToParent(body, "LeaderboardPopup");
     auto& popup = holder.addComponent<TournamentLeaderBoardPopup>();
-    engine::GameObject& panel = ui::panel(holder, "Panel", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
+    engine::GameObject& panel = ui::panel(holder, "Panel", {0.f, 0.f}, {1.f, 1.f}, kScreen);
     popup.m_titleText = &ui::label(panel, "Title", "", 30, {0.f, 560.f}, {600.f, 50.f});
     popup.m_backButton = &ui::button(panel, "BackButton", "Back", {-260.f, 600.f}, {160.f, 60.f});
     popup.m_dropdown = &dropdown(panel, "BoardDropdown", {0.f, 490.f}, {360.f, 60.f});
@@ -256,8 +261,9 @@ void buildForm(engine::GameObject& canvas, TournamentView& screen) {
     auto& view = holder.addComponent<CreateTournamentView>();
     engine::GameObject& body = ui::panel(holder, "Body", {0.f, 0.f}, {1.f, 1.f}, kScreen);
     view.m_mainPanel = &body;
-    ui::label(body, "Title", "Create a tournament", 36, {0.f, 580.f}, {600.f, 60.f});
-    view.m_coinText = &ui::label(body, "CrickCoins", "0", 26, {260.f, 580.f}, {160.f, 40.f});
+    ui::label(body, "Title", "Create a tournament", 30, {0.f, 580.f}, {360.f, 60.f});
+    ui::label(body, "CrickCoinsLabel", "CrickCoins", 20, {270.f, 604.f}, {150.f, 28.f});
+    view.m_coinText = &ui::label(body, "CrickCoins", "0", 26, {270.f, 570.f}, {150.f, 40.f});
     view.m_homeButton = &ui::button(body, "BackButton", "Back", {-270.f, 580.f}, {150.f, 60.f});
     screen.m_createTournamentBackButton = view.m_homeButton;
     const auto field = [&](const char* name, const char* hint, float y) {

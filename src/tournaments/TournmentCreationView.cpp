@@ -1,6 +1,7 @@
 #include "tournaments/TournmentCreationView.h"
 
-#include "engine/Transform.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 
 namespace com::tarnwickgames::tournaments::v2 {
 
@@ -19,7 +20,11 @@ void TournmentCreationView::OnStartTimeClicked() { openFor(m_startTimeField, kSt
 void TournmentCreationView::OnEndTimeClicked() { openFor(m_endTimeField, kEndPickerAt); }
 
 void TournmentCreationView::openFor(const engine::Ref<engine::InputField>& field, engine::Vec3 at) {
-    if (m_starttimeCalender) m_starttimeCalender->transform().setPosition(at);
+    // The picker lies in the form's full-screen body, placed from the body's centre.
+    if (m_starttimeCalender) {
+        m_starttimeCalender->rectTransform()->setAnchoredPosition(
+            {at.x - kDesignSize.x / 2.f, at.y - kDesignSize.y / 2.f});
+    }
     if (m_picker && field) m_picker->Open(*field);
 }
 

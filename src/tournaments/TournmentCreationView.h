@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
 #include "engine/Ref.h"
+#include "engine/Vec2.h"
 #include "engine/Vec3.h"
 #include "tournaments/DateTimePicker.h"
 
@@ -17,9 +18,11 @@ public:
     TournmentCreationView() = default;
     TournmentCreationView(const TournmentCreationView&) = delete;
 
-    // Where the picker stands for each field (world position).
+    // Where the picker's centre stands for each field, in the 720 x 1280 design space from its bottom-left
+    // corner, so the place holds in a window of any size.
     static constexpr engine::Vec3 kStartPickerAt{285.f, 470.f, 0.f};
     static constexpr engine::Vec3 kEndPickerAt{285.f, 420.f, 0.f};
+    static constexpr engine::Vec2 kDesignSize{720.f, 1280.f};
 
     engine::Ref<engine::Button> m_startTimeButton, m_endTimeButton;
     engine::Ref<engine::GameObject> m_starttimeCalender;  // the picker's object

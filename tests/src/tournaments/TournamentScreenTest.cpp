@@ -12,6 +12,7 @@
 #include "engine/Dropdown.h"
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "game/v2/IMatchInfo.h"
 #include "matchmaking/MatchMakingRequestObject.h"
@@ -556,6 +557,9 @@ TEST_F(TournamentScreen, TheTimePickerWritesTheTimeItShows) {
         const std::time_t before = *tournaments::v2::readShownTime(field.text());
         press(form + c.field + "TimeButton");
         ASSERT_TRUE(shown(form + "TimePicker"));
+        // Beside its field, in design units: (285, 470) or (285, 420) from the bottom-left corner.
+        EXPECT_EQ(object(form + "TimePicker").rectTransform()->anchoredPosition(),
+                  (engine::Vec2{-75.f, std::string(c.field) == "Start" ? -170.f : -220.f}));
         for (const char* b : c.presses) press(form + "TimePicker/" + b);
         EXPECT_EQ(text(form + "TimePicker/Value"), tournaments::v2::shownTime(before + c.moved));
         press(form + "TimePicker/OkButton");
