@@ -16,7 +16,7 @@ constexpr int kMatchPatience = 60000;   // a whole match
 constexpr const char* kCreated = "Autoplay Cup";
 
 std::string cardPath(int index) {
-    return std::string(kBody) + "/Grid/Row" + std::to_string(index / 2) + "/Card" + std::to_string(index % 2);
+    return std::string(kBody) + "/Grid/Content/Row" + std::to_string(index / 2) + "/Card" + std::to_string(index % 2);
 }
 
 int number(Autoplay& player, const std::string& path) {
@@ -132,12 +132,12 @@ AutoplayTour::Step TournamentTour::act(Autoplay& player) {
             }
             std::string rows;
             for (int r = 0; r < 8; ++r) {
-                const std::string row = popup + "/Row" + std::to_string(r);
+                const std::string row = popup + "/Rows/Content/Row" + std::to_string(r);
                 if (!player.shown(row)) continue;
                 rows += (rows.empty() ? "" : "; ") + player.textAt(row + "/Rank").value_or("?") + ". " +
                         player.textAt(row + "/Name").value_or("?") + " W" +
-                        player.textAt(row + "/Column1").value_or("?") + " L" +
-                        player.textAt(row + "/Column2").value_or("?") + " D" +
+                        player.textAt(row + "/Column1").value_or("?") + " D" +
+                        player.textAt(row + "/Column2").value_or("?") + " L" +
                         player.textAt(row + "/Column3").value_or("?");
             }
             if (player.shown(popup + "/PlayerBar")) rows += "; pinned: " + player.textAt(popup + "/PlayerBar/Rank").value_or("?");

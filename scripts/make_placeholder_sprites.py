@@ -360,8 +360,9 @@ def main_menu_sprites():
         # The client spells the first list "RankList" and the others "Ranklist".
         list_name = "Leaderboard-SPR_%d%sRank%s" % (rank, suffix[rank], "List" if rank == 1 else "list")
         sprites.append((list_name, strip("#%d" % rank, colour)))
-    sprites += [("Tournment-Gold", strip("GOLD", GOLD, 300, 120)),
-                ("Tournment-Silver", strip("SILVER", SILVER, 300, 120)),
+    # The tournament cards draw their texts over these backgrounds: no words of their own.
+    sprites += [("Tournment-Gold", strip("", GOLD, 300, 120)),
+                ("Tournment-Silver", strip("", SILVER, 300, 120)),
                 ("slicableSprites-Gold_TextBox", strip("", darker(GOLD, 0.8), 160, 34)),
                 ("slicableSprites-Silver_TextBox", strip("", darker(SILVER, 0.8), 160, 34))]
     return sprites

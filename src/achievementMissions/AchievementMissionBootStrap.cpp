@@ -5,6 +5,7 @@
 #include "common/ApplicationPanel.h"
 #include "common/ShellWidgets.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Runtime.h"
 #include "game/v2/AchievementReachableItemView.h"
 #include "ioc/Context.h"
@@ -23,6 +24,8 @@ engine::GameObject& buildAchievementMissionModule(engine::GameObject* parent) {
     const ui::ScreenLayers layers = ui::screenLayers(canvas, "AchievementMissionsScreen");
     engine::GameObject& object = layers.holder;
     engine::GameObject& body = layers.body;
+    // The panel hides the hub beneath it.
+    body.getComponent<engine::Image>()->setColor({0.05f, 0.08f, 0.12f, 1.f});
     body.addComponent<common::ApplicationPanel>(common::ApplicationPanel::Role::AchievementMission);
     auto& view = object.addComponent<ApplicableAchievementsView>();
     view.m_mainPanel = &body;

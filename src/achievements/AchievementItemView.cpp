@@ -8,11 +8,15 @@
 #include "engine/Preferences.h"
 #include "engine/ReferenceMap.h"
 #include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "tween/Tweens.h"
 
 namespace com::tarnwickgames::achievements::v2 {
 
 namespace {
 constexpr std::string_view kSheet = "UI_Mainmenu";
+constexpr float kEntrySeconds = 0.45f;
+constexpr float kEntryDelay = 0.15f;
 
 void show(const engine::Ref<engine::Button>& button, bool visible) {
     if (engine::Button* b = button.get()) b->gameObject().setActive(visible);
@@ -70,6 +74,11 @@ void AchievementItemView::Initialize(const Achievement& a, std::function<void(co
     m_achivementName = a.name;
     m_onClaimClick = std::move(claimAction);
     gameObject().setActive(true);
+
+    // Entry animation: the row grows in from 0.6 after a short pause.
+    tween::killAll(gameObject());
+    gameObject().transform().setLocalScale({0.6f, 0.6f, 0.6f});
+    tween::scale(gameObject(), 1.f, kEntrySeconds).setDelay(kEntryDelay);
 }
 
 void AchievementItemView::onClaimClick() {

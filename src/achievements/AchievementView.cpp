@@ -2,6 +2,7 @@
 
 #include "achievements/AchievementItemView.h"
 #include "common/AnalyticsFunctions.h"
+#include "common/AttributionFunctions.h"
 #include "common/AudioManager.h"
 #include "common/ResourceProvide.h"
 #include "engine/GameObject.h"
@@ -69,7 +70,12 @@ void AchievementView::onCliamClick(const std::string& name) {
     common::AnalyticsFunctions::TriggerAnalyticsEvent("click_claim_achievement_reward", "username", username);
 }
 
+void AchievementView::InitializeAchievementMission(const std::vector<ApplicableAchievementsData>& data) {
+    if (m_missionPopup) m_missionPopup->Initialize(data);
+}
+
 void AchievementView::rewardView(const Rewards& rewards, int coins) {
+    common::AttributionFunctions::TriggerAttributionEvent("achclm");
     if (m_rewardPopup) m_rewardPopup->setActive(true);
     if (m_rewardSprite) {
         m_rewardSprite->setSprite(

@@ -8,6 +8,7 @@
 
 #include "CustomLayout/CustomVerticalLayout.h"
 #include "CustomLayout/IScrollerDelegate.h"
+#include "achievements/AchievementMissionPopup.h"
 #include "achievements/AchievementRecords.h"
 #include "achievements/AchievementSignals.h"
 #include "common/ButtonHooks.h"
@@ -26,6 +27,7 @@ public:
 
     engine::Ref<engine::GameObject> m_achievementItemTemplate;
     engine::Ref<CustomLayout::CustomVerticalLayout> customVerticalLayout;
+    engine::Ref<AchievementMissionPopup> m_missionPopup;
     engine::Ref<engine::GameObject> m_rewardPopup;
     engine::Ref<engine::Button> m_rewardPopupCloseBtn;
     engine::Ref<engine::Text> m_rewardresponseText;
@@ -34,7 +36,6 @@ public:
     std::string username;
     std::string playerType;
     std::vector<Achievement> m_achievements;
-    std::vector<ApplicableAchievementsData> m_missionData;
 
     // Set by the mediator: the claim and list signals of the module.
     std::shared_ptr<GetAchievementRewardSignal> getAchievementRewardSignal;
@@ -45,7 +46,7 @@ public:
     void rewardView(const Rewards& rewards, int coins);
     void onCliamClick(const std::string& name);
     void onRewardCloseClick();
-    void InitializeAchievementMission(const std::vector<ApplicableAchievementsData>& data) { m_missionData = data; }
+    void InitializeAchievementMission(const std::vector<ApplicableAchievementsData>& data);
     void ShowPlayername(const std::string& displayName, const std::string& type) {
         username = displayName;
         playerType = type;

@@ -219,6 +219,10 @@ engine::Routine CardDetailsView::ShowUpgradeResponsePopup(std::string message, s
     if (success) show(false);
 }
 
+void CardDetailsView::OnUpgradeRefused() {
+    if (UpgradeButton) UpgradeButton->setInteractable(true);
+}
+
 void CardDetailsView::OnTooltipClicked() {
     common::AudioManager::PlaySound("ButtonClick");
     if (UpgradeButton && UpgradeButton->interactable()) return;

@@ -66,6 +66,8 @@ public:
     void BlockUpgrade();
     void DisableCardDetailsPopUp(const std::string& message, int coins);
     void ShowUpgradeCardMessageView(const std::string& message);
+    // An upgrade request ended in an error answer: nothing is shown, the button takes presses again.
+    void OnUpgradeRefused();
     void SetView(float value);
 
     // Buttons.

@@ -9,6 +9,7 @@ void CardSDetailsMediator::inject(ioc::Injector& in) {
     disableCardInfoPopupSignal_ = in.get<DisableCardInfoPopupSignal>();
     updateDeckTutorialSignal_ = in.get<UpdateDeckTutorialSignal>();
     showUpgradeCardMessageSignal_ = in.get<ShowUpgradeCardMessageSignal>();
+    cardUpgradeRefusedSignal_ = in.get<CardUpgradeRefusedSignal>();
 }
 
 void CardSDetailsMediator::onRegister() {
@@ -26,6 +27,7 @@ void CardSDetailsMediator::onRegister() {
         [this](const std::string& message) { view().DisableCardDetailsPopUp(message, playeData_->meta().coins); }));
     listeners_.push_back(showUpgradeCardMessageSignal_->scoped(
         [this](const std::string& message) { view().ShowUpgradeCardMessageView(message); }));
+    listeners_.push_back(cardUpgradeRefusedSignal_->scoped([this] { view().OnUpgradeRefused(); }));
 }
 
 void CardSDetailsMediator::onRemove() { listeners_.clear(); }

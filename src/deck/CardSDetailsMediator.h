@@ -31,6 +31,7 @@ private:
     std::shared_ptr<DisableCardInfoPopupSignal> disableCardInfoPopupSignal_;
     std::shared_ptr<UpdateDeckTutorialSignal> updateDeckTutorialSignal_;
     std::shared_ptr<ShowUpgradeCardMessageSignal> showUpgradeCardMessageSignal_;
+    std::shared_ptr<CardUpgradeRefusedSignal> cardUpgradeRefusedSignal_;
     std::vector<ioc::ScopedListener> listeners_;
 };
 

@@ -72,13 +72,15 @@ void GetCardUpgradeCommand::inject(ioc::Injector& in) {
     BackendCommand::inject(in);
     deckService_ = in.get<IDeckService>();
     cardUpgradeResponseSignal_ = in.get<CardUpgradeResponseSignal>();
+    cardUpgradeRefusedSignal_ = in.get<CardUpgradeRefusedSignal>();
 }
 
 void GetCardUpgradeCommand::execute(Card card, std::string nextLevelName) {
     awaitLegacy(deckService_->CardUpgrade(card),
                 [this, card, nextLevelName](const common::ServiceResponse& record, const backend::Document& data) {
                     cardUpgradeResponseSignal_->dispatch(record, data, card, nextLevelName);
-                });
+                },
+                [this](const common::ServiceResponse&, const backend::Document&) { cardUpgradeRefusedSignal_->dispatch(); });
 }
 
 void UnlockCardCommand::inject(ioc::Injector& in) {

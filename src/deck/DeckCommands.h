@@ -45,6 +45,7 @@ public:
 private:
     std::shared_ptr<IDeckService> deckService_;
     std::shared_ptr<CardUpgradeResponseSignal> cardUpgradeResponseSignal_;
+    std::shared_ptr<CardUpgradeRefusedSignal> cardUpgradeRefusedSignal_;
 };
 
 class UnlockCardCommand : public common::BackendCommand<UnlockedCardRequestSignal> {

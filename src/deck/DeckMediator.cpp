@@ -115,8 +115,8 @@ void DeckMediator::OnDeckdata() {
     if (deck.CoinsValueText) deck.CoinsValueText->setText(coins);
     if (deck.HonorValueText) deck.HonorValueText->setText(std::to_string(meta.honor));
     // The cache's lists exist once a player record has filled it.
-    if (player_->TotalDecks().empty() || player_->TotalCards().empty()) {
-        logging::warn("deck editor: the card cache holds no decks or cards yet; the editor is not built");
+    if (player_->TotalDecks().empty() || player_->TotalCards().empty() || !player_->HasLockedCards()) {
+        logging::warn("deck editor: the card cache lacks its decks, cards or locked cards; the editor is not built");
         return;
     }
     deck.InitiaizeDeck(player_->TotalDecks(), player_->TotalCards(), player_->LockedCards());

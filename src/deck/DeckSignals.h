@@ -35,6 +35,8 @@ struct DeckReplaceCardSignal : ioc::Signal<TileObject, std::string> {};
 struct DeckOldCardSignal : ioc::Signal<TileObject, std::string> {};
 struct GetCardUpgradeSignal : ioc::Signal<Card, std::string> {};
 struct CardUpgradeResponseSignal : ioc::Signal<common::ServiceResponse, backend::Document, Card, std::string> {};
+// An upgrade request that ended in an error answer: the card-details popup takes presses again.
+struct CardUpgradeRefusedSignal : ioc::Signal<> {};
 struct updateHudDataSignal : ioc::Signal<> {};
 struct DisableCardInfoPopupSignal : ioc::Signal<std::string> {};
 struct DisableCardInfoViewDSignal : ioc::Signal<std::string> {};

@@ -211,7 +211,7 @@ void DeckView::InitiaizeDeck(const std::vector<gamemodels::PlayerDeck>& decks, c
             inDeck.push_back(card->Name);
         }
         for (DeckList side : {DeckList::DeckBat, DeckList::DeckBowl}) {
-            for (const auto& card : list(side).cards) lastDeckItems.push_back(card->Name);
+            for (const auto& card : list(side).cards) lastDeckItems.push_back(card);
         }
     } else {
         logging::warn("deck editor: no deck is marked active; only the card lists are shown");
@@ -536,10 +536,11 @@ void DeckView::CheckForUpdatesBeforeClosing() {
         IsDeckUpdate = 0;
         return;
     }
+    // Tiles are compared, not names: another tile of the same card is a change.
     bool changed = false;
     for (DeckList side : {DeckList::DeckBat, DeckList::DeckBowl}) {
         for (const auto& card : list(side).cards) {
-            if (std::find(lastDeckItems.begin(), lastDeckItems.end(), card->Name) == lastDeckItems.end()) changed = true;
+            if (std::find(lastDeckItems.begin(), lastDeckItems.end(), card) == lastDeckItems.end()) changed = true;
         }
     }
     if (changed) {

@@ -92,7 +92,7 @@ public:
 
     // Working state.
     gamemodels::CardList allCardsViewList;        // one card per distinct owned name
-    std::vector<std::string> lastDeckItems;       // the deck as built: batting names, then bowling
+    gamemodels::CardList lastDeckItems;           // the deck's tiles as built: batting, then bowling
     std::vector<std::string> deckAllRounders;     // all-rounders of the active deck, kept in a save
     gamemodels::CardList replaceObjectList, OldObjectList;  // pending exchanges, pairwise
     std::string activeDeckIndex = "deck1";

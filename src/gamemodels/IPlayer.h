@@ -70,6 +70,9 @@ public:
     virtual void InitializeAllCards(const CardList& cards) = 0;
     virtual void InitializeActiveDeck(const CardList& cards) = 0;
     virtual void LockedCardsList(const CardList& cards) = 0;
+    // True once a list of locked cards was given: set by LockedCardsList, and by each player record
+    // according to whether it carried "lockedCards" (an empty list is a list).
+    virtual bool HasLockedCards() const = 0;
     virtual void ChatMessagesList(const std::vector<std::string>& messages) = 0;
     // Appends (no clearing).
     virtual void PushRegistrationIdsList(const std::vector<std::string>& ids) = 0;

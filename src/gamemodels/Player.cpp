@@ -33,6 +33,7 @@ struct Record {
     std::optional<std::string> activeDeck;
     std::vector<DeckEntry> decks;
     std::vector<std::string> lockedCards;
+    bool hasLockedCards = false;
     std::vector<std::string> chatMessages;
 };
 
@@ -113,6 +114,7 @@ std::optional<Record> readRecord(const backend::JsonValue& scriptData, std::stri
         .optional("proTipList", rec.proTips)
         .optional("lockedCards", rec.lockedCards)
         .optional("chatMessages", rec.chatMessages);
+    rec.hasLockedCards = r.present("lockedCards").has_value();
     std::string active;
     if (r.present("activeDeck")) {
         r.optional("activeDeck", active);
@@ -257,6 +259,7 @@ FillResult Player::fill(const backend::JsonValue& scriptData) {
 
     // Locked cards and chat messages are refreshed even without an active deck, so they never go stale.
     LockedCardsList(FirstByName(allcards).named(rec->lockedCards));
+    hasLockedCards = rec->hasLockedCards;
     ChatMessagesList(GetChatMessages(rec->chatMessages));
 
     if (!hasActive) {

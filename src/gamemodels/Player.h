@@ -51,7 +51,11 @@ public:
     void InitializeCards(const CardList& cards) override { totalCards = cards; }
     void InitializeAllCards(const CardList& cards) override { allcards = cards; }
     void InitializeActiveDeck(const CardList& cards) override { activeDeckCards = cards; }
-    void LockedCardsList(const CardList& cards) override { lockedCards = cards; }
+    void LockedCardsList(const CardList& cards) override {
+        lockedCards = cards;
+        hasLockedCards = true;
+    }
+    bool HasLockedCards() const override { return hasLockedCards; }
     void ChatMessagesList(const std::vector<std::string>& messages) override { chatMessages = messages; }
     void PushRegistrationIdsList(const std::vector<std::string>& ids) override;
     void InitializeProTips(const std::vector<std::string>& tips) override { proTipsList = tips; }
@@ -90,6 +94,7 @@ private:
     int quorvWinnings = 0;
     int quorvBalance = 0;
     CardList lockedCards;
+    bool hasLockedCards = false;
 };
 
 }  // namespace com::tarnwickgames::gamemodels

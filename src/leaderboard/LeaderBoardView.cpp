@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/AnalyticsFunctions.h"
 #include "common/AudioManager.h"
 #include "common/ResourceProvider.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Preferences.h"
+#include "engine/ReferenceMap.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
 
 namespace com::tarnwickgames::leaderboard::v2 {
 namespace {
@@ -38,6 +44,10 @@ void setPicture(const engine::Ref<engine::Image>& image, const std::string& path
 
 bool resultsBoard(const std::string& code) { return code == "XPLB" || code == "HonorOriginalLB"; }
 
+void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->setActive(active);
+}
+
 }  // namespace
 
 OlderBoardChoice olderBoardChoice(const std::vector<LeaderBoardList>& list) {
@@ -56,6 +66,15 @@ OlderBoardChoice olderBoardChoice(const std::vector<LeaderBoardList>& list) {
 void LeaderBoardItemView::onEnable() { hooks_.hook(SendFriendRequestButton, [this] { OnSendFriendRequest(); }); }
 
 void LeaderBoardItemView::onDisable() { hooks_.clear(); }
+
+void LeaderBoardItemView::remapReferences(const engine::ReferenceMap& map) {
+    for (auto* i : {&rankBadge, &ownMarker, &rankerBackground, &icon}) *i = map(i->get());
+    for (auto* t : {&rankText, &nameText, &matchCountText, &winsText, &drawsText, &lossesText, &pointsText, &labelText,
+                    &coinsText, &matchesText, &ballsText, &runsOrWicketsText}) {
+        *t = map(t->get());
+    }
+    SendFriendRequestButton = map(SendFriendRequestButton.get());
+}
 
 void LeaderBoardItemView::InitializeLeaderBoard(const LeaderBoard& row) {
     leaderBoardInfo = row;
@@ -115,6 +134,34 @@ void LeaderBoardItemView::OnSendFriendRequest() {
 void LeaderBoardView::Initialize() {
     entries.clear();
     rows.clear();
+    itemViews.clear();
+}
+
+void LeaderBoardView::awake() {
+    UIView::awake();
+    (void)canvas();
+    common::AnalyticsFunctions::TriggerAnalyticsEvent("Leaderboard_views", "appUsage", "Leaderboard_views");
+}
+
+void LeaderBoardView::onEnable() {
+    UIView::onEnable();
+    hooks_.hook(homeButton, [this] { OnHomeButtonClicked(); });
+    hooks_.hook(reloginButton, [this] { OnOkClicked(); });
+    setActive(loadingPanel, true);
+}
+
+void LeaderBoardView::onDisable() {
+    hooks_.clear();
+    setActive(responsePopup, false);
+    UIView::onDisable();
+}
+
+void LeaderBoardView::update() {
+    // The back key acts as the home button while the board shows, no spinner turns and nothing loads.
+    engine::Canvas* shown = canvas();
+    if (!runtime().input().getKeyUp(engine::Key::Back) || shown == nullptr || !shown->enabled()) return;
+    if (runtime().preferences().getInt("IsSpinner") != 2 || (loadingPanel && loadingPanel->activeSelf())) return;
+    OnHomeButtonClicked();
 }
 
 void LeaderBoardView::EnableUI() {
@@ -157,21 +204,76 @@ void LeaderBoardView::DropDown_IndexChanged(int index) {
     setText(boardNameText, entries[static_cast<std::size_t>(index)].Name());
 }
 
+void LeaderBoardView::showColumns(const std::string& code) {
+    const bool results = resultsBoard(code);
+    for (const auto* column : {&winsColumn, &drawsColumn, &lossesColumn, &pointsColumn, &matchCountColumn}) {
+        setActive(*column, results);
+    }
+    setActive(matchesColumn, !results && code != "HighScoreLB");
+    setActive(runsOrWicketsColumn, !results);
+    setActive(ballsColumn, !results);
+    if (!results) setText(runsOrWicketsLabel, code == "MostWicketsLB" ? "WICKETS" : "RUNS");
+    setActive(addFriendColumn, code == "HighScoreLB");
+}
+
+void LeaderBoardView::resetContainer() {
+    itemViews.clear();
+    if (!itemContainer) return;
+    engine::Transform& at = itemContainer->transform();
+    const engine::Vec3 mine = transform().localPosition();
+    at.setLocalPosition({mine.x, kContainerHeight, mine.z});
+    for (std::size_t i = itemContainer->childCount(); i-- > 1;) itemContainer->child(i).destroyImmediate();
+}
+
 void LeaderBoardView::ShowLeaderboardView(const std::vector<LeaderBoard>& board, const std::string& code) {
-    (void)code;
-    if (responsePopup) responsePopup->setActive(false);
-    if (PlayerRank) PlayerRank->setActive(false);
+    childIndex = 1;
+    setActive(responsePopup, false);
+    setActive(PlayerRank, false);
+    // A board has arrived: nothing is loading any more.
+    setActive(loadingPanel, false);
+    showColumns(code);
+    resetContainer();
     rows = board;
+    engine::Preferences& prefs = runtime().preferences();
+    const std::string player = lower(prefs.getString("UserEmail"));
+    const std::string picture = prefs.getString("profilePic");
+    if (playerRankRow) {
+        playerRankRow->playerEmail = player;
+        playerRankRow->playerPicture = picture;
+    }
     for (const auto& row : board) {
-        const bool own = !playerEmail.empty() && lower(playerEmail) == lower(row.EmailId());
+        const bool own = !player.empty() && player == lower(row.EmailId());
         if (own && row.Rank() >= 4) {
             if (playerRankRow) playerRankRow->InitializeLeaderBoard(row);
-            if (PlayerRank) PlayerRank->setActive(true);
+            setActive(PlayerRank, true);
             continue;
         }
-        if (own && PlayerRank) PlayerRank->setActive(false);
-        if (addRow) addRow(row);
+        if (own) setActive(PlayerRank, false);
+        if (!leaderBoardItemViewTemplate || !itemContainer) continue;
+        engine::GameObject& copy =
+            engine::GameObject::instantiate(leaderBoardItemViewTemplate->gameObject(), itemContainer.get(), false);
+        copy.setActive(false);  // the reveal shows it
+        auto* item = copy.getComponent<LeaderBoardItemView>();
+        item->playerEmail = player;
+        item->playerPicture = picture;
+        item->sendFriendRequestSignal = sendFriendRequestSignal;
+        item->InitializeLeaderBoard(row);
+        if (item->SendFriendRequestButton) {
+            item->SendFriendRequestButton->gameObject().setActive(code == "HighScoreLB" && !own);
+        }
+        itemViews.emplace_back(item);
     }
+    if (isActiveAndEnabled()) startRoutine(ListItemView());
+}
+
+engine::Routine LeaderBoardView::ListItemView() {
+    engine::Ref<engine::GameObject> container = itemContainer;
+    while (container && childIndex < static_cast<int>(container->childCount())) {
+        container->child(static_cast<std::size_t>(childIndex)).setActive(true);
+        ++childIndex;
+        co_await engine::seconds(kRevealSeconds);
+    }
+    childIndex = 1;
 }
 
 void LeaderBoardView::OnFriendChallengeResponse(const std::string& message) {

@@ -1,7 +1,8 @@
 #pragma once
 // The older leaderboard screen. The module binds it to its mediator, but nothing opens it: no canvas
-// enables it and nothing dispatches its data signals. It shows a board of LeaderBoard rows with the
-// player's row ranked 4 or lower in a panel of its own.
+// enables it and nothing dispatches its data signals. It shows a board of LeaderBoard rows, copies of
+// its row template revealed one by one, with the columns of the board's code and the player's row
+// ranked 4 or lower in a panel of its own.
 
 #include <functional>
 #include <memory>
@@ -35,6 +36,9 @@ OlderBoardChoice olderBoardChoice(const std::vector<leaderboard::LeaderBoardList
 // One row of the older screen.
 class LeaderBoardItemView : public engine::Behaviour {
 public:
+    LeaderBoardItemView() = default;
+    LeaderBoardItemView(const LeaderBoardItemView&) = default;
+
     leaderboard::LeaderBoard leaderBoardInfo;
     engine::Ref<engine::Image> rankBadge, ownMarker, rankerBackground, icon;
     engine::Ref<engine::Text> rankText, nameText, matchCountText, winsText, drawsText, lossesText, pointsText,
@@ -51,6 +55,7 @@ public:
 protected:
     void onEnable() override;
     void onDisable() override;
+    void remapReferences(const engine::ReferenceMap& map) override;
 
 private:
     common::ButtonHooks hooks_;
@@ -67,14 +72,23 @@ public:
     engine::Ref<engine::Text> responseText;
     engine::Ref<LeaderBoardItemView> playerRankRow;  // the own-row panel's texts and icon
     engine::Ref<engine::Button> homeButton, reloginButton;
+    // The rows' container (its first child is the row template, kept hidden) and the template.
+    engine::Ref<engine::GameObject> itemContainer;
+    engine::Ref<LeaderBoardItemView> leaderBoardItemViewTemplate;
+    // Columns of the results boards ("XPLB", "HonorOriginalLB") and of the score boards.
+    engine::Ref<engine::GameObject> winsColumn, drawsColumn, lossesColumn, pointsColumn, matchCountColumn;
+    engine::Ref<engine::GameObject> matchesColumn, runsOrWicketsColumn, ballsColumn, addFriendColumn;
+    engine::Ref<engine::Text> runsOrWicketsLabel;
+    std::shared_ptr<LeaderBoardFriendRequestSignal> sendFriendRequestSignal;
     std::shared_ptr<main::LoadSceneAsyncRequestSignal> loadSceneAsyncRequestSignal;
     ioc::Signal<leaderboard::LeaderBoardList> shortCodeSignal;
 
     std::vector<leaderboard::LeaderBoardList> entries;
     std::vector<leaderboard::LeaderBoard> rows;
-    std::string playerEmail;
-    // Makes each row shown; the screen's scene (never built) supplies it.
-    std::function<void(const leaderboard::LeaderBoard&)> addRow;
+    std::vector<engine::Ref<LeaderBoardItemView>> itemViews;
+    int childIndex = 1;  // the next container child the reveal shows
+    static constexpr float kContainerHeight = 570.f;
+    static constexpr float kRevealSeconds = 0.1f;
 
     void Initialize() override;
     void EnableUI();
@@ -86,8 +100,19 @@ public:
     void ShowLeaderboardView(const std::vector<leaderboard::LeaderBoard>& board, const std::string& code);
     void OnFriendChallengeResponse(const std::string& message);
 
+protected:
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void update() override;
+
 private:
+    void showColumns(const std::string& code);
+    void resetContainer();
+    engine::Routine ListItemView();
     engine::Routine hideResponse();
+
+    common::ButtonHooks hooks_;
 };
 
 }  // namespace com::tarnwickgames::leaderboard::v2

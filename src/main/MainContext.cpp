@@ -113,7 +113,7 @@ void MainContext::mapBindings() {
 
     rebindShared<deck::UpdateItemSignal, deck::DeckUpdateResponseSignal, deck::GetCardInfoSignal,
                  deck::GetCardInfoSignalResponse, deck::CardDetailsSignal, deck::DeckReplaceCardSignal,
-                 deck::DeckOldCardSignal, deck::GetCardUpgradeSignal, deck::CardUpgradeResponseSignal,
+                 deck::DeckOldCardSignal, deck::GetCardUpgradeSignal, deck::CardUpgradeResponseSignal, deck::CardUpgradeRefusedSignal,
                  deck::updateHudDataSignal, deck::DisableCardInfoPopupSignal, deck::DisableCardInfoViewDSignal,
                  deck::DisableUseViewDSignal, deck::DisableDeckViewSignal, deck::ShowUpgradeCardMessageSignal,
                  deck::UnlockedCardRequestSignal, deck::UnlockedCardResponseSignal, deck::UpdateDeckTutorialSignal,

@@ -10,13 +10,11 @@
 #include "common/AudioManager.h"
 #include "common/ResourceProvide.h"
 #include "common/ShareSocial.h"
-#include "common/ShellWidgets.h"
 #include "common/UIPanelTracker.h"
+#include "tournaments/EntryFeeItem.h"
 
 namespace com::tarnwickgames::tournaments::v2 {
 namespace {
-
-namespace ui = common::shellui;
 
 void setText(const engine::Ref<engine::Text>& text, std::string value) {
     if (text) text->setText(std::move(value));
@@ -49,6 +47,25 @@ std::string shownTime(std::time_t when) {
     std::tm local{};
     localtime_r(&when, &local);
     return format(local, "%Y-%m-%d %H:%M");
+}
+
+std::optional<std::time_t> readShownTime(const std::string& shown) {
+    std::tm local{};
+    int used = 0;
+    if (shown.size() != 16 || std::sscanf(shown.c_str(), "%4d-%2d-%2d %2d:%2d%n", &local.tm_year, &local.tm_mon,
+                                          &local.tm_mday, &local.tm_hour, &local.tm_min, &used) != 5 ||
+        used != 16) {
+        return std::nullopt;
+    }
+    local.tm_year -= 1900;
+    local.tm_mon -= 1;
+    local.tm_isdst = -1;
+    const std::tm asked = local;
+    const std::time_t when = std::mktime(&local);
+    if (when == static_cast<std::time_t>(-1) || local.tm_mday != asked.tm_mday || local.tm_mon != asked.tm_mon) {
+        return std::nullopt;
+    }
+    return when;
 }
 
 std::string convertTime(const std::string& shown) {
@@ -110,7 +127,16 @@ bool CreateTournamentView::campareEndData(const std::string& end) const {
     return when && start && *when > *start;
 }
 
-void CreateTournamentView::awake() { UIView::awake(); }
+void CreateTournamentView::awake() {
+    UIView::awake();
+    if (m_feeList) m_feeList->setListener(this);
+}
+
+void CreateTournamentView::onDestroy() {
+    // The list must not call back into a destroyed delegate.
+    if (m_feeList) m_feeList->setListener(nullptr);
+    UIView::onDestroy();
+}
 
 void CreateTournamentView::onEnable() {
     UIView::onEnable();
@@ -260,6 +286,11 @@ void CreateTournamentView::ServiceResponseView(const std::string& response, cons
     password = pw;
 }
 
+void CreateTournamentView::OnCreateRefused() {
+    // Nothing is shown and the entries stay; the player may press Create again.
+    if (m_createButton) m_createButton->setInteractable(true);
+}
+
 void CreateTournamentView::onshareBtnClicked() {
     common::AudioManager::PlaySound("ButtonClick");
     common::ShareSocial::agent().ShareMessage(invitationText(tournamentCode, password));
@@ -318,22 +349,16 @@ void CreateTournamentView::OnRewardInfoClicked() {
 void CreateTournamentView::OnFeeInfoClicked() {
     setActive(m_feeInfoPanel, true);
     rules = player ? player->meta().createtournamentInfo.feerules : std::vector<std::string>{};
-    drawFeeRules();
+    if (!m_feeList) return;
+    if (!m_feeList->isAwake()) m_feeList->wake();
+    m_feeList->setListener(this);
+    m_feeList->reload();
 }
 
-void CreateTournamentView::drawFeeRules() {
-    if (!m_feeList) return;
-    while (feeRows_.size() < rules.size()) {
-        const float y = 200.f - 56.f * static_cast<float>(feeRows_.size());
-        feeRows_.push_back(&ui::label(*m_feeList, "Rule" + std::to_string(feeRows_.size()), "", 24, {0.f, y},
-                                      {560.f, 52.f})
-                                .gameObject());
-    }
-    for (std::size_t i = 0; i < feeRows_.size(); ++i) {
-        const bool used = i < rules.size();
-        feeRows_[i]->setActive(used);
-        if (used) feeRows_[i]->getComponent<engine::Text>()->setText(std::to_string(i + 1) + ".  " + rules[i]);
-    }
+void CreateTournamentView::SetCellContent(CustomLayout::BaseLayoutCell& cell, int index) {
+    auto* row = cell.gameObject().getComponent<EntryFeeItem>();
+    if (row == nullptr || index < 0 || index >= GetDataCount()) return;
+    row->Initialize(index, rules[static_cast<std::size_t>(index)]);
 }
 
 void CreateTournamentView::OntypeCloseClicked() { setActive(m_typeInfoPanel, false); }
@@ -355,6 +380,7 @@ void CreateTournamentMediator::onRegister() {
         [this](const std::string& key, const CreateTournament& record) { OnCreateTournamentInternalSignalRequest(key, record); });
     listenTo<CreateTournamentRewardResponseSignal>(&CreateTournamentMediator::OnCreateTournamentEnable);
     listenTo<CreateTournamentDataResponseSignal>(&CreateTournamentMediator::OnCreateTournamentDataResponse);
+    listenTo<CreateTournamentRefusedSignal>(&CreateTournamentMediator::OnCreateTournamentRefused);
 }
 
 void CreateTournamentMediator::onViewEnable() {
@@ -377,6 +403,8 @@ void CreateTournamentMediator::OnCreateTournamentDataResponse(const std::string&
                                                               const int& code, const std::string& pw) {
     view().ServiceResponseView(response, message, code, pw);
 }
+
+void CreateTournamentMediator::OnCreateTournamentRefused() { view().OnCreateRefused(); }
 
 void CreateTournamentMediator::OnCreateTournamentInternalSignalRequest(const std::string& key,
                                                                        const CreateTournament& record) {

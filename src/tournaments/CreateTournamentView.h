@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "CustomLayout/CustomVerticalLayout.h"
+#include "CustomLayout/IScrollerDelegate.h"
 #include "common/ButtonHooks.h"
 #include "common/UIMediator.h"
 #include "common/UIView.h"
@@ -35,10 +37,12 @@ std::string shownTime(std::time_t when);
 // Characters after the minutes stay behind the ":00Z"; a text shorter than 16 characters is returned
 // unchanged.
 std::string convertTime(const std::string& shown);
+// A shown time ("2019-03-02 12:35", local) read back as seconds; none for any other text or no such day.
+std::optional<std::time_t> readShownTime(const std::string& shown);
 // The request's form read back as seconds; none when it does not match the pattern or is no date.
 std::optional<std::time_t> readUtc(const std::string& converted);
 
-class CreateTournamentView final : public common::UIView {
+class CreateTournamentView final : public common::UIView, public CustomLayout::IScrollerDelegate {
 public:
     CreateTournamentView() = default;
     CreateTournamentView(const CreateTournamentView&) = delete;
@@ -53,7 +57,7 @@ public:
         m_rewardCloseButton, m_feeCloseButton;
     engine::Ref<engine::GameObject> m_typeInfoPanel, m_rewardInfoPanel, m_feeInfoPanel;
     engine::Ref<engine::Text> m_publicText, m_privateText, m_percentageText, m_toppersText, m_rewardHeaderText;
-    engine::Ref<engine::GameObject> m_feeList;
+    engine::Ref<CustomLayout::CustomVerticalLayout> m_feeList;  // EntryFeeItem rows
     engine::Ref<engine::Button> m_privateTabButton;  // the tournament screen's private tab
 
     std::shared_ptr<data::IPlayer> player;
@@ -73,6 +77,8 @@ public:
     void onCreateClicked();
     void ServiceResponseView(const std::string& response, const std::string& message, int code,
                              const std::string& password);
+    // A create request ended in an error answer.
+    void OnCreateRefused();
     void onshareBtnClicked();
     void ontournamentcodecloseBtnClicked();
     void ontournamenttypeSelected(int index);
@@ -88,6 +94,9 @@ public:
     bool campareData(const std::string& start) const;
     bool campareEndData(const std::string& end) const;
     int GetDataCount() const { return static_cast<int>(rules.size()); }
+    void SetCellContent(CustomLayout::BaseLayoutCell& cell, int index);
+    int getDataCount() override { return GetDataCount(); }
+    void setCellContent(CustomLayout::BaseLayoutCell& cell, int index) override { SetCellContent(cell, index); }
     // Shows `message` on the message line for two seconds.
     void showMessage(const std::string& message, engine::Color colour);
 
@@ -95,14 +104,13 @@ protected:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
+    void onDestroy() override;
 
 private:
     engine::Routine hideMessage();
     engine::Routine pressPrivateTab();
-    void drawFeeRules();
 
     common::ButtonHooks hooks_;
-    std::vector<engine::GameObject*> feeRows_;
     engine::ListenerId typeListener_{}, rewardListener_{};
     bool listenersSet_ = false;
 };
@@ -117,6 +125,7 @@ public:
     void OnCreateTournamentEnable(const CreateTournamentRewardData& data);
     void OnCreateTournamentDataResponse(const std::string& response, const std::string& message, const int& code,
                                         const std::string& password);
+    void OnCreateTournamentRefused();
     void OnCreateTournamentInternalSignalRequest(const std::string& key, const CreateTournament& record);
 
 private:

@@ -1,6 +1,7 @@
 #include "tournaments/TournamentCommands.h"
 
 #include "common/AnalyticsFunctions.h"
+#include "common/JsonValues.h"
 #include "log/Log.h"
 
 namespace com::tarnwickgames::tournaments::v2 {
@@ -8,18 +9,19 @@ namespace {
 
 using common::v2::ServiceResponse;
 
-std::optional<nlohmann::json> answerOf(const ServiceResponse& r, std::string_view what) {
-    return parseAnswer(r.responseData.json(), what);
+// The answer's parsed value, read in place; none (logged) when it is not an object.
+const nlohmann::json* answerOf(const ServiceResponse& r, std::string_view what) {
+    const nlohmann::json& answer = r.responseData.value();
+    if (answer.is_object()) return &answer;
+    logging::warn("tournaments: the " + std::string(what) + " answer cannot be read");
+    return nullptr;
 }
 
 void analytics(const char* event, const std::shared_ptr<data::IPlayer>& player) {
     common::AnalyticsFunctions::TriggerAnalyticsEvent(event, "username", player ? player->meta().displayName : "");
 }
 
-std::string textOf(const nlohmann::json& answer, const char* key) {
-    const auto it = answer.find(key);
-    return it != answer.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+std::string textOf(const nlohmann::json& answer, const char* key) { return common::json_values::text(answer, key); }
 
 }  // namespace
 
@@ -35,7 +37,7 @@ void GetTournamentsInfoCommand::execute() {
         service->GetTournaments(),
         [this](const ServiceResponse& r) {
             analytics("response_tournament_info_success", player);
-            const auto answer = answerOf(r, "tournament list");
+            const auto* answer = answerOf(r, "tournament list");
             tournamentDataSignal->dispatch(answer ? TournamentData::fromJson(*answer).tournaments
                                                   : std::vector<Tournament>{});
         },
@@ -53,7 +55,7 @@ void JoinTournamentCommand::execute(JoinTournament join) {
     await(
         service->TournamentJoin(join),
         [this](const ServiceResponse& r) {
-            const auto answer = answerOf(r, "join");
+            const auto* answer = answerOf(r, "join");
             if (!answer) return;
             responseSignal->dispatch(TournamentJoinResponseData::fromJson(*answer));
         },
@@ -72,7 +74,7 @@ void TournamentRewardCommand::execute(Tournament tournament) {
     await(
         service->GetTournamentReward(tournament.tournamentId),
         [this, tournament](const ServiceResponse& r) {
-            const auto answer = answerOf(r, "claim");
+            const auto* answer = answerOf(r, "claim");
             if (!answer) return;
             responseSignal->dispatch(textOf(*answer, "Message"), tournament, textOf(*answer, "Response"));
         },
@@ -91,7 +93,7 @@ void TournamentLeaderBoardDataCommand::execute(std::string boardType) {
     await(
         service->GetTournamentLeaderBoard(player->tournamentId(), boardType),
         [this, boardType](const ServiceResponse& r) {
-            const auto answer = answerOf(r, "tournament leaderboard");
+            const auto* answer = answerOf(r, "tournament leaderboard");
             responseSignal->dispatch(answer ? leaderboardRows(*answer, boardType) : std::vector<TournamentLBList>{});
         },
         [this](const ServiceResponse&) { analytics("response_tournament_leaderboard_failure", player); },
@@ -109,7 +111,7 @@ void TournamentRemovePlayerCommand::execute(std::string userName) {
     await(
         service->GetTournamentRemove(player->tournamentRemovedId(), userName),
         [this](const ServiceResponse& r) {
-            const auto answer = answerOf(r, "player removal");
+            const auto* answer = answerOf(r, "player removal");
             if (!answer) return;
             responseSignal->dispatch(textOf(*answer, "Response"), textOf(*answer, "Message"));
         },
@@ -126,7 +128,7 @@ void CreateTournamentRewardDataCommand::execute() {
     await(
         service->GetCreateTournamentData(),
         [this](const ServiceResponse& r) {
-            const auto answer = answerOf(r, "creation options");
+            const auto* answer = answerOf(r, "creation options");
             if (!answer) return;
             responseSignal->dispatch(CreateTournamentRewardData::fromJson(*answer));
         },
@@ -137,6 +139,7 @@ void CreateTournamentCommand::inject(ioc::Injector& in) {
     BackendCommand::inject(in);
     service = in.get<ITournamentService>();
     responseSignal = in.get<CreateTournamentDataResponseSignal>();
+    refusedSignal = in.get<CreateTournamentRefusedSignal>();
 }
 
 std::string createRequestText(const std::map<std::string, CreateTournament>& details) {
@@ -150,19 +153,19 @@ void CreateTournamentCommand::execute(std::map<std::string, std::vector<std::str
     await(
         service->CreateTournament(createRequestText(details)),
         [this](const ServiceResponse& r) {
-            const auto answer = answerOf(r, "create");
-            if (!answer) return;
+            const auto* answer = answerOf(r, "create");
+            if (!answer) return refusedSignal->dispatch();
             const std::string response = textOf(*answer, "Response");
             int code = 0;
             std::string password;
             if (response == "success") {
-                const auto it = answer->find("tournamentCode");
-                if (it != answer->end() && it->is_number_integer()) code = it->get<int>();
+                code = common::json_values::whole(*answer, "tournamentCode");
                 password = textOf(*answer, "password");
             }
             responseSignal->dispatch(response, textOf(*answer, "Message"), code, password);
         },
-        {}, {.checkSessionExpiry = false, .spinner = false});
+        [this](const ServiceResponse&) { refusedSignal->dispatch(); },
+        {.checkSessionExpiry = false, .spinner = false});
 }
 
 }  // namespace com::tarnwickgames::tournaments::v2

@@ -94,6 +94,7 @@ public:
 private:
     std::shared_ptr<ITournamentService> service;
     std::shared_ptr<CreateTournamentDataResponseSignal> responseSignal;
+    std::shared_ptr<CreateTournamentRefusedSignal> refusedSignal;
 };
 
 // The request text CreateTournamentCommand sends for `details`.

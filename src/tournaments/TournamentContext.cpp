@@ -26,6 +26,7 @@ void TournamentContext::mapBindings() {
     in.bind<CreateTournamentRewardResponseSignal>().toSingleton();
     in.bind<CreateTournamentSiganl>().toSingleton();
     in.bind<CreateTournamentDataResponseSignal>().toSingleton();
+    in.bind<CreateTournamentRefusedSignal>().toSingleton();
     commandBinder().bind<GetTournamentSignal>().to<GetTournamentsInfoCommand>();
     commandBinder().bind<TournamentJoinRequestSignal>().to<JoinTournamentCommand>();
     commandBinder().bind<GetTournamentRewardSignal>().to<TournamentRewardCommand>();

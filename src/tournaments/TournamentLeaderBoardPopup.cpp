@@ -7,7 +7,9 @@
 #include "common/AnalyticsFunctions.h"
 #include "common/AttributionFunctions.h"
 #include "common/ExtensionMethods.h"
+#include "engine/ReferenceMap.h"
 #include "engine/Transform.h"
+#include "tournaments/TournamentRowItemView.h"
 
 namespace com::tarnwickgames::tournaments::v2 {
 namespace {
@@ -64,13 +66,30 @@ std::vector<std::string> columnTexts(const TournamentLBList& row) {
         case K::Overall:
             break;
     }
-    return {std::to_string(row.totalMatches), std::to_string(row.wins), std::to_string(row.losses),
-            std::to_string(row.draws), decimal(row.netRunRate)};
+    return {std::to_string(row.totalMatches), std::to_string(row.wins), std::to_string(row.draws),
+            std::to_string(row.losses), decimal(row.netRunRate)};
 }
+
+const std::vector<std::string>& columnHeaders(TournamentLBList::Kind kind) {
+    static const std::vector<std::string> overall{"M", "W", "D", "L", "NRR"};
+    static const std::vector<std::string> batsman{"M", "R", "B", "NO", "SR"};
+    static const std::vector<std::string> bowler{"M", "W", "B", "R", "Eco"};
+    switch (kind) {
+        case TournamentLBList::Kind::BestBatsman:
+            return batsman;
+        case TournamentLBList::Kind::BestBowler:
+            return bowler;
+        case TournamentLBList::Kind::Overall:
+            break;
+    }
+    return overall;
+}
+
+std::string viewerId(const data::PlayerMetaData& meta) { return !meta.email.empty() ? meta.email : meta.userName; }
 
 // Rows.
 
-void TournamentLeaderBoardItemView::awake() {
+void TournamentLeaderBoardItemView::onEnable() {
     hooks_.hook(m_iconBtn, [this] { onOpenActions(); });
     hooks_.hook(m_nameBtn, [this] { onOpenActions(); });
     hooks_.hook(m_privateProfileBtn, [this] { onProfile(); });
@@ -78,7 +97,16 @@ void TournamentLeaderBoardItemView::awake() {
     hooks_.hook(m_removeBtn, [this] { onRemove(); });
 }
 
-void TournamentLeaderBoardItemView::onDestroy() { hooks_.clear(); }
+void TournamentLeaderBoardItemView::onDisable() { hooks_.clear(); }
+
+void TournamentLeaderBoardItemView::remapReferences(const engine::ReferenceMap& map) {
+    BaseLayoutCell::remapReferences(map);
+    for (auto* t : {&m_nameText, &m_rankText}) *t = map(t->get());
+    for (auto& t : m_columns) t = map(t.get());
+    for (auto* i : {&m_icon, &m_rankSprite, &m_rankersBGSprite, &m_playerRankSprite}) *i = map(i->get());
+    for (auto* o : {&m_viewprivatePanel, &m_viewpublicPanel}) *o = map(o->get());
+    for (auto* b : {&m_removeBtn, &m_privateProfileBtn, &m_publicProfileBtn, &m_iconBtn, &m_nameBtn}) *b = map(b->get());
+}
 
 void TournamentLeaderBoardItemView::Initialize(const TournamentLBList& row,
                                                std::function<void(const std::string&)> onRemove,
@@ -137,6 +165,15 @@ void TournamentLeaderBoardItemView::onRemove() {
 
 // The popup.
 
+void TournamentLeaderBoardPopup::awake() {
+    if (m_list) m_list->setListener(this);
+}
+
+void TournamentLeaderBoardPopup::onDestroy() {
+    // The list must not call back into a destroyed delegate.
+    if (m_list) m_list->setListener(nullptr);
+}
+
 void TournamentLeaderBoardPopup::onEnable() {
     hooks_.hook(m_shareButton, [this] { OnShareClicked(); });
     hooks_.hook(m_backButton, [this] { onHomeClick(); });
@@ -177,16 +214,15 @@ void TournamentLeaderBoardPopup::Initialize(const std::vector<TournamentLBList>&
     m_tournamentName = std::move(tournamentName);
     Show(true);
     const data::PlayerMetaData meta = player.meta();
-    // The viewer's identity is the login name the backend keeps as the creator ("email", else "userName").
-    const std::string viewerLogin = !meta.email.empty() ? meta.email : meta.userName;
-    const bool share = creator_ && isCompleted && sameIgnoringCase(*creator_, viewerLogin);
+    // The backend keeps the creator by login name, the viewer id (e-mail first) the rows are matched by.
+    m_viewer = viewerId(meta);
+    const bool share = creator_ && isCompleted && sameIgnoringCase(*creator_, m_viewer);
     if (m_shareButton) m_shareButton->gameObject().setActive(share);
     if (m_dropdown) {
         m_dropdown->gameObject().setActive(!share);
         m_dropdown->clearOptions();
         m_dropdown->addOptions(Leadeboardlists);
     }
-    m_viewer = meta.userName;
     m_viewerIcon = meta.icon;
     setActive(m_playerBar, false);
     for (auto it = tournamentLBDataList.begin(); it != tournamentLBDataList.end();) {
@@ -207,13 +243,7 @@ void TournamentLeaderBoardPopup::Initialize(const std::vector<TournamentLBList>&
         }
     }
     if (!data.empty()) {
-        using K = TournamentLBList::Kind;
-        static const std::vector<std::string> overall{"Matches", "Win", "Lose", "Draw", "NRR"};
-        static const std::vector<std::string> batsman{"Matches", "Runs", "Balls", "Not outs", "Strike rate"};
-        static const std::vector<std::string> bowler{"Matches", "Wickets", "Balls", "Runs", "Economy"};
-        const auto& heads = data.front().kind == K::BestBatsman ? batsman
-                            : data.front().kind == K::BestBowler ? bowler
-                                                                 : overall;
+        const auto& heads = columnHeaders(data.front().kind);
         for (std::size_t i = 0; i < m_headerTexts.size() && i < heads.size(); ++i) setText(m_headerTexts[i], heads[i]);
     }
     filled_ = true;
@@ -228,12 +258,15 @@ void TournamentLeaderBoardPopup::Initialize(const std::vector<TournamentLBList>&
 }
 
 void TournamentLeaderBoardPopup::reload() {
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        if (!m_rows[i]) continue;
-        const bool used = static_cast<int>(i) < GetDataCount();
-        m_rows[i]->gameObject().setActive(used);
-        if (used) SetCellContent(*m_rows[i], static_cast<int>(i));
-    }
+    if (!m_list) return;
+    if (!m_list->isAwake()) m_list->wake();
+    m_list->setListener(this);
+    m_list->reload();
+}
+
+void TournamentLeaderBoardPopup::setCellContent(CustomLayout::BaseLayoutCell& cell, int index) {
+    nameRowCell(cell.gameObject(), index);
+    if (auto* row = cell.gameObject().getComponent<TournamentLeaderBoardItemView>()) SetCellContent(*row, index);
 }
 
 void TournamentLeaderBoardPopup::SetCellContent(TournamentLeaderBoardItemView& cell, int index) {

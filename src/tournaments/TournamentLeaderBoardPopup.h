@@ -1,13 +1,17 @@
 #pragma once
-// The tournament leaderboard popup: the board's rows (the viewer's own row pinned below the list when
-// ranked below the top three), the board selector or, for the creator of an open player-created
-// tournament, the share button, and the creator's removal of a player with its confirmation.
+// The tournament leaderboard popup: the board's rows in a recycling list (the viewer's own row pinned
+// below the list when ranked below the top three), the board selector or, for the creator of an open
+// player-created tournament, the share button, and the creator's removal of a player with its
+// confirmation.
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "CustomLayout/BaseLayoutCell.h"
+#include "CustomLayout/CustomVerticalLayout.h"
+#include "CustomLayout/IScrollerDelegate.h"
 #include "common/ButtonHooks.h"
 #include "common/Popup.h"
 #include "data/IPlayer.h"
@@ -29,12 +33,16 @@ inline const std::vector<std::string> Leadeboardlists{"Overall LeaderBoard", "Be
 std::string shortName(const std::string& name);
 // The five column texts of a row by its kind.
 std::vector<std::string> columnTexts(const TournamentLBList& row);
+// The five column headers of a board whose rows are of `kind`.
+const std::vector<std::string>& columnHeaders(TournamentLBList::Kind kind);
+// The viewer's id on the boards: the e-mail when there is one, else the user name.
+std::string viewerId(const data::PlayerMetaData& meta);
 
-// One row cell of the board.
-class TournamentLeaderBoardItemView : public engine::Behaviour {
+// One row cell of the board; the list clones it, so a fill sets everything it shows.
+class TournamentLeaderBoardItemView : public CustomLayout::BaseLayoutCell {
 public:
     TournamentLeaderBoardItemView() = default;
-    TournamentLeaderBoardItemView(const TournamentLeaderBoardItemView&) = delete;
+    TournamentLeaderBoardItemView(const TournamentLeaderBoardItemView&) = default;
 
     engine::Ref<engine::Text> m_nameText, m_rankText;
     std::vector<engine::Ref<engine::Text>> m_columns;
@@ -50,9 +58,12 @@ public:
     void onProfile();
     void onRemove();
 
+    const TournamentLBList& row() const { return row_; }
+
 protected:
-    void awake() override;
-    void onDestroy() override;
+    void onEnable() override;
+    void onDisable() override;
+    void remapReferences(const engine::ReferenceMap& map) override;
 
 private:
     bool viewerIsCreator() const;
@@ -65,7 +76,7 @@ private:
     common::ButtonHooks hooks_;
 };
 
-class TournamentLeaderBoardPopup : public common::Popup {
+class TournamentLeaderBoardPopup : public common::Popup, public CustomLayout::IScrollerDelegate {
 public:
     TournamentLeaderBoardPopup() = default;
     TournamentLeaderBoardPopup(const TournamentLeaderBoardPopup&) = delete;
@@ -76,7 +87,7 @@ public:
     engine::Ref<engine::Text> m_titleText;
     engine::Ref<engine::Dropdown> m_dropdown;
     engine::Ref<engine::Button> m_shareButton, m_backButton, m_yesButton, m_noButton;
-    std::vector<engine::Ref<TournamentLeaderBoardItemView>> m_rows;  // the visible cells
+    engine::Ref<CustomLayout::CustomVerticalLayout> m_list;         // the rows
     std::vector<engine::Ref<engine::Text>> m_headerTexts;            // five column headers
     engine::Ref<engine::GameObject> m_playerBar;
     engine::Ref<engine::Text> m_playerBarName, m_playerBarRank;
@@ -101,13 +112,17 @@ public:
     void OnProfileRequestedClick(const std::string& userName);
     int GetDataCount() const { return static_cast<int>(tournamentLBDataList.size()); }
     void SetCellContent(TournamentLeaderBoardItemView& cell, int index);
+    int getDataCount() override { return GetDataCount(); }
+    void setCellContent(CustomLayout::BaseLayoutCell& cell, int index) override;
 
     std::vector<TournamentLBList> tournamentLBDataList;  // the rows shown (the pinned row left out)
     int dropDOwnValue = 0;
 
 protected:
+    void awake() override;
     void onEnable() override;
     void onDisable() override;
+    void onDestroy() override;
     void update() override;
 
 private:

@@ -1,7 +1,6 @@
 #include "tournaments/TournamentRecords.h"
 
 #include "common/JsonValues.h"
-#include "log/Log.h"
 #include "tournaments/TournamentFields.h"
 
 namespace com::tarnwickgames::tournaments::v2 {
@@ -107,19 +106,6 @@ nlohmann::ordered_json CreateTournament::toJson() const {
     out["isSpectator"] = isSpectator;
     return out;
 }
-
-std::optional<json> parseAnswer(std::string_view text, std::string_view what) {
-    json parsed = json::parse(text, nullptr, false);
-    if (!parsed.is_object()) {
-        logging::warn("tournaments: the " + std::string(what) + " answer cannot be read");
-        return std::nullopt;
-    }
-    return parsed;
-}
-
-}  // namespace com::tarnwickgames::tournaments::v2
-
-namespace com::tarnwickgames::tournaments::v2 {
 
 std::string invitationText(int code, const std::string& password) {
     static const std::string head =

@@ -177,9 +177,6 @@ struct CreateTournament {
     nlohmann::ordered_json toJson() const;
 };
 
-// Parses answer text as a JSON object; none (logged) otherwise.
-std::optional<nlohmann::json> parseAnswer(std::string_view text, std::string_view what);
-
 }  // namespace com::tarnwickgames::tournaments::v2
 
 namespace com::tarnwickgames::tournaments::v2 {

@@ -8,6 +8,7 @@
 #include "common/ResourceProvide.h"
 #include "common/ResourceProvider.h"
 #include "engine/GameObject.h"
+#include "engine/ReferenceMap.h"
 
 namespace com::tarnwickgames::tournaments::v2 {
 namespace {
@@ -32,13 +33,17 @@ void show(const engine::Ref<engine::Button>& button, bool shown, std::optional<b
 }
 
 void sheetSprite(const engine::Ref<engine::Image>& image, const char* name) {
-    if (image) common::ExtensionMethods::SetSprite(*image, kSheet, name);
+    if (!image) return;
+    common::ExtensionMethods::SetSprite(*image, kSheet, name);
+    // A picture shows in its own colours.
+    if (image->sprite()) image->setColor(engine::Color::white());
 }
 
 void iconSprite(const engine::Ref<engine::Image>& image, const std::string& name) {
     if (!image) return;
     if (auto sprite = common::ResourceProvider::GetResource(std::string(kIcons) + name)) {
-        common::ExtensionMethods::SetSprite(*image, *sprite);
+        image->setSprite(std::move(*sprite));
+        image->setColor(engine::Color::white());
     }
 }
 
@@ -49,6 +54,16 @@ std::string twoDigits(long long value) {
 }
 
 }  // namespace
+
+void nameRowCell(engine::GameObject& cell, int index) {
+    if (engine::GameObject* list = cell.parent()) {
+        for (std::size_t i = 0; i < list->childCount(); ++i) {
+            engine::GameObject& sibling = list->child(i);
+            if (&sibling != &cell && !sibling.activeSelf()) sibling.setName("Row");
+        }
+    }
+    cell.setName("Row" + std::to_string(index));
+}
 
 std::string GetTime(int seconds) {
     if (seconds <= 0) return {};
@@ -62,17 +77,32 @@ std::string GetTime(int seconds) {
     return twoDigits(secs) + "S";
 }
 
-void TournamentRowItemView::awake() {
+void TournamentRowItemView::awake() { common::ResourceProvide::AddSpriteSheet(kSheet, common::ResourceProvide::defaultPath); }
+
+void TournamentRowItemView::onEnable() {
     hooks_.hook(m_joinBtn, [this] { onJoin(); });
     hooks_.hook(m_playBtn, [this] { onPlay(); });
     hooks_.hook(m_claimBtn, [this] { onClaim(); });
     hooks_.hook(m_helpBtn, [this] { onHelp(); });
     hooks_.hook(m_leaderboardBtn, [this] { onLeaderBoard(); });
     hooks_.hook(m_resultBtn, [this] { onResult(); });
-    common::ResourceProvide::AddSpriteSheet(kSheet, common::ResourceProvide::defaultPath);
 }
 
-void TournamentRowItemView::onDestroy() { hooks_.clear(); }
+void TournamentRowItemView::onDisable() { hooks_.clear(); }
+
+void TournamentRowItemView::remapReferences(const engine::ReferenceMap& map) {
+    RowCell::remapReferences(map);
+    for (auto* b : {&m_joinBtn, &m_playBtn, &m_claimBtn, &m_resultBtn, &m_leaderboardBtn, &m_helpBtn}) *b = map(b->get());
+    for (auto* t : {&m_tournamentNameText, &m_tournamentPlayersJoinedText, &m_tournamentRuleHeaderText,
+                    &m_tournamentRuleText, &m_tournamentJoinValueText, &m_tournamentRegTimeText, &m_tournamentClaimText,
+                    &m_tournamentCalimValueText, &m_tournamentResultText}) {
+        *t = map(t->get());
+    }
+    for (auto* i : {&m_joinTypeImage, &m_tournamentTypeBG, &m_tournamentTypeIcon, &m_tournamentTextBox1,
+                    &m_tournamentTextBox2}) {
+        *i = map(i->get());
+    }
+}
 
 void TournamentRowItemView::Reset() {
     for (const auto* button : {&m_joinBtn, &m_playBtn, &m_claimBtn, &m_resultBtn, &m_leaderboardBtn, &m_helpBtn}) {
@@ -210,9 +240,13 @@ void TournamentRowItemView::onResult() {
     if (actions_.onResultClick && m_tournament) actions_.onResultClick(*m_tournament);
 }
 
+TournamentRowItemView* TournamentItemView::card(std::size_t column) const {
+    return column < rows.size() ? dynamic_cast<TournamentRowItemView*>(rows[column].get()) : nullptr;
+}
+
 void TournamentItemView::Initialize(const Tournament* tournament, const CardActions& actions, std::size_t column,
                                     const std::string& playerName) {
-    if (column < rows.size() && rows[column]) rows[column]->Initialize(tournament, actions, playerName);
+    if (TournamentRowItemView* view = card(column)) view->Initialize(tournament, actions, playerName);
 }
 
 }  // namespace com::tarnwickgames::tournaments::v2

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "CustomLayout/ColumnCell.h"
+#include "CustomLayout/RowCell.h"
 #include "common/ButtonHooks.h"
-#include "engine/Behaviour.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Ref.h"
@@ -17,6 +18,10 @@
 #include "tournaments/TournamentRecords.h"
 
 namespace com::tarnwickgames::tournaments::v2 {
+
+// Names a recycling list's `cell` after the item it shows ("Row3") and its hidden siblings plain "Row",
+// so a path below the list names the shown row of that item.
+void nameRowCell(engine::GameObject& cell, int index);
 
 // The countdown text of `seconds`: "02D 05H 07Min", "01H 00Min", "59M", "59S", or "" for none left.
 std::string GetTime(int seconds);
@@ -30,10 +35,11 @@ struct CardActions {
     LeaderBoardAction onLeaderBoardClick;
 };
 
-class TournamentRowItemView : public engine::Behaviour {
+class TournamentRowItemView : public CustomLayout::RowCell {
 public:
     TournamentRowItemView() = default;
-    TournamentRowItemView(const TournamentRowItemView&) = delete;
+    // The grid clones its row template; a copy is bound to its own record by Initialize.
+    TournamentRowItemView(const TournamentRowItemView&) = default;
 
     engine::Ref<engine::Button> m_joinBtn, m_playBtn, m_claimBtn, m_resultBtn, m_leaderboardBtn, m_helpBtn;
     engine::Ref<engine::Text> m_tournamentNameText, m_tournamentPlayersJoinedText, m_tournamentRuleHeaderText,
@@ -59,7 +65,9 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
+    void onEnable() override;
+    void onDisable() override;
+    void remapReferences(const engine::ReferenceMap& map) override;
 
 private:
     void drawState(const Tournament& t, const std::string& playerName);
@@ -72,10 +80,12 @@ private:
     common::ButtonHooks hooks_;
 };
 
-// A grid row: its cards in column order.
-class TournamentItemView : public engine::Behaviour {
+// A grid row of the screen's recycling grid: its cards (`rows`, TournamentRowItemView) in column order.
+class TournamentItemView : public CustomLayout::ColumnCell {
 public:
-    std::vector<engine::Ref<TournamentRowItemView>> rows;
+    TournamentItemView() = default;
+    TournamentItemView(const TournamentItemView&) = default;
+    TournamentRowItemView* card(std::size_t column) const;
     void Initialize(const Tournament* tournament, const CardActions& actions, std::size_t column,
                     const std::string& playerName);
 };

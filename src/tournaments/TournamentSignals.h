@@ -42,6 +42,8 @@ struct CreateTournamentSiganl
     : ioc::Signal<std::map<std::string, std::vector<std::string>>, std::map<std::string, CreateTournament>> {};
 // A create answer: response, message, code, password.
 struct CreateTournamentDataResponseSignal : ioc::Signal<std::string, std::string, int, std::string> {};
+// A create request that ended in an error answer: the form takes Create presses again.
+struct CreateTournamentRefusedSignal : ioc::Signal<> {};
 // The form's own Create press: key and record.
 struct CreateTournamentInternalSignal : ioc::Signal<std::string, CreateTournament> {};
 // Declared; nothing binds or raises it.

@@ -29,7 +29,16 @@ void analytics(const char* event, const std::string& userName) {
 
 }  // namespace
 
-void TournamentView::awake() { UIView::awake(); }
+void TournamentView::awake() {
+    UIView::awake();
+    if (m_scroller) m_scroller->setListener(this);
+}
+
+void TournamentView::onDestroy() {
+    // The grid must not call back into a destroyed delegate.
+    if (m_scroller) m_scroller->setListener(nullptr);
+    UIView::onDestroy();
+}
 
 void TournamentView::onEnable() {
     UIView::onEnable();
@@ -183,19 +192,16 @@ void TournamentView::SetCellContent(TournamentItemView& cell, int row) {
     }
 }
 
+void TournamentView::setCellContent(CustomLayout::BaseLayoutCell& cell, int row) {
+    nameRowCell(cell.gameObject(), row);
+    if (auto* item = cell.gameObject().getComponent<TournamentItemView>()) SetCellContent(*item, row);
+}
+
 void TournamentView::reloadGrid() {
-    const int rows = rowCount();
-    for (std::size_t r = 0; r < m_scroller.size(); ++r) {
-        TournamentItemView* cell = m_scroller[r].get();
-        if (cell == nullptr) continue;
-        if (static_cast<int>(r) < rows) {
-            cell->gameObject().setActive(true);
-            SetCellContent(*cell, static_cast<int>(r));
-        } else {
-            // Rows past the list draw nothing of an earlier list.
-            for (std::size_t c = 0; c < columnsCount; ++c) cell->Initialize(nullptr, {}, c, m_GetplayerName);
-        }
-    }
+    if (!m_scroller) return;
+    if (!m_scroller->isAwake()) m_scroller->wake();
+    m_scroller->setListener(this);
+    m_scroller->reload();
 }
 
 void TournamentView::OnsearchButtonClicked() {

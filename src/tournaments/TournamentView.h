@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "CustomLayout/CustomGridLayout.h"
+#include "CustomLayout/IScrollerDelegate.h"
 #include "common/ButtonHooks.h"
 #include "common/UIView.h"
 #include "data/IPlayer.h"
@@ -27,7 +29,7 @@
 
 namespace com::tarnwickgames::tournaments::v2 {
 
-class TournamentView final : public common::UIView {
+class TournamentView final : public common::UIView, public CustomLayout::IScrollerDelegate {
 public:
     TournamentView() = default;
     TournamentView(const TournamentView&) = delete;
@@ -42,7 +44,7 @@ public:
     engine::Ref<engine::Button> m_regularBtn, m_privateBtn, m_finishedBtn, m_searchButton, m_createButton,
         m_createTournamentBackButton, m_createTournamentsharepoupcloseButton;
     engine::Ref<engine::GameObject> m_regularHighletImage, m_privateHighletImage, m_finishedHighletImage;
-    std::vector<engine::Ref<TournamentItemView>> m_scroller;  // the grid's rows
+    engine::Ref<CustomLayout::CustomGridLayout> m_scroller;  // the recycling grid of TournamentItemView rows
     engine::Ref<engine::GameObject> m_responsePopup;
     engine::Ref<engine::Text> m_responseMessageText;
     engine::Ref<engine::InputField> m_tournamentNameText;
@@ -86,6 +88,8 @@ public:
     // The grid's row count: ceil(count / columnsCount).
     int rowCount() const { return (count + static_cast<int>(columnsCount) - 1) / static_cast<int>(columnsCount); }
     void SetCellContent(TournamentItemView& cell, int row);
+    int getDataCount() override { return rowCount(); }
+    void setCellContent(CustomLayout::BaseLayoutCell& cell, int row) override;
     // The list the grid draws now (none before the first tab switch).
     const std::vector<Tournament>* shownList() const;
 
@@ -125,6 +129,7 @@ protected:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
+    void onDestroy() override;
     void update() override;
 
 private:

@@ -10,10 +10,15 @@
 #include "achievements/AchievementBootStrap.h"
 #include "achievements/AchievementItemView.h"
 #include "achievements/AchievementView.h"
+#include "achievements/AchievementsClaimNotificatio.h"
+#include "device/Device.h"
+#include "engine/Transform.h"
 #include "data/IPlayer.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/Text.h"
+#include "ioc/Context.h"
+#include "ioc/SceneView.h"
 #include "main/MainSignals.h"
 
 namespace {
@@ -77,6 +82,11 @@ protected:
         return n;
     }
     int coins() { return get<data::IPlayer>()->meta().coins; }
+    // A signal of the module's own context.
+    template <class S>
+    S& moduleSignal() {
+        return *ioc::contextFor(view().gameObject())->injectionBinder().get<S>();
+    }
 
     int rateMeAsks = 0;
     ioc::ScopedListener rateMe;
@@ -150,6 +160,7 @@ TEST_F(AchievementPanel, AClaimAddsItsValueOnceAndShowsItsMessage) {
     EXPECT_EQ(view().m_rewardresponseText->text(), "250 coins claimed successfully");
     EXPECT_EQ(view().m_coinsText->text(), "250.25k");
     EXPECT_EQ(rateMeAsks, 1);
+    EXPECT_EQ(get<device::Device>()->attribution.tracked(), std::vector<std::string>{"achclm"});
 
     // A late repeat of the same answer and a list answer are not taken for a second claim.
     transport->answerScript(claimId, {{"Type", 0}, {"Value", "250"}});
@@ -184,6 +195,62 @@ TEST_F(AchievementPanel, AFailedClaimPaysNothingAndKeepsTheButtonHidden) {
     EXPECT_FALSE(view().m_rewardPopup->activeSelf());
     EXPECT_FALSE(row->m_cliamBtn->gameObject().activeSelf());
     EXPECT_EQ(rateMeAsks, 0);
+}
+
+TEST_F(AchievementPanel, RowsGrowInFromSixTenthsAfterAPause) {
+    showList(json::array({achievement("MatchCount", true, false)}));
+    AchievementItemView* row = rows().at(0);
+    ASSERT_NE(row, nullptr);
+    const auto scale = [&] { return row->gameObject().transform().localScale().x; };
+    EXPECT_FLOAT_EQ(scale(), 0.6f);
+    frames(6);  // 0.1 s: still waiting
+    EXPECT_FLOAT_EQ(scale(), 0.6f);
+    frames(18);  // 0.4 s: on its way
+    EXPECT_GT(scale(), 0.6f);
+    EXPECT_LT(scale(), 1.f);
+    frames(30);  // past 0.6 s
+    EXPECT_FLOAT_EQ(scale(), 1.f);
+    // A refill mid-way starts over from 0.6.
+    showList(json::array({achievement("MatchCount", true, false)}));
+    EXPECT_FLOAT_EQ(rows().at(0)->gameObject().transform().localScale().x, 0.6f);
+}
+
+TEST_F(AchievementPanel, TheMissionPopupListsTheMissionsItIsGiven) {
+    showList(json::array());
+    auto& popup = *view().m_missionPopup;
+    EXPECT_FALSE(popup.m_mainPanel->activeInHierarchy());
+    moduleSignal<achievements::v2::ApplicableAchievementResponseSignal>().dispatch(achievements::v2::AchievementMissionData::fromJson(
+        {{"applicableAchievements", json::array({{{"Name", "a"}}, {{"Name", "b"}}, {{"Name", "c"}}})}}));
+    EXPECT_TRUE(popup.m_mainPanel->activeInHierarchy());
+    EXPECT_EQ(popup.getDataCount(), 3);
+    int cells = 0;
+    for (const auto* cell : popup.m_scroller->cells()) cells += cell->gameObject().activeSelf() ? 1 : 0;
+    EXPECT_EQ(cells, 3);
+    popup.m_closeButton->press();
+    EXPECT_FALSE(popup.m_mainPanel->activeInHierarchy());
+}
+
+TEST_F(AchievementPanel, AnEarnedMessageSlidesTheNoticeInAndItsButtonOpensThePanel) {
+    engine::GameObject& holder = *engine::GameObject::find("AchievementBootStrap")->findChild("AchievementCanvas/EarnedNotice");
+    auto& notice = *holder.getComponent<achievements::v2::AchievementsClaimNotificatio>();
+    engine::GameObject& popup = *notice.AchievementNotificationPoUp;
+    const float x = popup.transform().localPosition().x;
+    EXPECT_FALSE(popup.activeInHierarchy());
+    moduleSignal<achievements::v2::AchievementEarnedDataSignal>().dispatch(
+        {achievements::v2::AchievementEarnedData("Pro", achievements::v2::AchievementType::Pro, true)});
+    EXPECT_TRUE(popup.activeInHierarchy());
+    EXPECT_FLOAT_EQ(popup.transform().localPosition().y, 105.f);
+    EXPECT_FLOAT_EQ(popup.transform().localPosition().x, x);
+    const std::size_t sent = transport->sent().size();
+    notice.AchievementBtn->press();
+    ASSERT_EQ(transport->sent().size(), sent + 1);
+    EXPECT_EQ(transport->last().eventKey, "PlayerAchievements");
+    EXPECT_FALSE(popup.activeInHierarchy());
+    // Disabled, the notice hears nothing.
+    holder.setActive(false);
+    moduleSignal<achievements::v2::AchievementEarnedDataSignal>().dispatch({});
+    holder.setActive(true);
+    EXPECT_FALSE(popup.activeInHierarchy());
 }
 
 TEST_F(AchievementPanel, AGuestSeesTheStoredGuestCoinsOnlyAboveTen) {

@@ -191,6 +191,20 @@ TEST_F(CardDetailsViewTest, AnUpgradeChangesLevelAndCoinsOnceAndARefusalChangesN
     EXPECT_EQ(record()["coins"], 50);
 }
 
+TEST_F(CardDetailsViewTest, AnUpgradeEndingInAnErrorTurnsTheButtonBackOn) {
+    deck::DeckCardView& t = tile(DeckList::DeckBat, "bat_block");
+    t.cardClickButton->press();
+    t.HelpButton->press();
+    frames();
+    engine::Button& upgrade = *details().UpgradeButton;
+    ASSERT_TRUE(upgrade.interactable());
+    upgrade.press();
+    EXPECT_FALSE(upgrade.interactable());
+    get<deck::CardUpgradeRefusedSignal>()->dispatch();  // as the command does for an error answer
+    EXPECT_TRUE(upgrade.interactable());
+    EXPECT_FALSE(visible("DeckCanvas/Body/CardDetailsPopup/UpgradeMessage")) << "an error answer shows nothing";
+}
+
 TEST_F(CardDetailsViewTest, DetailsOfACardNotOwnedOrAFailedRequestLeaveNoSpinner) {
     press("DeckCanvas/Body/LockedToggle");
     deck::DeckCardView& locked = tile(DeckList::LockedBat, "bat_cut");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RootFixture.h"
+#include "deck/DeckSignals.h"
 #include "gamemodels/IPlayer.h"
 #include "log/Log.h"
 
@@ -55,6 +56,28 @@ TEST_F(DeckCommandsTest, CardDetailsRequestAndTwoAnswersInReverseOrder) {
     EXPECT_EQ(shown[1].second.Name, "Sweep");
     EXPECT_EQ(shown[1].first.RunsScored(), 1);
     EXPECT_TRUE(splashes.empty());  // the deck commands show no spinner
+}
+
+TEST_F(DeckCommandsTest, AnUpgradeThatEndsInAnErrorSaysSoAndNothingElse) {
+    int refused = 0, answered = 0;
+    auto onRefused = get<deck::CardUpgradeRefusedSignal>()->scoped([&] { ++refused; });
+    auto onAnswer = get<deck::CardUpgradeResponseSignal>()->scoped(
+        [&](const common::ServiceResponse&, const backend::Document&, const gamemodels::Card&, const std::string&) {
+            ++answered;
+        });
+    get<deck::GetCardUpgradeSignal>()->dispatch(card("Sweep", common::CardType::BATTING), "Rare");
+    frames(1);
+    ASSERT_EQ(transport->last().eventKey, "UpdateCard");
+    transport->answerError(transport->last().id, {{"cardName", "UNKNOWN"}});
+    frames(1);
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(answered, 0);
+    get<deck::GetCardUpgradeSignal>()->dispatch(card("Sweep", common::CardType::BATTING), "Rare");
+    frames(1);
+    transport->answerScript(transport->last().id, {{"Response", "failure"}, {"Message", "Not enough coins"}});
+    frames(1);
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(answered, 1);
 }
 
 TEST_F(DeckCommandsTest, DetailsWithoutANumberFailTheCommandAndErrorsOnlyCheckTheSession) {

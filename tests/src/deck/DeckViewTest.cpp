@@ -17,6 +17,12 @@ namespace child = deck::tilechild;
 
 class DeckViewTest : public DeckFixture {
 protected:
+    static gamemodels::CardPtr card(const std::string& name, common::CardType type) {
+        auto c = std::make_shared<gamemodels::Card>();
+        c->Name = name;
+        c->CardType = type;
+        return c;
+    }
     // Selects the owned card `entering`, uses it, then replaces the deck card `leaving` with it.
     void exchange(const std::string& entering, const std::string& leaving, bool batting = true) {
         const DeckList owned = batting ? DeckList::UnlockedBat : DeckList::UnlockedBowl;
@@ -42,7 +48,9 @@ TEST_F(DeckViewTest, TheListsShowEachOwnedCardOnceAndLeaveOutCardsNotOwned) {
               (Names{"bat_cut", "bat_pull", "bat_sweep", "bat_loft", "bat_scoop", "bat_helicopter", "bat_switch"}));
     EXPECT_EQ(names(DeckList::LockedBowl).size(), 7u);
     EXPECT_EQ(view().activeDeckIndex, "Deck 1");
-    EXPECT_EQ(view().lastDeckItems, (Names{"bat_block", "bat_drive", "bowl_line", "bowl_bouncer"}));
+    Names saved;
+    for (const auto& card : view().lastDeckItems) saved.push_back(card->Name);
+    EXPECT_EQ(saved, (Names{"bat_block", "bat_drive", "bowl_line", "bowl_bouncer"}));
     // The batting tab is selected: batting deck and owned batting cards show.
     EXPECT_EQ(shown(DeckList::DeckBat), (Names{"bat_block", "bat_drive"}));
     EXPECT_EQ(shown(DeckList::UnlockedBat), (Names{"bat_nudge"}));
@@ -55,6 +63,31 @@ TEST_F(DeckViewTest, TheListsShowEachOwnedCardOnceAndLeaveOutCardsNotOwned) {
     EXPECT_TRUE(locked.partShown(child::Lock));
     EXPECT_FALSE(locked.HelpButton->interactable());
     EXPECT_EQ(text("DeckCanvas/Body/Header/Coins"), "500");
+}
+
+TEST_F(DeckViewTest, TheEditorIsBuiltOnlyWithTheLockedCardList) {
+    start(smallRecord);
+    const backend::Response answer = call(backend::Request::event("GetPlayerInfo").with("gamecode", "Cricket"));
+    nlohmann::json data = answer.scriptData().value();
+    struct Case {
+        std::function<void(nlohmann::json&)> edit;
+        bool built;
+    };
+    const std::vector<Case> cases{
+        {[](nlohmann::json& d) { d["playerInfo"].erase("lockedCards"); }, false},
+        {[](nlohmann::json& d) { d["playerInfo"]["lockedCards"] = nullptr; }, false},
+        {[](nlohmann::json& d) { d["playerInfo"]["lockedCards"] = nlohmann::json::array(); }, true},
+    };
+    for (const auto& c : cases) {
+        nlohmann::json edited = data;
+        c.edit(edited);
+        (void)get<gamemodels::IPlayer>()->fill(backend::Document(edited).view());
+        for (auto& source : view().lists) source.cards.clear();
+        open();
+        EXPECT_EQ(names(DeckList::DeckBat).empty(), !c.built);
+        EXPECT_EQ(text("DeckCanvas/Body/Header/Coins"), "500");  // the texts show either way
+        get<mainmenu::v2::UICanvasTypeSignal>()->dispatch(mainmenu::v2::CanvasType::Deck, false);
+    }
 }
 
 TEST_F(DeckViewTest, TheScreensContextBuildsEveryMediator) {
@@ -212,12 +245,6 @@ TEST_F(DeckViewTest, DiscardUndoesAChainOfExchangesLatestFirst) {
 TEST_F(DeckViewTest, AllRoundersOfTheDeckStayInTheSavedDeck) {
     start(smallRecord);
     open();
-    auto card = [](const std::string& name, common::CardType type) {
-        auto c = std::make_shared<gamemodels::Card>();
-        c->Name = name;
-        c->CardType = type;
-        return c;
-    };
     const auto a = card("a", common::CardType::BATTING), x = card("x", common::CardType::BATTING);
     const auto r = card("r", common::CardType::ALLROUNDER), b = card("b", common::CardType::BOWLING);
     view().InitiaizeDeck({gamemodels::PlayerDeck({a, r, b}, true, "deck1")}, {a, x, r, b}, {});
@@ -227,6 +254,23 @@ TEST_F(DeckViewTest, AllRoundersOfTheDeckStayInTheSavedDeck) {
     view().CheckForUpdatesBeforeClosing();
     ASSERT_EQ(saves.size(), 1u);
     EXPECT_EQ(saves[0].at("deck1"), (Names{"x", "b", "r"}));
+}
+
+TEST_F(DeckViewTest, TheSaveCheckComparesTilesNotNames) {
+    start(smallRecord);
+    open();
+    const auto a = card("a", common::CardType::BATTING), b = card("b", common::CardType::BOWLING);
+    const auto otherA = card("a", common::CardType::BATTING);  // another tile of the same card
+    view().InitiaizeDeck({gamemodels::PlayerDeck({a, b}, true, "deck1")}, {a, b}, {});
+    ASSERT_TRUE(view().SwapItem(DeckList::DeckBat, otherA, a));
+    view().CheckForUpdatesBeforeClosing();
+    ASSERT_EQ(saves.size(), 1u) << "a deck whose tile changed is saved, though the names read the same";
+    EXPECT_EQ(saves[0].at("deck1"), (Names{"a", "b"}));
+    // Putting the built tile back is the deck as saved.
+    ASSERT_TRUE(view().SwapItem(DeckList::DeckBat, a, otherA));
+    view().CheckForUpdatesBeforeClosing();
+    EXPECT_EQ(saves.size(), 1u);
+    EXPECT_EQ(text("DeckCanvas/Body/PopUp/Text"), "This is same as last deck you saved");
 }
 
 TEST_F(DeckViewTest, ARefusedSaveShowsRedKeepsTheExchangesAndTheCachedDeck) {

@@ -12,10 +12,12 @@
 #include "engine/Dropdown.h"
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "game/v2/IMatchInfo.h"
 #include "matchmaking/MatchMakingRequestObject.h"
 #include "tournaments/CreateTournamentView.h"
+#include "tournaments/EntryFeeItem.h"
 #include "tournaments/TournamentBootStrap.h"
 #include "tournaments/TournamentSignals.h"
 #include "tournaments/TournamentView.h"
@@ -60,8 +62,35 @@ protected:
         frames(1);
     }
 
+    // A path below the module's root; "grid:R:C/..." starts at card C of the grid's row R and
+    // "board:I/..." at the leaderboard popup's row I, wherever the recycling lists placed them.
+    engine::GameObject* find(std::string_view path) {
+        engine::GameObject* root = engine::GameObject::find("TournamentBootStrap");
+        const auto slash = path.find('/');
+        const std::string_view head = path.substr(0, slash);
+        const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        engine::GameObject* base = nullptr;
+        if (head.starts_with("grid:")) {
+            const int row = std::stoi(std::string(head.substr(5)));
+            const auto column = static_cast<std::size_t>(std::stoi(std::string(head.substr(head.rfind(':') + 1))));
+            for (const auto* cell : view().m_scroller->cells()) {
+                if (cell->dataIndex != row) continue;
+                if (auto* card = cell->gameObject().getComponent<tournaments::v2::TournamentItemView>()->card(column)) {
+                    base = &card->gameObject();
+                }
+            }
+        } else if (head.starts_with("board:")) {
+            const int index = std::stoi(std::string(head.substr(6)));
+            for (const auto* cell : view().m_leaderBoardPopup->m_list->cells()) {
+                if (cell->dataIndex == index && cell->gameObject().activeSelf()) base = &cell->gameObject();
+            }
+        } else {
+            return root->findChild(path);
+        }
+        return base == nullptr || rest.empty() ? base : base->findChild(rest);
+    }
     engine::GameObject& object(std::string_view path) {
-        engine::GameObject* found = engine::GameObject::find("TournamentBootStrap")->findChild(path);
+        engine::GameObject* found = find(path);
         EXPECT_NE(found, nullptr) << path;
         return *found;
     }
@@ -70,11 +99,15 @@ protected:
         return *object("TournamentCanvas/CreateTournamentForm").getComponent<tournaments::v2::CreateTournamentView>();
     }
     std::string text(std::string_view path) { return object(path).getComponent<engine::Text>()->text(); }
-    bool shown(std::string_view path) { return object(path).activeInHierarchy(); }
-    void press(std::string_view path) { object(path).getComponent<engine::Button>()->press(); }
-    std::string card(int row, int column) {
-        return std::string(kBody) + "/Grid/Row" + std::to_string(row) + "/Card" + std::to_string(column);
+    bool shown(std::string_view path) {
+        engine::GameObject* found = find(path);
+        return found != nullptr && found->activeInHierarchy();
     }
+    void press(std::string_view path) { object(path).getComponent<engine::Button>()->press(); }
+    static std::string card(int row, int column) {
+        return "grid:" + std::to_string(row) + ":" + std::to_string(column);
+    }
+    static std::string boardRow(int index) { return "board:" + std::to_string(index); }
 
     // Opens the screen and answers its list request with `list`.
     void open(json list) {
@@ -483,6 +516,87 @@ TEST_F(TournamentScreen, TheFormChecksItsEntriesInOrderAndSendsTheRecord) {
     EXPECT_GE(sentCount("ListTournaments"), lists + 2);  // the private tab pressed again
 }
 
+TEST_F(TournamentScreen, CreateTakesPressesAgainAfterAnErrorAnswer) {
+    open(json::array());
+    view().OncreateButtonClicked();
+    answerLast("PlayerCreateTournamentRewards",
+               {{"tournamentRewards", {{{"name", "top5"}}, {{"name", "top50"}}}},
+                {"tournamentTypes", {"userCreatedPrivate", "userCreatedPublic"}}});
+    auto& f = form();
+    f.m_nameText->setText("Mine");
+    f.m_maxPlayersText->setText("8");
+    f.m_feeText->setText("0");
+    f.onCreateClicked();
+    ASSERT_EQ(sentCount("PlayerCreateTournament"), 1);
+    EXPECT_FALSE(f.m_createButton->interactable());
+    transport->answerError(transport->last().id, {{"error", "backend down"}});
+    frames(2);
+    EXPECT_TRUE(f.m_createButton->interactable());
+    EXPECT_EQ(f.m_nameText->text(), "Mine");  // the entries stay
+    f.onCreateClicked();
+    EXPECT_EQ(sentCount("PlayerCreateTournament"), 2);
+}
+
+TEST_F(TournamentScreen, TheTimePickerWritesTheTimeItShows) {
+    open(json::array());
+    view().OncreateButtonClicked();
+    answerLast("PlayerCreateTournamentRewards", {{"tournamentRewards", json::array()}, {"tournamentTypes", json::array()}});
+    const std::string form = "TournamentCanvas/CreateTournamentForm/Body/";
+    const std::time_t opened = *tournaments::v2::readShownTime(object(form + "StartTimeInput").getComponent<engine::InputField>()->text());
+    struct Case {
+        const char* field;
+        std::vector<const char*> presses;
+        long moved;  // seconds from the field's time before
+    };
+    const std::vector<Case> cases{
+        {"Start", {"DayUp", "HourUp", "MinuteUp", "MinuteUp"}, 86400 + 3600 + 600},
+        {"End", {"DayDown", "HourDown", "MinuteDown"}, -86400 - 3600 - 300},
+    };
+    for (const auto& c : cases) {
+        auto& field = *object(form + c.field + "TimeInput").getComponent<engine::InputField>();
+        const std::time_t before = *tournaments::v2::readShownTime(field.text());
+        press(form + c.field + "TimeButton");
+        ASSERT_TRUE(shown(form + "TimePicker"));
+        // Beside its field, in design units: (285, 470) or (285, 420) from the bottom-left corner.
+        EXPECT_EQ(object(form + "TimePicker").rectTransform()->anchoredPosition(),
+                  (engine::Vec2{-75.f, std::string(c.field) == "Start" ? -170.f : -220.f}));
+        for (const char* b : c.presses) press(form + "TimePicker/" + b);
+        EXPECT_EQ(text(form + "TimePicker/Value"), tournaments::v2::shownTime(before + c.moved));
+        press(form + "TimePicker/OkButton");
+        EXPECT_FALSE(shown(form + "TimePicker"));
+        EXPECT_EQ(field.text(), tournaments::v2::shownTime(before + c.moved)) << c.field;
+    }
+    EXPECT_EQ(*tournaments::v2::readShownTime(object(form + "StartTimeInput").getComponent<engine::InputField>()->text()), opened + 86400 + 4200);
+    // Cancel leaves the field alone; a field without a time opens on five minutes from now.
+    auto& end = *object(form + "EndTimeInput").getComponent<engine::InputField>();
+    end.setText("soon");
+    press(form + "EndTimeButton");
+    press(form + "TimePicker/HourUp");
+    press(form + "TimePicker/CancelButton");
+    EXPECT_EQ(end.text(), "soon");
+    EXPECT_FALSE(tournaments::v2::readShownTime("2026-02-30 10:00"));
+    EXPECT_FALSE(tournaments::v2::readShownTime("2026-01-01 10:00:00"));
+}
+
+TEST_F(TournamentScreen, TheFeeRulesAreNumberedRowsOfAList) {
+    get<data::IPlayer>()->fill({{"playerId", "p-1"},
+                                {"userName", "Ada"},
+                                {"createTournamentInfo", {{"feeRules", {"Free up to 8 players", "10 coins a seat"}}}}});
+    open(json::array());
+    view().OncreateButtonClicked();
+    answerLast("PlayerCreateTournamentRewards", {{"tournamentRewards", json::array()}, {"tournamentTypes", json::array()}});
+    auto& f = form();
+    f.OnFeeInfoClicked();
+    ASSERT_EQ(f.GetDataCount(), 2);
+    std::vector<std::string> rows;
+    for (const auto* cell : f.m_feeList->cells()) {
+        if (!cell->gameObject().activeSelf()) continue;
+        const auto* item = cell->gameObject().getComponent<tournaments::v2::EntryFeeItem>();
+        rows.push_back(item->numbertext->text() + cell->gameObject().getComponent<engine::Text>()->text());
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"1.  Free up to 8 players", "2.  10 coins a seat"}));
+}
+
 TEST_F(TournamentScreen, TheLeaderboardPinsTheViewersRowBelowTheTopThree) {
     open({tournament("r1", "Regular", 500, 1)});
     const std::string popup = std::string(kBody) + "/LeaderboardPopup/Panel";
@@ -493,31 +607,33 @@ TEST_F(TournamentScreen, TheLeaderboardPinsTheViewersRowBelowTheTopThree) {
     };
     press(card(0, 0) + "/LeaderboardButton");
     EXPECT_EQ(transport->last().attributes.getString("type"), std::optional<std::string>("Overall"));
-    answerLast("TournamentLeaderBoard", board({{"Bob", 1}, {"Cy", 2}, {"Dee", 3}, {"Eve", 4}, {"ada", 5}}));
+    // The viewer has an e-mail: rows are matched against it, case ignored.
+    answerLast("TournamentLeaderBoard", board({{"Bob", 1}, {"Cy", 2}, {"Dee", 3}, {"Eve", 4}, {"ADA@example.com", 5}}));
     ASSERT_TRUE(shown(popup));
     EXPECT_EQ(text(popup + "/Title"), "T r1 Leaderboard");
     EXPECT_TRUE(shown(popup + "/PlayerBar"));
     EXPECT_EQ(text(popup + "/PlayerBar/Rank"), "5");
-    EXPECT_FALSE(shown(popup + "/Row4"));  // the viewer's row left the list
-    EXPECT_TRUE(shown(popup + "/Row3"));
-    EXPECT_EQ(text(popup + "/Row0/Column1"), "1");
+    EXPECT_FALSE(shown(boardRow(4)));  // the viewer's row left the list
+    EXPECT_TRUE(shown(boardRow(3)));
+    EXPECT_EQ(text(boardRow(0) + "/Column1"), "1");
 
     // Ranked second: the row stays with its mark and badge, no bar.
     press(card(0, 0) + "/LeaderboardButton");
-    answerLast("TournamentLeaderBoard", board({{"Bob", 1}, {"Ada", 2}}));
+    answerLast("TournamentLeaderBoard", board({{"Bob", 1}, {"ada@example.com", 2}, {"Ada", 3}}));
     EXPECT_FALSE(shown(popup + "/PlayerBar"));
-    EXPECT_TRUE(shown(popup + "/Row1/OwnMark"));
-    EXPECT_TRUE(shown(popup + "/Row1/RankBadge"));
-    EXPECT_FALSE(shown(popup + "/Row0/OwnMark"));
+    EXPECT_TRUE(shown(boardRow(1) + "/OwnMark"));
+    EXPECT_TRUE(shown(boardRow(1) + "/RankBadge"));
+    EXPECT_FALSE(shown(boardRow(0) + "/OwnMark"));
+    EXPECT_FALSE(shown(boardRow(2) + "/OwnMark"));  // the user name is not the viewer id of a player with an e-mail
 
     // Absent: no bar, even after one showed.
     press(card(0, 0) + "/LeaderboardButton");
-    answerLast("TournamentLeaderBoard", board({{"Bob", 1}, {"Eve", 4}, {"ada", 6}}));
+    answerLast("TournamentLeaderBoard", board({{"Bob", 1}, {"Eve", 4}, {"ada@example.com", 6}}));
     EXPECT_TRUE(shown(popup + "/PlayerBar"));
     press(card(0, 0) + "/LeaderboardButton");
     answerLast("TournamentLeaderBoard", board({{"Bob", 1}, {"A very long name indeed", 2}}));
     EXPECT_FALSE(shown(popup + "/PlayerBar"));
-    EXPECT_EQ(text(popup + "/Row1/Name"), "A very long ...");
+    EXPECT_EQ(text(boardRow(1) + "/Name"), "A very long ...");
 
     // The board selector: overall first asks nothing; batsmen then overall asks both.
     const int boards = sentCount("TournamentLeaderBoard");
@@ -531,6 +647,81 @@ TEST_F(TournamentScreen, TheLeaderboardPinsTheViewersRowBelowTheTopThree) {
     EXPECT_EQ(sentCount("TournamentLeaderBoard"), boards + 2);
     press(popup + "/BackButton");
     EXPECT_FALSE(shown(popup));
+}
+
+TEST_F(TournamentScreen, TheLeaderboardHeadersNameTheBoardsColumns) {
+    open({tournament("r1", "Regular", 500, 1)});
+    const std::string popup = std::string(kBody) + "/LeaderboardPopup/Panel";
+    struct Case {
+        std::string board;
+        json row;
+        std::vector<std::string> headers, columns;
+    };
+    const std::vector<Case> cases{
+        {"Overall",
+         {{"playerName", "Bob"}, {"rank", 1}, {"totalMatches", 9}, {"wins", 5}, {"draws", 1}, {"losses", 3}, {"NR", 1.5}},
+         {"M", "W", "D", "L", "NRR"},
+         {"9", "5", "1", "3", "1.50"}},
+        {"bestbatsmen",
+         {{"playerName", "Bob"}, {"rank", 1}, {"totalMatches", 4}, {"runs", 120}, {"ballsFaced", 80}, {"notOuts", 2},
+          {"strikeRate", 150.0}},
+         {"M", "R", "B", "NO", "SR"},
+         {"4", "120", "80", "2", "150.00"}},
+        {"bestbowler",
+         {{"playerName", "Bob"}, {"rank", 1}, {"totalMatches", 4}, {"wicketsTaken", 7}, {"ballsBowled", 24},
+          {"runsGiven", 30}, {"economy", "7.5"}},
+         {"M", "W", "B", "R", "Eco"},
+         {"4", "7", "24", "30", "7.5"}},
+    };
+    for (const auto& c : cases) {
+        press(card(0, 0) + "/LeaderboardButton");
+        if (c.board != "Overall") view().OnLeaderBoardDropDownClicked(c.board);
+        answerLast("TournamentLeaderBoard", {{"leaderboard", json::array({c.row})}});
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(text(popup + "/Header/Column" + std::to_string(i)), c.headers[static_cast<std::size_t>(i)]) << c.board;
+            EXPECT_EQ(text(boardRow(0) + "/Column" + std::to_string(i)), c.columns[static_cast<std::size_t>(i)]) << c.board;
+        }
+    }
+}
+
+TEST_F(TournamentScreen, TheLeaderboardListScrollsToEveryRank) {
+    // A player without an e-mail is matched by user name.
+    get<data::IPlayer>()->fill({{"playerId", "p-1"}, {"userName", "Ada"}, {"displayName", "Ada"}, {"icon", "default"}});
+    open({tournament("r1", "Regular", 500, 1)});
+    json list = json::array();
+    for (int rank = 1; rank <= 30; ++rank) {
+        list.push_back({{"playerName", rank == 20 ? std::string("ada") : "P" + std::to_string(rank)}, {"rank", rank}});
+    }
+    press(card(0, 0) + "/LeaderboardButton");
+    answerLast("TournamentLeaderBoard", {{"leaderboard", list}});
+    const std::string popup = std::string(kBody) + "/LeaderboardPopup/Panel";
+    EXPECT_EQ(text(popup + "/PlayerBar/Rank"), "20");
+    auto& rows = *view().m_leaderBoardPopup->m_list;
+    EXPECT_LT(rows.createdCount(), 29u);  // only the window's rows have cells
+    EXPECT_FALSE(shown(boardRow(27)));
+    // Scrolled to the end, the last ranks are drawn; the viewer's row stays out of the list.
+    rows.scrollRect()->setVerticalNormalizedPosition(0.f);
+    frames(2);
+    ASSERT_TRUE(shown(boardRow(28)));
+    EXPECT_EQ(text(boardRow(28) + "/Rank"), "30");
+}
+
+TEST_F(TournamentScreen, TheGridScrollsThroughEveryTournament) {
+    json list = json::array();
+    for (int i = 0; i < 25; ++i) list.push_back(tournament("r" + std::to_string(i), "Regular", 500, 3));
+    open(list);
+    auto& grid = *view().m_scroller;
+    EXPECT_EQ(grid.getDataCount(25), 13);
+    EXPECT_LT(grid.createdCount(), 13u);
+    EXPECT_EQ(text(card(0, 1) + "/Name"), "T r1");
+    grid.scrollRect()->setVerticalNormalizedPosition(0.f);
+    frames(2);
+    // The last row holds one card; the slot beside it is hidden.
+    ASSERT_TRUE(shown(card(12, 0)));
+    EXPECT_EQ(text(card(12, 0) + "/Name"), "T r24");
+    EXPECT_FALSE(shown(card(12, 1)));
+    press(card(12, 0) + "/JoinButton");
+    EXPECT_EQ(transport->last().attributes.getString("tid"), std::optional<std::string>("r24"));
 }
 
 TEST_F(TournamentScreen, TheContextBuildsEverythingItBinds) {
