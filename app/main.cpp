@@ -1,7 +1,7 @@
 // The Stumpwell client against the embedded backend, in a window where there is a display.
 //
 //   stumpwell [--frames N] [--data FOLDER] [--verbose] [--headless] [--autoplay [--matches N] [--guest]
-//             [--screenshots FOLDER]] [--lockstep] [--help] [--version]
+//             [--cards hint|first|random] [--screenshots FOLDER]] [--lockstep] [--help] [--version]
 //
 // With --autoplay it plays as a person would, through the widgets only, prints a line for every
 // screen, ball and result, and ends back on the hub after the matches (default one) and its visits
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     auto parsed = app::parseCommandLine(argc, argv, app::defaultSettings(argc > 0 ? argv[0] : "stumpwell"),
                                         std::cout, std::cerr);
     if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
-    auto& [settings, framesGiven, verbose, autoplay, matches, guest, headless, screenshots] =
+    auto& [settings, framesGiven, verbose, autoplay, matches, guest, cards, headless, screenshots] =
         std::get<app::CommandLine>(parsed);
     if (verbose) logging::setConsoleLevel(logging::Level::Info);
     // Headless means no window and no sound: nobody watches or listens, and unless screenshots are drawn
@@ -65,12 +65,15 @@ int main(int argc, char** argv) {
     view.screenshots = screenshots;
     view.frameSeconds = settings.frameSeconds;
     app::Viewer viewer(client.runtime(), view, machine);
+    client.setPacedByDisplay(viewer.windowed());
     // A person at the window decides when it ends.
     if (viewer.windowed() && !framesGiven && !autoplay) client.setFrameLimit(0);
     int code = 0;
     if (autoplay) {
         app::AutoplayOptions options;
         options.matches = matches;
+        options.cardChoice = cards;
+        options.choiceSeed = std::random_device{}();
         options.tours = app::standardTours();
         // A fresh player registers through the hub's form (most screens are for registered players);
         // one signed in from the credentials file just plays.

@@ -41,6 +41,7 @@ void Host::update() {
 }
 
 void Host::pace() {
+    if (client_) client_->awaitSaves();
     if (server_) server_->pace();
 }
 
