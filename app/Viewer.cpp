@@ -32,10 +32,10 @@ Viewer::Viewer(engine::Runtime& runtime, ViewerOptions options, WindowModule* mo
         if (module->displayNamed()) window_ = module->openWindow(runtime_, options_.window, why);
         if (!window_) logging::warn("no window (" + why + "): the client runs headless");
     }
-    if (!window_ && !options_.screenshots.empty() && module != nullptr) {
+    if (!window_ && (!options_.screenshots.empty() || options_.measuring) && module != nullptr) {
         std::string why;
         window_ = module->openOffscreen(runtime_, options_.window.width, options_.window.height, why);
-        if (!window_) logging::error("screenshots cannot be drawn: " + why);
+        if (!window_) logging::error(std::string(options_.measuring ? "texts cannot be measured: " : "screenshots cannot be drawn: ") + why);
     }
     if (!options_.screenshots.empty()) {
         std::error_code ec;

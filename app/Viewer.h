@@ -20,6 +20,7 @@ struct ViewerOptions {
     std::filesystem::path screenshots;      // empty: none
     float frameSeconds = 1.f / 60.f;        // a window shows one frame per this much real time
     int settleFrames = 90;                  // frames a screen shows before its screenshot (panels slide and fade in)
+    bool measuring = false;                 // texts are measured (the layout audit): draws off-screen when headless
     WindowOptions window;                   // its size and title
 };
 
@@ -33,6 +34,8 @@ public:
     Viewer& operator=(const Viewer&) = delete;
 
     bool windowed() const { return window_ && window_->windowed(); }
+    // The window or off-screen picture drawn into; none when nothing is drawn.
+    const Window* window() const { return window_.get(); }
     // Call after every frame with the name of the screen showing (empty: none the autoplay knows).
     // Handles the window's events, draws, saves a screenshot when one is due and keeps the pace;
     // false once the window was closed.

@@ -30,6 +30,11 @@ public:
     void draw() override { display_->draw(); }
     void present() override { display_->present(); }
     std::unique_ptr<Frame> capture() const override { return std::make_unique<PictureFrame>(display_->capture()); }
+    std::optional<TextExtent> measureText(const engine::Text& text) const override {
+        const auto size = display_->measureText(text);
+        if (!size) return std::nullopt;
+        return TextExtent{size->width, size->height};
+    }
 
 private:
     std::unique_ptr<render::Display> display_;

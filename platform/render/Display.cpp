@@ -210,6 +210,10 @@ Picture Display::capture() const {
     return picture;
 }
 
+std::optional<TextCache::Size> Display::measureText(const engine::Text& text) const {
+    return parts_->scene->measure(text);
+}
+
 PixelRect Display::screenArea() const { return parts_->area; }
 bool Display::windowed() const { return parts_->window != nullptr; }
 std::size_t Display::cachedTextures() const { return parts_->textures->pictures() + parts_->textures->pieces(); }
