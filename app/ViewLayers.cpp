@@ -17,6 +17,7 @@ namespace app {
 namespace {
 
 constexpr float kScreenBackdrop = 0.75f;  // a backdrop at least this opaque hides the screen below on purpose
+constexpr float kSettled = 0.99f;         // a layer its groups show at less is fading in or out
 
 // The screens the autoplay names, by their surface's object.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kKnownNames{{
@@ -33,6 +34,13 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kKnownNa
     {"RegisterView", "register"},
     {"SessionExpiredCanvas", "session expired"},
 }};
+
+// The screens the autoplay plays on are screens whatever their backdrop.
+bool known(const engine::GameObject& surface) {
+    const engine::GameObject* named = &surface;
+    if ((surface.name() == "Body" || surface.name() == "Panel") && surface.parent() != nullptr) named = surface.parent();
+    return std::any_of(kKnownNames.begin(), kKnownNames.end(), [&](const auto& entry) { return entry.first == named->name(); });
+}
 
 bool namesPopup(std::string_view name) {
     std::string lower(name);
@@ -119,6 +127,7 @@ ViewLayers::ViewLayers(const engine::DrawList& drawn, const engine::Screen& scre
     struct Seen {
         std::size_t top = 0;
         float backdrop = 0.f;  // the most opaque image over the whole screen
+        float shown = 0.f;     // the highest alpha its groups give it: below 1 it fades in or out
     };
     std::unordered_map<const engine::GameObject*, Seen> seen;
     const auto& items = drawn.items();
@@ -134,6 +143,7 @@ ViewLayers::ViewLayers(const engine::DrawList& drawn, const engine::Screen& scre
         if (layer == nullptr) continue;
         Seen& s = seen[layer];
         s.top = i;
+        s.shown = std::max(s.shown, item.alpha);
         if (dynamic_cast<const engine::Image*>(item.graphic) != nullptr && r.x <= 1.f && r.y <= 1.f &&
             r.xMax() >= width - 1.f && r.yMax() >= height - 1.f) {
             s.backdrop = std::max(s.backdrop, alpha);
@@ -141,9 +151,15 @@ ViewLayers::ViewLayers(const engine::DrawList& drawn, const engine::Screen& scre
     }
     for (const auto& [object, s] : seen) {
         ViewLayer layer{object, layerName(*object), ViewLayer::Kind::Overlay, s.top};
-        if (namesPopup(object->name())) layer.kind = ViewLayer::Kind::Popup;
-        else if (s.backdrop >= kScreenBackdrop) layer.kind = ViewLayer::Kind::Screen;
-        else if (s.backdrop > 0.f) layer.kind = ViewLayer::Kind::Popup;  // it dims what lies below
+        if (s.shown < kSettled) {
+            // Fading in or out: it names no view until it has come.
+        } else if (namesPopup(object->name())) {
+            layer.kind = ViewLayer::Kind::Popup;
+        } else if (s.backdrop >= kScreenBackdrop || known(*object)) {
+            layer.kind = ViewLayer::Kind::Screen;
+        } else if (s.backdrop > 0.f) {
+            layer.kind = ViewLayer::Kind::Popup;  // it dims what lies below
+        }
         layers_.push_back(std::move(layer));
     }
     std::sort(layers_.begin(), layers_.end(), [](const ViewLayer& a, const ViewLayer& b) { return a.top > b.top; });
@@ -152,10 +168,21 @@ ViewLayers::ViewLayers(const engine::DrawList& drawn, const engine::Screen& scre
         if (!topScreen_ && layers_[i].kind == ViewLayer::Kind::Screen) topScreen_ = i;
     }
     if (!topScreen_) return;
+    const engine::GameObject& screenObject = *layers_[*topScreen_].object;
+    for (std::size_t i = 0; i < *topScreen_; ++i) {
+        // A popup on a canvas of its own that does not dim the screen is a notice that comes over any
+        // screen (a friend's request), not a view of its own.
+        ViewLayer& layer = layers_[i];
+        if (layer.kind == ViewLayer::Kind::Popup && seen[layer.object].backdrop <= 0.f && !layer.object->isChildOf(screenObject)) {
+            layer.kind = ViewLayer::Kind::Overlay;
+        }
+    }
     name_ = layers_[*topScreen_].name;
     for (std::size_t i = 0; i < *topScreen_; ++i) {
         if (layers_[i].kind != ViewLayer::Kind::Popup) continue;
-        name_ += " " + layers_[i].name;
+        // A popup of the screen's own is named with it; one that dims any screen is named alone.
+        const bool own = layers_[i].object->isChildOf(screenObject);
+        name_ = own ? name_ + " " + layers_[i].name : layers_[i].name;
         break;
     }
 }

@@ -48,6 +48,9 @@ public:
     // Hands the waiting events to the engine's input; false once the window was closed.
     virtual bool handleEvents() = 0;
     virtual void draw() = 0;
+    // Draws only when the picture would differ from the last one drawn (or the window was uncovered);
+    // false when nothing was drawn.
+    virtual bool drawChanges() = 0;
     // Shows what draw() drew (a window only).
     virtual void present() = 0;
     // The screen area of the last frame drawn (call between draw() and present()).
@@ -72,7 +75,7 @@ public:
 };
 
 // Raised whenever the interfaces above change, so a module left from another build is refused.
-inline constexpr int windowModuleVersion = 2;
+inline constexpr int windowModuleVersion = 3;
 inline constexpr const char* windowModuleFile = "libstumpwell_window.so";
 inline constexpr const char* windowModuleEntry = "stumpwell_window_module";
 

@@ -30,6 +30,7 @@
 
 namespace {
 
+
 // A new account name and password that no earlier run used.
 app::Credentials freshAccount() {
     std::random_device entropy;
@@ -91,23 +92,27 @@ int main(int argc, char** argv) {
             std::snprintf(stamp, sizeof stamp, "%8.2fs  ", static_cast<double>(client.runtime().time().time()));
             std::cout << stamp << line << std::endl;
         };
+        // A look at each screen wants it settled: the player lingers before acting.
+        if (auditLayout || !screenshots.empty()) options.actionPause = app::lookingPause;
         app::Autoplay player(client.runtime(), std::move(options));
         player.setKeepHistory(false);
         std::optional<app::LayoutAudit> audit;
         if (auditLayout) {
             if (viewer.window() == nullptr) logging::error("layout audit: no fonts to measure texts with; texts are not audited");
-            audit.emplace(client.runtime(), [&viewer](const engine::Text& text) {
-                return viewer.window() != nullptr ? viewer.window()->measureText(text) : std::nullopt;
-            });
+            audit.emplace(
+                client.runtime(),
+                [&viewer](const engine::Text& text) {
+                    return viewer.window() != nullptr ? viewer.window()->measureText(text) : std::nullopt;
+                },
+                view.settleFrames);
         }
         bool closed = false;  // the person closed the window: not a stall
         code = client.run([&player, &viewer, &closed, &audit] {
             player.afterFrame();
             if (audit) audit->afterFrame();
-            closed = !viewer.afterFrame(player.screen() == app::Screen::None ? "" : app::screenName(player.screen()));
+            closed = !viewer.afterFrame();
             return !closed && !player.finished();
         });
-        viewer.finish();
         if (audit) {
             audit->report(std::cout);
             if (code == 0 && (!audit->findings().empty() || viewer.window() == nullptr)) code = 4;
@@ -118,7 +123,7 @@ int main(int argc, char** argv) {
             code = 3;
         }
     } else {
-        code = client.run([&viewer] { return viewer.afterFrame(""); });
+        code = client.run([&viewer] { return viewer.afterFrame(); });
     }
     logging::info("stumpwell exits");
     return code;

@@ -1,16 +1,22 @@
 #include "engine/DrawList.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <string>
 
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/ScrollRect.h"
+#include "engine/Text.h"
 
 namespace engine {
 namespace {
@@ -77,7 +83,56 @@ private:
     std::vector<const RectTransform*> viewports_;
 };
 
+// Folds values into a digest (the boost::hash_combine mix).
+class Digest {
+public:
+    void add(std::size_t v) { value_ ^= v + 0x9e3779b97f4a7c15ULL + (value_ << 6) + (value_ >> 2); }
+    void add(float v) { add(static_cast<std::size_t>(std::bit_cast<std::uint32_t>(v))); }
+    void add(const Rect& r) {
+        add(r.x);
+        add(r.y);
+        add(r.width);
+        add(r.height);
+    }
+    void add(const Color& c) {
+        add(c.r);
+        add(c.g);
+        add(c.b);
+        add(c.a);
+    }
+    std::size_t value() const { return value_; }
+
+private:
+    std::size_t value_ = 0;
+};
+
 }  // namespace
+
+std::size_t DrawList::fingerprint() const {
+    Digest d;
+    d.add(items_.size());
+    for (const DrawnGraphic& item : items_) {
+        const Graphic& g = *item.graphic;
+        d.add(reinterpret_cast<std::uintptr_t>(&g));
+        d.add(item.alpha);
+        d.add(item.clip ? *item.clip : Rect{-1.f, -1.f, -1.f, -1.f});
+        d.add(g.gameObject().rectTransform()->worldRect());
+        d.add(g.color());
+        if (const auto* image = dynamic_cast<const Image*>(&g)) {
+            const auto& sprite = image->sprite();
+            d.add(sprite ? std::hash<std::string>{}(sprite->name) : 0);
+            d.add(sprite && sprite->texture ? reinterpret_cast<std::uintptr_t>(sprite->texture.get()) : 0);
+            if (sprite) d.add(sprite->rect);
+            d.add(image->fillAmount());
+            d.add(static_cast<std::size_t>(image->type()) * 2 + (image->preserveAspect() ? 1 : 0));
+        } else if (const auto* text = dynamic_cast<const Text*>(&g)) {
+            d.add(std::hash<std::string>{}(text->text()));
+            d.add(static_cast<std::size_t>(text->fontSize()) * 4 + static_cast<std::size_t>(text->alignment()));
+            d.add(text->gameObject().transform().lossyScale().y);
+        }
+    }
+    return d.value();
+}
 
 bool DrawnGraphic::covers(Vec2 point) const {
     const RectTransform* rect = graphic->gameObject().rectTransform();

@@ -41,6 +41,9 @@ public:
     // The objects that take the pointer at `point`, front to back, each once.
     std::vector<GameObject*> hitsAt(Vec2 point) const;
     GameObject* hitAt(Vec2 point) const;
+    // A digest of everything a drawing of the list shows (each graphic's place, clip, alpha, colour,
+    // picture or text): equal digests draw the same picture, so an unchanged screen need not be drawn.
+    std::size_t fingerprint() const;
 
 private:
     std::vector<DrawnGraphic> items_;

@@ -44,6 +44,9 @@ public:
     bool handleEvents();
     // Draws the UI as it stands now.
     void draw();
+    // Draws it only when it would look different from the last frame drawn, or the window was uncovered
+    // or resized; false when nothing was drawn (then there is nothing new to present).
+    bool drawChanges();
     // Shows what draw() drew (a window only).
     void present();
     // The screen area of the last frame drawn (call between draw() and present()).

@@ -27,14 +27,15 @@ SDL_FRect SceneRenderer::toTarget(const engine::Rect& r) const {
     return {r.x, screenHeight_ - (r.y + r.height), r.width, r.height};
 }
 
-void SceneRenderer::draw(engine::Runtime& runtime) {
+void SceneRenderer::draw(engine::Runtime& runtime) { draw(runtime, engine::DrawList(runtime)); }
+
+void SceneRenderer::draw(engine::Runtime& runtime, const engine::DrawList& drawn) {
     screenHeight_ = static_cast<float>(runtime.screen().height());
     const float screenWidth = static_cast<float>(runtime.screen().width());
     assetRoot_ = runtime.assets().root();
-    items_ = engine::DrawList(runtime).items();
     std::optional<engine::Rect> clip;
     SDL_RenderSetClipRect(&renderer_, nullptr);
-    for (const Item& item : items_) {
+    for (const Item& item : drawn.items()) {
         const engine::RectTransform* rt = item.graphic->gameObject().rectTransform();
         const engine::Rect rect = rt->worldRect();
         // Off the screen (a card waiting beside it, a banner above it): nothing to draw.

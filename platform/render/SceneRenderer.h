@@ -30,6 +30,8 @@ public:
     // Draws every canvas of `runtime` onto the renderer's current viewport, which shows the engine's
     // screen (its pixels, y upward from the lower-left corner).
     void draw(engine::Runtime& runtime);
+    // The same for a list already taken of `runtime`.
+    void draw(engine::Runtime& runtime, const engine::DrawList& drawn);
 
     // One graphic to draw: its alpha from the groups above it, its clip in screen pixels.
     using Item = engine::DrawnGraphic;
@@ -50,7 +52,6 @@ private:
     TextCache& texts_;
     float screenHeight_ = 0.f;
     std::filesystem::path assetRoot_;
-    std::vector<Item> items_;  // kept between frames for its capacity
 };
 
 }  // namespace render
