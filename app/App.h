@@ -58,6 +58,8 @@ public:
     // A display paces the frames (a window keeps real time): run() never waits between them. Without
     // one, game time moves on only once the work posted before is done (hosting::Host::pace).
     void setPacedByDisplay(bool paced) { pacedByDisplay_ = paced; }
+    // The module whose sound device run() plays through; none: silent (set before run()).
+    void setSound(WindowModule* module) { settings_.sound = module; }
 
     engine::Runtime& runtime() { return runtime_; }
     hosting::Host& host() { return runtime_.service<hosting::Host>(); }
