@@ -34,7 +34,7 @@ AutoplayTour::Step AchievementsTour::act(Autoplay& player) {
         case Stage::WaitForList:
             if (!player.shown(kBody) || (!player.shown(kRow) && frames_ < kAnswerFrames) || frames_ < kSettleFrames) {
                 if (frames_ > kAnswerFrames) {
-                    player.say("achievements: the panel did not show");
+                    player.giveUp("achievements: the panel did not show");
                     return Step::Done;
                 }
                 return Step::Waiting;
@@ -63,7 +63,7 @@ AutoplayTour::Step AchievementsTour::act(Autoplay& player) {
         case Stage::WaitForReward:
             if (!player.shown(kPopup)) {
                 if (frames_ > kAnswerFrames) {
-                    player.say("achievements: the claim was not paid");
+                    player.giveUp("achievements: the claim was not paid");
                     next(Stage::Claim);
                 }
                 return Step::Waiting;

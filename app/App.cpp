@@ -199,7 +199,7 @@ int App::run(const std::function<bool()>& afterFrame) {
         runtime_.step(settings_.frameSeconds);
         if (runtime_.application().quitRequested()) break;
         if (afterFrame && !afterFrame()) break;
-        host().pace();
+        if (!pacedByDisplay_) host().pace();
     }
     return 0;
 }

@@ -55,6 +55,9 @@ public:
 
     // How many frames run() runs (0: until quit).
     void setFrameLimit(int frames) { settings_.frames = frames; }
+    // A display paces the frames (a window keeps real time): run() never waits between them. Without
+    // one, game time moves on only once the work posted before is done (hosting::Host::pace).
+    void setPacedByDisplay(bool paced) { pacedByDisplay_ = paced; }
     // The module whose sound device run() plays through; none: silent (set before run()).
     void setSound(WindowModule* module) { settings_.sound = module; }
 
@@ -67,6 +70,7 @@ public:
 private:
     AppSettings settings_;
     engine::Runtime runtime_;
+    bool pacedByDisplay_ = false;
 };
 
 }  // namespace app

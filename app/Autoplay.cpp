@@ -18,6 +18,7 @@
 #include "engine/Screen.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "hosting/Host.h"
 #include "game/v2/GamePlayCardView.h"
 #include "game/v2/IMatchInfo.h"
 #include "game/v2/InningsInfo.h"
@@ -36,6 +37,8 @@ constexpr int kRetryFrames = 600;       // a screen that did not answer a press 
 constexpr int kFormPatience = 300;      // frames a submitted form may stay up without an error
 constexpr int kHubSettleFrames = 240;   // the hub must stay this long before the player acts on it
 constexpr int kCoverPatience = 60;      // frames a button may stay covered before it is pressed anyway
+constexpr int kSignInTries = 3;         // presses of the login button before the run stops there
+constexpr int kPlayerNoteFrames = 60;   // how often the player and the coins on the hub are noted
 constexpr std::array<const char*, 3> kHandCards{"HandCard0", "HandCard1", "HandCard2"};
 
 // The first active object at `path` ("Parent/Child/..."): the first segment names any active object,
@@ -136,6 +139,60 @@ void Autoplay::say(const std::string& line) {
     if (keepHistory_) lines_.push_back(line);
 }
 
+void Autoplay::giveUp(const std::string& line) {
+    say(line);
+    if (tourAnnounced_) {
+        if (tourGivenUp_.empty()) tourGivenUp_ = line;
+    } else {
+        runGivenUp_.push_back(line);
+    }
+}
+
+bool Autoplay::answersPending() const {
+    const auto client = runtime_.service<hosting::Host>().client();
+    return client && client->unanswered() > 0;
+}
+
+void Autoplay::notePlayer() {
+    const auto player = rootGet<com::tarnwickgames::data::IPlayer>();
+    if (!player || player->meta().displayName.empty()) return;
+    playerSeen_ = player->meta().displayName;
+    coinsSeen_ = textAt(kHubCoins).value_or("?");
+}
+
+void Autoplay::finish(const std::string& line) {
+    if (finished_) return;
+    finished_ = true;
+    say(line);
+    for (const auto& end : tourEnds_) {
+        say("summary: tour " + end.name + ": " + (end.givenUp.empty() ? "done" : "given up (" + end.givenUp + ")"));
+    }
+    for (const auto& step : runGivenUp_) say("summary: given up: " + step);
+    std::string results = "summary: matches: " + std::to_string(matchesPlayed_) + " played (" +
+                          std::to_string(practicePlayed_) + " practice, " +
+                          std::to_string(matchesPlayed_ - practicePlayed_) + " in tours), " + std::to_string(won_) +
+                          " won, " + std::to_string(lost_) + " lost, " + std::to_string(tied_) + " tied";
+    if (unplayed_ > 0) results += ", " + std::to_string(unplayed_) + " given up before a ball";
+    say(results);
+    if (screen_ == Screen::Hub) notePlayer();
+    // As the hub last showed them (a run that signs out ends on the login panel).
+    if (!playerSeen_.empty()) say("summary: player " + playerSeen_ + ", hub coins " + coinsSeen_);
+}
+
+void Autoplay::countResult(const MatchOutcome& outcome) {
+    if (practiceStarted_) ++practicePlayed_;
+    practiceStarted_ = false;
+    if (outcome.balls == 0) {
+        ++unplayed_;
+    } else if (outcome.winner == "you") {
+        ++won_;
+    } else if (outcome.winner == "opponent") {
+        ++lost_;
+    } else {
+        ++tied_;
+    }
+}
+
 Screen Autoplay::detect() const {
     // Front to back: the panels laid over others come first.
     if (shown("SessionExpiredCanvas/Panel")) return Screen::SessionExpired;
@@ -174,7 +231,9 @@ bool Autoplay::runTour(AutoplayTour::When when) {
             cooldown_ = options_.actionPause;
             break;
         case AutoplayTour::Step::Done:
-            say("tour: " + std::string(tour.name()) + " done");
+            say("tour: " + std::string(tour.name()) + (tourGivenUp_.empty() ? " done" : " given up"));
+            tourEnds_.push_back({std::string(tour.name()), tourGivenUp_});
+            tourGivenUp_.clear();
             ++tourIndex_;
             tourAnnounced_ = false;
             cooldown_ = options_.actionPause;
@@ -265,6 +324,7 @@ void Autoplay::afterFrame() {
         }
     }
     ++framesOnScreen_;
+    if (screen_ == Screen::Hub && framesOnScreen_ % kPlayerNoteFrames == 0) notePlayer();
     reportFormError();
     observeMatch();
     if (cooldown_ > 0) {
@@ -302,7 +362,7 @@ void Autoplay::act() {
                 // Registered, yet the form stays over the hub: leave it by its login link and sign in.
                 if (screenActions_ == 1 && framesOnScreen_ > kFormPatience && formError_.empty() &&
                     tap("RegisterPanel/LoginLabel")) {
-                    say("register: the form stays up after the press; signing in instead");
+                    giveUp("register: the form stays up after the press; signing in instead");
                     acted(true);
                 }
                 break;
@@ -311,19 +371,30 @@ void Autoplay::act() {
             type("RegisterPanel/PasswordInput", options_.registerAs->password);
             type("RegisterPanel/ConfirmPasswordInput", options_.registerAs->password);
             registerPressed_ = tap("RegisterPanel/RegisterButton");
+            if (registerPressed_) say("register: as " + options_.registerAs->userName);
             acted(registerPressed_);
             break;
         case Screen::Login:
             // Every match and tour done, the last one signing out: the run ends on the login panel.
             if (!options_.tours.empty() && tourIndex_ >= options_.tours.size() && matchesPlayed_ >= options_.matches) {
-                if (!finished_) say("autoplay: done after " + std::to_string(matchesPlayed_) + " match(es), signed out");
-                finished_ = true;
+                finish("autoplay: done after " + std::to_string(matchesPlayed_) + " match(es), signed out");
                 break;
             }
             // The form still up long after the press: a failed sign-in; try again.
             if (screenActions_ > 0 && framesOnScreen_ < kRetryFrames * screenActions_) break;
-            if (!options_.signInAs) {
-                if (!registered_ && tap("LoginPanel/RegisterLabel")) acted(true);
+            // The account to play with is not made yet (a start after a sign-out): the panel's link
+            // leads to the register form.
+            if (options_.registerAs && !registered_ && !registerPressed_) {
+                if (tap("LoginPanel/RegisterLabel")) {
+                    say("login: registering the new player " + options_.registerAs->userName);
+                    acted(true);
+                }
+                break;
+            }
+            if (!options_.signInAs || screenActions_ >= kSignInTries) {
+                giveUp(options_.signInAs ? "login: the sign-in as " + options_.signInAs->userName + " is refused"
+                                         : "login: the panel asks for an account and a guest has none");
+                finish("autoplay: stopped on the login panel after " + std::to_string(matchesPlayed_) + " match(es)");
                 break;
             }
             type("LoginPanel/UserNameInput", options_.signInAs->userName);
@@ -345,12 +416,14 @@ void Autoplay::act() {
             if (runTour(AutoplayTour::When::BeforeMatches)) break;
             if (matchesPlayed_ >= options_.matches) {
                 if (runTour(AutoplayTour::When::AfterMatches)) break;
-                if (!finished_) say("autoplay: done after " + std::to_string(matchesPlayed_) + " match(es)");
-                finished_ = true;
+                finish("autoplay: done after " + std::to_string(matchesPlayed_) + " match(es)");
                 break;
             }
             // One press; another only when the hub is still up long after it.
-            if (screenActions_ == 0 || framesOnScreen_ > kRetryFrames * screenActions_) acted(tap("NetPracticeButton"));
+            if (screenActions_ == 0 || framesOnScreen_ > kRetryFrames * screenActions_) {
+                practiceStarted_ = tap("NetPracticeButton");
+                acted(practiceStarted_);
+            }
             break;
         case Screen::MatchNotFound:
             acted(tap("RetryButton"));
@@ -551,6 +624,7 @@ void Autoplay::observeMatch() {
     ++matchesPlayed_;
     if (!keepHistory_) outcomes_.clear();
     outcomes_.push_back(outcome);
+    countResult(outcome);
     say("result: " + outcome.winner + (outcome.winner == "draw" ? "" : " won") + ", " +
         std::to_string(outcome.myScore) + " to " + std::to_string(outcome.opponentScore) + " in " +
         std::to_string(outcome.balls) + " balls");

@@ -111,6 +111,11 @@ public:
     // Taps the interactable slider at `path` at `fraction` (0 to 1) of its width; false when it cannot yet.
     bool slide(const std::string& path, float fraction);
     void say(const std::string& line);
+    // Says `line`, the reason a step was given up: the tour under way (or the run's own step) ends as
+    // given up in the summary.
+    void giveUp(const std::string& line);
+    // Whether an answer to a request the screens sent is still to come (a tour reads a screen after it).
+    bool answersPending() const;
     engine::Runtime& runtime() { return runtime_; }
     const AutoplayOptions& options() const { return options_; }
     // Frames since the current screen showed.
@@ -118,6 +123,13 @@ public:
 
     // Raised after every card this player drops (tests use it to disturb the match at a known point).
     std::function<void(const std::string& card)> onCardPlayed;
+
+    // How one tour ended: given up with the first reason said, or done (empty).
+    struct TourEnd {
+        std::string name;
+        std::string givenUp;
+    };
+    const std::vector<TourEnd>& tourEnds() const { return tourEnds_; }
 
 private:
     Screen detect() const;
@@ -132,6 +144,11 @@ private:
     bool tapButton(engine::GameObject& object, const std::string& path);
     // Runs the current tour of `when`; true while such a tour is left to run.
     bool runTour(AutoplayTour::When when);
+    // Ends the run with `line`, then one line for each tour and one for the matches' results.
+    void finish(const std::string& line);
+    void countResult(const MatchOutcome& outcome);
+    // Keeps the signed-in player's name and the hub's coins as the hub shows them now.
+    void notePlayer();
 
     engine::Runtime& runtime_;
     AutoplayOptions options_;
@@ -167,6 +184,13 @@ private:
     bool resultPrinted_ = true;
     std::size_t tourIndex_ = 0;  // the next tour of options_.tours to run or finish
     bool tourAnnounced_ = false;
+    std::string tourGivenUp_;             // the first reason the tour under way gave a step up
+    std::vector<TourEnd> tourEnds_;
+    std::vector<std::string> runGivenUp_;  // steps of the run's own given up (outside any tour)
+    int won_ = 0, lost_ = 0, tied_ = 0, unplayed_ = 0;  // results; unplayed: ended before a ball
+    int practicePlayed_ = 0;              // of matchesPlayed_, those the hub's practice button started
+    bool practiceStarted_ = false;        // the practice button was pressed for the match under way
+    std::string playerSeen_, coinsSeen_;  // the player and the coins the hub last showed
     bool missionsPrinted_ = false;
 };
 

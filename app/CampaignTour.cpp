@@ -37,7 +37,7 @@ void CampaignTour::next(Stage stage) {
 
 AutoplayTour::Step CampaignTour::waitOr(Autoplay& player, const std::string& reason) {
     if (++waited_ < kPatience) return Step::Waiting;
-    player.say("campaign: " + reason + "; the campaign tour stops");
+    player.giveUp("campaign: " + reason + "; the campaign tour stops");
     // Leaves what it opened, so the next tour finds the hub.
     if (player.shown(kLevels) && player.tap(levels("BackButton"))) {
         waited_ = 0;

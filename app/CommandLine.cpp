@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -41,6 +42,15 @@ std::variant<CommandLine, int> parseCommandLine(int argc, const char* const* arg
                    "With --autoplay: save a PNG of each screen it reaches into this folder (hub.png, match.png, ...), "
                    "headless too")
         ->type_name("FOLDER")
+        ->needs(autoplay)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    const std::map<std::string, CardChoice> cardChoices{
+        {"hint", CardChoice::Hint}, {"first", CardChoice::First}, {"random", CardChoice::Random}};
+    cli.add_option("--cards", line.cards,
+                   "With --autoplay: how to pick the card of each turn: hint (ask for the hint and play the card it "
+                   "names, as a person would; the default), first (the hand's first card) or random")
+        ->type_name("hint|first|random")
+        ->transform(CLI::CheckedTransformer(cardChoices, CLI::ignore_case))
         ->needs(autoplay)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     cli.add_flag("--audit-layout", line.auditLayout,

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "App.h"
+#include "Autoplay.h"
 
 namespace app {
 
@@ -17,6 +18,7 @@ struct CommandLine {
     bool autoplay = false;
     int matches = 1;
     bool guest = false;
+    CardChoice cards = CardChoice::Hint;  // with --autoplay: how it picks the card of its turn
     bool headless = false;                // no window even where there is a display
     std::filesystem::path screenshots;    // with --autoplay: a PNG of each screen it reaches; empty: none
     bool auditLayout = false;             // with --autoplay: audit the layout of each screen it reaches

@@ -59,7 +59,7 @@ AutoplayTour::Step DailyBonusTour::act(Autoplay& player) {
         case Stage::WaitForReward:
             if (!player.shown(kPopup)) {
                 if (frames_ > kAnswerFrames) {
-                    player.say("daily bonus: the claim was not paid");
+                    player.giveUp("daily bonus: the claim was not paid");
                     next(Stage::Close);
                 }
                 return Step::Waiting;

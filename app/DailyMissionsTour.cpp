@@ -73,7 +73,7 @@ AutoplayTour::Step DailyMissionsTour::act(Autoplay& player) {
         case Stage::WaitForList:
             if (!player.shown(kBody) || (rows(player).empty() && frames_ < kAnswerFrames) || frames_ < kSettleFrames) {
                 if (frames_ > kAnswerFrames) {
-                    player.say("daily missions: the panel did not show");
+                    player.giveUp("daily missions: the panel did not show");
                     return Step::Done;
                 }
                 return Step::Waiting;
@@ -111,7 +111,7 @@ AutoplayTour::Step DailyMissionsTour::act(Autoplay& player) {
             const auto message = player.textAt(std::string(kPopup) + "/Text");
             if (!player.shown(kPopup) || !message || message->empty()) {
                 if (frames_ > kAnswerFrames) {
-                    player.say("daily missions: the claim was not answered");
+                    player.giveUp("daily missions: the claim was not answered");
                     next(Stage::Claim);
                 }
                 return Step::Waiting;

@@ -18,7 +18,7 @@ std::string textOr(Autoplay& player, const std::string& path, const char* fallba
 
 AutoplayTour::Step DeckTour::waitOr(Autoplay& player, const std::string& reason) {
     if (++waited_ < kPatience) return Step::Waiting;
-    player.say("deck: " + reason + "; the deck tour stops");
+    player.giveUp("deck: " + reason + "; the deck tour stops");
     stage_ = Stage::Done;
     return Step::Done;
 }

@@ -56,7 +56,7 @@ AutoplayTour::Step FriendsTour::act(Autoplay& player) {
     // Past its patience the tour leaves whatever it opened, so the next tour finds the hub.
     const auto giveUp = [&](const std::string& what) {
         if (frames_ < kPatience) return;
-        player.say("friends: " + what + " did not come; the tour ends here");
+        player.giveUp("friends: " + what + " did not come; the tour ends here");
         next(Stage::Tidy);
     };
     switch (stage_) {

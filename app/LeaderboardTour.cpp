@@ -65,7 +65,7 @@ AutoplayTour::Step LeaderboardTour::act(Autoplay& player) {
         case Stage::WaitForList:
             if (dropdown == nullptr || dropdown->options().empty()) {
                 if (frames_ > kGiveUpFrames) {
-                    player.say("leaderboards: the board list did not arrive");
+                    player.giveUp("leaderboards: the board list did not arrive");
                     next(Stage::Close);
                 }
                 return Step::Waiting;
@@ -81,7 +81,7 @@ AutoplayTour::Step LeaderboardTour::act(Autoplay& player) {
             next(Stage::Read);
             return Step::Acted;
         case Stage::Read: {
-            if (frames_ < kAnswerFrames) return Step::Waiting;
+            if (frames_ < kAnswerFrames || (player.answersPending() && frames_ < kGiveUpFrames)) return Step::Waiting;
             const std::string name = dropdown->options()[static_cast<std::size_t>(board_)].text;
             if (player.shown(kBar)) {
                 const std::string bar = kBar;

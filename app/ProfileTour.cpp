@@ -48,7 +48,7 @@ AutoplayTour::Step ProfileTour::act(Autoplay& player) {
             const auto runs = player.textAt(kRuns);
             if (!player.shown(kStatistics) || !matches || !runs) {
                 if (frames_ > kAnswerFrames) {
-                    player.say("statistics: the screen did not show");
+                    player.giveUp("statistics: the screen did not show");
                     next(Stage::OpenSettings);
                 }
                 return Step::Waiting;
@@ -59,7 +59,8 @@ AutoplayTour::Step ProfileTour::act(Autoplay& player) {
                 frames_ = 0;
                 return Step::Waiting;
             }
-            if (frames_ < kSettleFrames) return Step::Waiting;
+            // The bars show the placeholder values until the statistics' answer is in.
+            if (frames_ < kSettleFrames || (player.answersPending() && frames_ < kAnswerFrames)) return Step::Waiting;
             player.say("statistics: matches played " + *matches + ", runs " + *runs);
             next(Stage::CloseStatistics);
             return Step::Waiting;

@@ -27,7 +27,7 @@ protected:
 
     Step waitOr(Autoplay& player, const std::string& reason) {
         if (++waited_ < kPatience) return Step::Waiting;
-        player.say(label_ + ": " + reason + "; the " + label_ + " tour stops");
+        player.giveUp(label_ + ": " + reason + "; the " + label_ + " tour stops");
         const bool open = stage_ < Stage::Close && player.shown(body_);
         next(open ? Stage::Close : Stage::Done);
         return open ? Step::Waiting : Step::Done;

@@ -47,7 +47,7 @@ void TournamentTour::next(Stage stage) {
 
 AutoplayTour::Step TournamentTour::waitOr(Autoplay& player, const std::string& reason) {
     if (++waited_ < kPatience) return Step::Waiting;
-    player.say("tournaments: " + reason + "; the tournament tour stops");
+    player.giveUp("tournaments: " + reason + "; the tournament tour stops");
     const bool open = stage_ != Stage::Close && player.shown(kBody);
     next(open ? Stage::Close : Stage::Done);
     return open ? Step::Waiting : Step::Done;
@@ -61,7 +61,11 @@ AutoplayTour::Step TournamentTour::act(Autoplay& player) {
             next(Stage::Listed);
             return Step::Acted;
         case Stage::Listed: {
-            if (!player.shown(kBody) || !player.shown(cardPath(0))) return waitOr(player, "no tournament is listed");
+            // The grid shows its cards before the list's answer names them: read it once the answer is in.
+            if (!player.shown(kBody) || !player.shown(cardPath(0)) || player.answersPending() ||
+                player.textAt(cardPath(0) + "/Name").value_or("").empty()) {
+                return waitOr(player, "no tournament is listed");
+            }
             std::string names;
             for (int i = 0; i < 8; ++i) {
                 if (!player.shown(cardPath(i))) continue;
@@ -219,6 +223,18 @@ AutoplayTour::Step TournamentTour::act(Autoplay& player) {
             std::string card;
             for (int i = 0; i < 8 && card.empty(); ++i) {
                 if (player.textAt(cardPath(i) + "/ClaimButton/Text").value_or("") == "CLAIM") card = cardPath(i);
+            }
+            if (card.empty() && !player.answersPending()) {
+                // A player back for another start finds the rewards it claimed before: nothing is left.
+                for (int i = 0; i < 8 && card.empty(); ++i) {
+                    if (player.textAt(cardPath(i) + "/ClaimButton/Text").value_or("") == "CLAIMED") card = cardPath(i);
+                }
+                if (!card.empty()) {
+                    player.say("tournaments: finished: " + player.textAt(card + "/Name").value_or("?") +
+                               ": its reward is claimed already");
+                    next(Stage::Close);
+                    return Step::Waiting;
+                }
             }
             if (card.empty()) {
                 if (waited_ + 1 >= kPatience) {

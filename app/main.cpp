@@ -1,7 +1,8 @@
 // The Stumpwell client against the embedded backend, in a window where there is a display.
 //
 //   stumpwell [--frames N] [--data FOLDER] [--verbose] [--headless] [--autoplay [--matches N] [--guest]
-//             [--screenshots FOLDER] [--audit-layout]] [--lockstep] [--help] [--version]
+//             [--cards hint|first|random] [--screenshots FOLDER] [--audit-layout]] [--lockstep] [--help]
+//             [--version]
 //
 // With --autoplay it plays as a person would, through the widgets only, prints a line for every
 // screen, ball and result, and ends back on the hub after the matches (default one) and its visits
@@ -47,8 +48,8 @@ int main(int argc, char** argv) {
     auto parsed = app::parseCommandLine(argc, argv, app::defaultSettings(argc > 0 ? argv[0] : "stumpwell"),
                                         std::cout, std::cerr);
     if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
-    auto& [settings, framesGiven, verbose, autoplay, matches, guest, headless, screenshots, auditLayout, serverUrl, ca,
-           clockRate] =
+    auto& [settings, framesGiven, verbose, autoplay, matches, guest, cards, headless, screenshots, auditLayout,
+           serverUrl, ca, clockRate] =
         std::get<app::CommandLine>(parsed);
     if (verbose) logging::setConsoleLevel(logging::Level::Info);
     // Headless (asked for, or without a display) means no window and no sound: nobody watches or listens,
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
     // Headless, the audit reads the screens at the size they are designed for.
     if (auditLayout && !windowWanted) view.window = {.width = 720, .height = 1280, .title = {}};
     app::Viewer viewer(client.runtime(), view, machine);
+    client.setPacedByDisplay(viewer.windowed());
     // Without a window the run is headless, and a headless run opens no sound device.
     if (!viewer.windowed()) client.setSound(nullptr);
     // A person at the window decides when it ends.
@@ -94,6 +96,8 @@ int main(int argc, char** argv) {
     if (autoplay) {
         app::AutoplayOptions options;
         options.matches = matches;
+        options.cardChoice = cards;
+        options.choiceSeed = std::random_device{}();
         options.tours = app::standardTours();
         // A fresh player registers through the hub's form (most screens are for registered players);
         // one signed in from the credentials file just plays.

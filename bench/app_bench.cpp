@@ -117,7 +117,7 @@ struct Client {
     std::unique_ptr<app::Autoplay> player;
     FrameTimes frames;
 
-    explicit Client(int matches, app::CardChoice choice = app::CardChoice::First) {
+    explicit Client(int matches, app::CardChoice choice = app::CardChoice::Hint) {
         app::AppSettings settings = app::defaultSettings("stumpwell");
         settings.dataFolder = folder.path() / "data";
         app = std::make_unique<app::App>(settings);

@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <stdexcept>
@@ -77,9 +78,20 @@ RequestId Client::send(Request request, ResponseHandler handler) {
             entry.saved = *outcome;
         }
     } else if (durable) {
+        {
+            const std::lock_guard lock(inboxMutex_);
+            ++savesWithWriter_;
+        }
         entry.saving = queue_.save(DurableRecord{order, entry.request, entry.player}, [this, order](bool saved) {
-            enqueue(Saved{order, saved});
+            const std::lock_guard lock(inboxMutex_);
+            inbox_.emplace_back(Saved{order, saved});
+            --savesWithWriter_;
+            savesDone_.notify_all();
         });
+        if (!entry.saving) {
+            const std::lock_guard lock(inboxMutex_);
+            --savesWithWriter_;
+        }
     }
     // Goes out once its file is on disk (a killed client sends it again), and what is sent meanwhile
     // waits behind it.
@@ -311,6 +323,17 @@ void Client::discardSavedRequests() {
         entry.discarded = true;  // never sent again; one already on its way still gets its answer
         if (!entry.sent) enqueue(NotSent{entry.request.id});
     }
+}
+
+std::size_t Client::unanswered() const {
+    return static_cast<std::size_t>(std::count_if(pending_.begin(), pending_.end(), [](const auto& item) {
+        return !item.second.awaitsSignIn && (item.second.handler || item.second.sent);
+    }));
+}
+
+void Client::awaitSaves() {
+    std::unique_lock lock(inboxMutex_);
+    savesDone_.wait(lock, [this] { return savesWithWriter_ == 0; });
 }
 
 std::vector<Request> Client::waitingDurableRequests() const {

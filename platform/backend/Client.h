@@ -25,6 +25,7 @@
 // recoveredAnswers(). Likewise a durable send that fails in the transport: its handler hears "not
 // sent", and the request keeps its file and is tried again at the next reconnect, sign-in or start.
 
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -108,6 +109,12 @@ public:
     // The player this client last signed in as (from a sign-in or registration answer), if any.
     const std::optional<std::string>& signedInPlayer() const { return player_; }
 
+    // Requests whose answer has not been delivered yet (not counting those held for a later sign-in).
+    std::size_t unanswered() const;
+    // Waits until every durable request's file handed to the writer is on disk (or failed), so that
+    // the next update() sends them; a loop that runs ahead of real time calls it between frames.
+    void awaitSaves();
+
 private:
     struct Pending {
         Request request;
@@ -176,7 +183,9 @@ private:
     std::uint64_t nextOrder_ = 1;
 
     std::mutex inboxMutex_;  // a transport may deliver from another thread
+    std::condition_variable savesDone_;
     std::vector<Inbound> inbox_;
+    std::size_t savesWithWriter_ = 0;  // under inboxMutex_: durable files the writer has not finished
 
     ListenerList<bool> availability_;
     ListenerList<const Response&> recoveredAnswers_;

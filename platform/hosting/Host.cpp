@@ -52,6 +52,7 @@ void Host::update() {
 }
 
 void Host::pace() {
+    if (client_) client_->awaitSaves();
     if (server_) server_->pace();
     if (transport_) transport_->pace(runtime_.time().unscaledTime());
 }

@@ -54,8 +54,10 @@ public:
 
     // Each frame: the backend's clock moves on, then the answers and pushes that came back are delivered.
     void update() override;
-    // Between two frames of a loop that may run ahead of real time: holds it back while the embedded
-    // backend lags far behind (see BackendThread::pace), so the frame itself never waits for it.
+    // Between two frames of a loop that no display paces: waits until the work posted before is done,
+    // as it would be within one frame at real time (the files of durable requests on disk, the embedded
+    // backend's answers, pushes and due tasks; see BackendThread::pace), so game time never outruns it.
+    // The frame itself never waits.
     void pace();
 
 private:

@@ -1,8 +1,9 @@
 #include "localbackend/BackendThread.h"
 
 #include <algorithm>
-#include <chrono>
 #include <exception>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <variant>
 
@@ -13,28 +14,33 @@ namespace localbackend {
 // The thread and its queue. Shared with the transports, so one that outlives the backend can tell.
 class BackendThread::Worker {
 public:
-    Worker() : thread_([this] { loop(); }) {}
+    // `dueIn` (read on the thread after every job): seconds of backend time until the next timed task.
+    explicit Worker(std::function<std::optional<double>()> dueIn) : dueIn_(std::move(dueIn)), thread_([this] { loop(); }) {}
     ~Worker() { stop(); }
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
 
-    // Queues jobs; false once the thread has stopped.
-    bool post(std::vector<std::function<void()>> jobs) {
+    // Queues jobs and returns the number of the last one (0 once the thread has stopped: nothing queued).
+    std::uint64_t post(std::vector<std::function<void()>> jobs) {
+        std::uint64_t last = 0;
         {
             const std::lock_guard lock(mutex_);
-            if (stopping_) return false;
+            if (stopping_) return 0;
             for (auto& job : jobs) queue_.push_back(std::move(job));
             posted_ += jobs.size();
+            last = posted_;
         }
         wake_.notify_one();
-        return true;
+        return last;
     }
 
     // Waits until every job queued so far has run.
-    void drain() {
+    void drain() { waitFor(posted()); }
+
+    // Waits until the job numbered `job` and every one before it have run (or the thread stopped).
+    void waitFor(std::uint64_t job) {
         std::unique_lock lock(mutex_);
-        const std::uint64_t target = posted_;
-        done_.wait(lock, [&] { return finished_ >= target; });
+        done_.wait(lock, [&] { return finished_ >= job || (stopping_ && queue_.empty() && !running_); });
     }
 
     // Runs what is queued, then ends the thread.
@@ -48,17 +54,16 @@ public:
         if (thread_.joinable()) thread_.join();
     }
 
-    // Backend time reached by the advances that have run.
-    void reached(double time) {
+    // Called by an advance's job once it has run: the frames' time the backend has reached.
+    void reached(double framesTime) {
         const std::lock_guard lock(mutex_);
-        reached_ = time;
-        done_.notify_all();
+        reached_ = framesTime;
     }
 
-    // Waits until backend time has reached `time` (or the thread stopped), until `deadline` at most.
-    void waitUntilReached(double time, std::chrono::steady_clock::time_point deadline) {
-        std::unique_lock lock(mutex_);
-        done_.wait_until(lock, deadline, [&] { return reached_ >= time || stopping_; });
+    // The frames' time at which the next timed task falls due, as of the last job that ran.
+    double nextDue() {
+        const std::lock_guard lock(mutex_);
+        return due_;
     }
 
     bool stopped() {
@@ -67,6 +72,11 @@ public:
     }
 
 private:
+    std::uint64_t posted() {
+        const std::lock_guard lock(mutex_);
+        return posted_;
+    }
+
     void loop() {
         std::unique_lock lock(mutex_);
         for (;;) {
@@ -74,6 +84,7 @@ private:
             if (queue_.empty()) return;  // stopping, and nothing left
             auto job = std::move(queue_.front());
             queue_.pop_front();
+            running_ = true;
             lock.unlock();
             try {
                 job();
@@ -81,12 +92,16 @@ private:
                 logging::error(std::string("embedded backend: a task failed on its thread: ") + e.what());
             }
             job = nullptr;  // what it held goes on this thread
+            const std::optional<double> dueIn = dueIn_();
             lock.lock();
+            running_ = false;
+            due_ = dueIn ? reached_ + *dueIn : std::numeric_limits<double>::infinity();
             ++finished_;
             done_.notify_all();
         }
     }
 
+    std::function<std::optional<double>()> dueIn_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable done_;
@@ -94,7 +109,9 @@ private:
     std::uint64_t posted_ = 0;
     std::uint64_t finished_ = 0;
     bool stopping_ = false;
+    bool running_ = false;
     double reached_ = 0.0;
+    double due_ = std::numeric_limits<double>::infinity();
     std::thread thread_;  // last: it starts once the rest is ready
 };
 
@@ -157,7 +174,7 @@ public:
 
     void send(const backend::Request& request) override {
         if (owner_ == nullptr || worker_->stopped()) throw std::runtime_error("the embedded backend is gone");
-        owner_->post([connection = connection_, request] { connection->send(request); });
+        owner_->post([connection = connection_, request] { connection->send(request); }, true);
     }
 
     void deliver() {
@@ -180,7 +197,11 @@ private:
 
 BackendThread::BackendThread(LocalBackendSettings settings, Threading threading)
     : backend_(std::make_unique<LocalBackend>(std::move(settings))), threading_(threading),
-      worker_(std::make_shared<Worker>()), started_(std::chrono::steady_clock::now()) {}
+      worker_(std::make_shared<Worker>([this]() -> std::optional<double> {
+          const auto due = backend_->nextDue();
+          if (!due) return std::nullopt;
+          return std::max(0.0, *due - backend_->now());
+      })) {}
 
 BackendThread::~BackendThread() {
     worker_->post(std::move(held_));
@@ -201,20 +222,24 @@ std::shared_ptr<backend::Transport> BackendThread::connect() {
     return connection;
 }
 
-void BackendThread::post(std::function<void()> job) {
+void BackendThread::post(std::function<void()> job, bool request) {
     if (threading_ == Threading::Lockstep) {
         held_.push_back(std::move(job));
         return;
     }
     std::vector<std::function<void()>> jobs;
     jobs.push_back(std::move(job));
-    if (!worker_->post(std::move(jobs))) logging::warn("embedded backend: a task came after its thread stopped");
+    const std::uint64_t number = worker_->post(std::move(jobs));
+    if (number == 0) {
+        logging::warn("embedded backend: a task came after its thread stopped");
+    } else if (request) {
+        lastRequest_ = number;
+    }
 }
 
 void BackendThread::advance(double seconds) {
     posted_ += std::max(0.0, seconds);
-    const double target = posted_;
-    post([this, seconds, target, worker = worker_.get()] {
+    post([this, seconds, target = posted_, worker = worker_.get()] {
         backend_->advance(seconds);
         worker->reached(target);
     });
@@ -227,16 +252,14 @@ void BackendThread::advance(double seconds) {
 
 void BackendThread::pace() {
     if (threading_ == Threading::Lockstep) return;
-    // Frames that run ahead of real time (a headless loop) wait, at most until real time catches up,
-    // for the backend to be within maxLagSeconds, rather than running ahead of every answer. At the
-    // display's pace the frames are never ahead, so this returns at once.
-    const std::chrono::duration<double> ahead =
-        std::chrono::duration<double>(posted_) - (std::chrono::steady_clock::now() - started_);
-    if (ahead.count() > maxLagSeconds) {
-        worker_->waitUntilReached(posted_ - maxLagSeconds,
-                                  std::chrono::steady_clock::now() +
-                                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(ahead));
-    }
+    // At real time a request is answered, and a task due within a frame has run, before the next frame;
+    // frames that take microseconds wait for that much, and no more: the backend's thread follows the
+    // frames' time on its own while nothing falls due.
+    // (The due time is reckoned on the backend's clock and read on the frames'; a microsecond covers the
+    // rounding between the two.)
+    constexpr double kRounding = 1e-6;
+    worker_->waitFor(lastRequest_);
+    if (worker_->nextDue() <= posted_ + kRounding) worker_->drain();
 }
 
 void BackendThread::deliver() {

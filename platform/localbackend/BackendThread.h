@@ -7,9 +7,11 @@
 // Lockstep (tests, and runs that must repeat exactly): what is posted waits until the next advance(),
 // which runs it all on the backend's thread and returns when it is done; between two advances the
 // backend is idle, so a seeded run has one outcome and backend() may be read directly. Free (as the
-// app ships): posts run as soon as they come and a frame never waits; pace(), between two frames,
-// holds back a loop that runs ahead of real time (a headless one) while the backend has fallen more
-// than maxLagSeconds behind its frames.
+// app ships): posts run as soon as they come and a frame never waits. A loop that no display paces (a
+// headless one, whose frames take microseconds) calls pace() between two frames: it waits until the
+// work posted before is done, as it would be within one frame at real time (the answers and pushes of
+// every request sent so far, and the timed tasks that fell due within the frames' time), so game time
+// never outruns the backend.
 //
 //   localbackend::BackendThread server(settings, localbackend::Threading::Free);
 //   backend::Client client(clientSettings, server.connect(), key);
@@ -18,7 +20,6 @@
 //
 // connect(), advance(), deliver(), call() and the transports are used from one thread.
 
-#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -48,13 +49,12 @@ public:
     // A transport for one client, with a connection of its own.
     std::shared_ptr<backend::Transport> connect();
 
-    // How far behind the frames' time the backend may fall when free.
-    static constexpr double maxLagSeconds = 0.25;
-
     // Posts the frame's time; in lockstep, runs everything posted so far and waits for it.
     void advance(double seconds);
-    // Free: between two frames, waits while the frames are ahead of real time and the backend more than
-    // maxLagSeconds behind them, until real time catches up at most. Lockstep: returns at once.
+    // Free: between two frames, waits until every request posted so far has run (its answer and pushes
+    // are in the queue deliver() empties) and, when a timed task fell due within the frames' time, until
+    // the backend has caught up with the frames. Otherwise it returns at once, leaving the backend to
+    // follow the frames' time on its own. Lockstep: returns at once (advance() waited already).
     void pace();
     // Hands the answers and pushes that came back to their clients' sinks.
     void deliver();
@@ -70,13 +70,14 @@ private:
     friend class ThreadedConnection;
     class Worker;
 
-    void post(std::function<void()> job);
+    // Queues `job`; a request's job (`request`) is one that pace() waits for.
+    void post(std::function<void()> job, bool request = false);
 
     std::unique_ptr<LocalBackend> backend_;
     Threading threading_;
     std::shared_ptr<Worker> worker_;
-    double posted_ = 0.0;  // backend time once every posted advance has run
-    std::chrono::steady_clock::time_point started_;
+    double posted_ = 0.0;              // the frames' time: what every posted advance adds up to
+    std::uint64_t lastRequest_ = 0;    // free: the worker's number of the last request job posted
     std::vector<std::function<void()>> held_;  // lockstep: posted, waiting for the next advance
     std::vector<std::weak_ptr<ThreadedConnection>> connections_;
 };

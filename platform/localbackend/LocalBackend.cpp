@@ -422,6 +422,13 @@ void LocalBackend::cancel(TimerId id) {
     std::erase_if(timers_, [id](const Timer& t) { return t.id == id; });
 }
 
+std::optional<double> LocalBackend::nextDue() const {
+    if (timers_.empty()) return std::nullopt;
+    return std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
+               return a.due < b.due;
+           })->due;
+}
+
 void LocalBackend::advance(double seconds) {
     const double target = now_ + std::max(0.0, seconds);
     bool ran = false;

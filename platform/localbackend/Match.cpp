@@ -111,8 +111,11 @@ private:
     // Ends the match and sends each human seat its result; returns the result data of the requesting seat
     // (empty without a request).
     nlohmann::json finish(Table& table, std::optional<std::string> loserByGivingUp, EventContext* ctx);
-    // `paidCoins`: the coins already paid for the match (a campaign match pays its own reward only).
-    json rewardPlayer(const std::string& playerId, Outcome outcome, int runsScored, std::optional<int> paidCoins);
+    // `paidCoins`: the coins already paid for the match (a campaign match pays its own reward only);
+    // `givenUp`: the match ended because one side gave it up.
+    json rewardPlayer(const std::string& playerId, Outcome outcome, int runsScored, std::optional<int> paidCoins,
+                      bool givenUp);
+    int honourFor(Outcome outcome, bool givenUp) const;
     json hintFor(Table& table, const std::string& playerId);
     void watch();
     void checkAbsence();
@@ -414,8 +417,17 @@ void Referee::botTurn(const std::string& challengeId) {
     backend_.save();
 }
 
+int Referee::honourFor(Outcome outcome, bool givenUp) const {
+    switch (outcome) {
+        case Outcome::Won: return givenUp ? rules_.walkoverHonour : rules_.winHonour;
+        case Outcome::Drawn: return rules_.drawHonour;
+        case Outcome::Lost: return givenUp ? rules_.givingUpHonour : rules_.lossHonour;
+    }
+    return 0;
+}
+
 json Referee::rewardPlayer(const std::string& playerId, Outcome outcome, int runsScored,
-                           std::optional<int> paidCoins) {
+                           std::optional<int> paidCoins, bool givenUp) {
     const int gold = paidCoins                  ? *paidCoins
                      : outcome == Outcome::Won   ? rules_.winCoins
                      : outcome == Outcome::Drawn ? rules_.drawCoins
@@ -427,6 +439,7 @@ json Referee::rewardPlayer(const std::string& playerId, Outcome outcome, int run
         if (!paidCoins) record["coins"] = intField(record, "coins") + gold;
         record["xp"] = intField(record, "xp") + xp;
         record["xpRank"] = 1 + intField(record, "xp") / 100;
+        record["honor"] = std::max(0, intField(record, "honor") + honourFor(outcome, givenUp));
         record["matchesPlayed"] = true;
         auto& stats = objectAt(record, "statistics");
         stats["played"] = intField(stats, "played") + 1;
@@ -486,7 +499,7 @@ json Referee::finish(Table& table, std::optional<std::string> loserByGivingUp, E
         if (challenge.matchType == "campaign_match") {
             paid = settleCampaignMatch(backend_, *table.document, seat.id, outcome == Outcome::Won);
         }
-        json data = rewardPlayer(seat.id, outcome, mine, paid);
+        json data = rewardPlayer(seat.id, outcome, mine, paid, loserByGivingUp.has_value());
         data["keyMoment"] = json::array();
         for (json moment : match.keyMoments) {
             const json runsAt = moment.value("runsAt", json::object());

@@ -78,6 +78,11 @@ struct MatchRules {
     int winCoins = 50, winXp = 30;
     int drawCoins = 25, drawXp = 20;
     int lossCoins = 10, lossXp = 10;
+    // Honour rewards playing a match out: a win, a draw or a loss played to its end earns its share, a
+    // win because the opponent gave up earns less, and giving a match up costs honour (never below 0).
+    int winHonour = 10, drawHonour = 6, lossHonour = 4;
+    int walkoverHonour = 5;
+    int givingUpHonour = -10;
 };
 
 // What the bot of a challenge does when its turn comes.

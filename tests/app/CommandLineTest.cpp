@@ -27,7 +27,7 @@ Outcome parse(std::vector<const char*> args) {
 
 TEST(CommandLine, EveryOptionIsRead) {
     const Outcome o = parse({"--frames", "12", "--data", "/tmp/x", "--verbose", "--autoplay", "--matches", "3",
-                             "--guest", "--headless", "--screenshots", "/tmp/shots"});
+                             "--guest", "--cards", "Random", "--headless", "--screenshots", "/tmp/shots"});
     ASSERT_TRUE(std::holds_alternative<app::CommandLine>(o.result)) << o.err;
     const auto& line = std::get<app::CommandLine>(o.result);
     EXPECT_EQ(line.settings.frames, 12);
@@ -37,6 +37,7 @@ TEST(CommandLine, EveryOptionIsRead) {
     EXPECT_TRUE(line.autoplay);
     EXPECT_EQ(line.matches, 3);
     EXPECT_TRUE(line.guest);
+    EXPECT_EQ(line.cards, app::CardChoice::Random);
     EXPECT_TRUE(line.headless);
     EXPECT_EQ(line.screenshots, "/tmp/shots");
     EXPECT_TRUE(o.out.empty());
@@ -53,14 +54,15 @@ TEST(CommandLine, NothingGivenKeepsTheDefaults) {
     EXPECT_FALSE(line.verbose || line.autoplay || line.guest || line.headless);
     EXPECT_TRUE(line.screenshots.empty());
     EXPECT_EQ(line.matches, 1);
+    EXPECT_EQ(line.cards, app::CardChoice::Hint) << "the autoplay follows the hints, as a person would";
 }
 
 TEST(CommandLine, HelpAndVersionPrintAndExitZero) {
     const Outcome help = parse({"--autoplay", "--help"});
     ASSERT_TRUE(std::holds_alternative<int>(help.result));
     EXPECT_EQ(std::get<int>(help.result), 0);
-    for (const char* option : {"--frames", "--data", "--verbose", "--autoplay", "--matches", "--guest", "--headless", "--screenshots",
-                               "--version"}) {
+    for (const char* option : {"--frames", "--data", "--verbose", "--autoplay", "--matches", "--guest", "--cards", "--headless",
+                               "--screenshots", "--version"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     EXPECT_NE(help.out.find("/default/data"), std::string::npos) << "the help names the data folder in use";
@@ -87,6 +89,8 @@ TEST(CommandLine, AWrongOrIncompleteOptionExitsTwoWithOneLine) {
         {{"extra"}, "extra"},
         {{"--screenshots"}, "--screenshots"},
         {{"--screenshots", "shots"}, "--autoplay"},  // screenshots are of the screens the autoplay reaches
+        {{"--autoplay", "--cards", "best"}, "--cards"},
+        {{"--cards", "first"}, "--autoplay"},
     };
     for (const auto& c : cases) {
         const Outcome o = parse(c.args);

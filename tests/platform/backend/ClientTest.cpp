@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "TempFolder.h"
 #include "WriterHold.h"
@@ -606,6 +608,29 @@ TEST_F(ClientTest, ADurableRequestGoesOutOnlyOnceItsFileIsOnDisk) {
     ASSERT_TRUE(answer);
     EXPECT_TRUE(answer->wasSent());
     EXPECT_TRUE(datFiles().empty());
+}
+
+TEST_F(ClientTest, AwaitSavesReturnsOnceTheFilesAreOnDiskAndUnansweredCountsTheRequestUntilItsAnswer) {
+    // Between two frames a loop faster than real time waits for the writer, so the next frame sends.
+    auto client = makeClient(true, false);
+    std::optional<Response> answer;
+    auto hold = std::make_unique<WriterHold>(engine::FileWriter::shared(), folder / "hold");
+    client->send(playerInfo(), keep(answer));
+    EXPECT_EQ(client->unanswered(), 1u);
+    std::thread releaser([&hold] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        hold->release();
+    });
+    client->awaitSaves();
+    releaser.join();
+    client->update();
+    ASSERT_EQ(transport->sent().size(), 1u) << "the file is on disk once awaitSaves returns";
+    EXPECT_EQ(client->unanswered(), 1u);
+    transport->answerScript(transport->last().id, {{"ok", true}});
+    client->update();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(client->unanswered(), 0u);
+    client->awaitSaves();  // nothing with the writer: returns at once
 }
 
 // A logout while saves are still queued: neither the client's own discard nor the system's "*.dat"

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <map>
 #include <memory>
 #include <future>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TempFolder.h"
@@ -20,11 +23,13 @@ using localbackend::Threading;
 namespace {
 
 // "Count" signs the caller in (by "who"), adds one to a counter and answers with the new total; a
-// push to the caller follows at once and a second one after a second of backend time.
-void registerCount(localbackend::LocalBackend& server) {
+// push to the caller follows at once and a second one after a second of backend time. Each request
+// takes `cost` of wall time, as a sync of the disk would.
+void registerCount(localbackend::LocalBackend& server, std::chrono::milliseconds cost = {}) {
     server.registerEvent(
         "Count",
-        [](EventContext& ctx) {
+        [cost](EventContext& ctx) {
+            std::this_thread::sleep_for(cost);
             auto& total = ctx.state()["count"];
             total = total.is_number_integer() ? total.get<int>() + 1 : 1;
             const int now = total.get<int>();
@@ -69,12 +74,13 @@ localbackend::LocalBackendSettings settingsIn(const TempFolder& folder) {
             .registerStandardHandlers = false};
 }
 
-// One scripted run in lockstep: what the player heard, frame by frame.
-std::vector<std::string> lockstepRun() {
+// One scripted run: what the player heard, frame by frame. Free, the loop calls pace() between
+// frames, as a headless one does.
+std::vector<std::string> scriptedRun(Threading threading, std::chrono::milliseconds cost = {}) {
     TempFolder serverFolder;
     TempFolder clientFolder;
-    BackendThread server(settingsIn(serverFolder), Threading::Lockstep);
-    registerCount(server.backend());
+    BackendThread server(settingsIn(serverFolder), threading);
+    server.call([cost](localbackend::LocalBackend& backend) { registerCount(backend, cost); });
     Player player(server, clientFolder);
     for (int frame = 0; frame < 120; ++frame) {
         if (frame % 20 == 0) player.count();
@@ -82,8 +88,25 @@ std::vector<std::string> lockstepRun() {
         server.deliver();
         player.client->update();
         player.events.push_back("|");
+        server.pace();
     }
     return player.events;
+}
+
+std::vector<std::string> lockstepRun() { return scriptedRun(Threading::Lockstep); }
+
+// The frame (count of "|" before it) at which each event of a run arrived, by event.
+std::map<std::string, int> arrivals(const std::vector<std::string>& run) {
+    std::map<std::string, int> frames;
+    int frame = 0;
+    for (const auto& event : run) {
+        if (event == "|") {
+            ++frame;
+        } else {
+            frames.emplace(event, frame);
+        }
+    }
+    return frames;
 }
 
 }  // namespace
@@ -176,7 +199,7 @@ TEST(BackendThreadTest, ClientsMayGoBeforeOrAfterTheBackendWithRequestsUnderWay)
     EXPECT_FALSE(answer->wasSent());
 }
 
-TEST(BackendThreadTest, RunningFreeAFrameNeverWaitsForABusyBackendAndPaceHoldsTheLoopUntilItCatchesUp) {
+TEST(BackendThreadTest, RunningFreeAFrameNeverWaitsForABusyBackendAndPaceWaitsForItsAnswers) {
     TempFolder serverFolder;
     TempFolder clientFolder;
     BackendThread server(settingsIn(serverFolder), Threading::Free);
@@ -195,8 +218,8 @@ TEST(BackendThreadTest, RunningFreeAFrameNeverWaitsForABusyBackendAndPaceHoldsTh
     Player player(server, clientFolder);
     player.client->send(Request::event("Busy"), [](const backend::Response&) {});
     player.count();
-    // An hour of frames ahead of real time while the backend is held: a frame that waited for the
-    // backend would not come back before the hour is over.
+    // An hour of frames while the backend is held: a frame that waited for the backend would not come
+    // back before the hour is over.
     for (int frame = 0; frame < 60; ++frame) {
         server.advance(60.0);
         server.deliver();
@@ -204,11 +227,24 @@ TEST(BackendThreadTest, RunningFreeAFrameNeverWaitsForABusyBackendAndPaceHoldsTh
     }
     EXPECT_TRUE(player.events.empty()) << "the held backend has answered nothing yet";
     release.set_value();
-    server.pace();  // returns once the backend has caught up with the frames
+    server.pace();  // returns once both requests have run and the task they scheduled, long due, too
     double reached = 0.0;
     server.call([&](localbackend::LocalBackend& backend) { reached = backend.now(); });
-    EXPECT_GE(reached, 3600.0 - BackendThread::maxLagSeconds);
+    EXPECT_DOUBLE_EQ(reached, 3600.0);
     server.deliver();
     player.client->update();
-    EXPECT_NE(std::find(player.events.begin(), player.events.end(), "total:1"), player.events.end());
+    EXPECT_EQ(player.events, (std::vector<std::string>{"total:1", "Now:1", "Later:1"}));
+}
+
+TEST(BackendThreadTest, RunningFreeAndPacedASlowBackendIsHeardAtMostOneFrameAfterLockstep) {
+    // Requests that each take longer than many unpaced frames: game time still waits for their answers
+    // and for the task each schedules, so every event arrives in the frame lockstep gives it or the next.
+    const auto expected = arrivals(lockstepRun());
+    const auto free = arrivals(scriptedRun(Threading::Free, std::chrono::milliseconds(5)));
+    ASSERT_EQ(free.size(), expected.size());
+    for (const auto& [event, frame] : expected) {
+        ASSERT_TRUE(free.contains(event)) << event;
+        EXPECT_GE(free.at(event), frame) << event;
+        EXPECT_LE(free.at(event), frame + 1) << event;
+    }
 }

@@ -336,6 +336,23 @@ TEST_F(MatchTest, FollowingTheHintsWinsMoreOftenThanPlayingAtRandom) {
     EXPECT_GT(rates[0], rates[1] + 0.1);
 }
 
+TEST_F(MatchTest, AMatchPlayedOutEarnsHonourByItsResultAndTheResultCarriesTheNewBalance) {
+    signUp();
+    int honour = 0;
+    for (int match = 0; match < 3; ++match) {
+        pair(match % 2 == 0 ? "batting" : "bowling");
+        ready();
+        const auto outcome = playOut(Choice::Hint);
+        ASSERT_TRUE(outcome);
+        honour += outcome->kind == backend::PushKind::ChallengeWon    ? rules.winHonour
+                  : outcome->kind == backend::PushKind::ChallengeLost ? rules.lossHonour
+                                                                       : rules.drawHonour;
+        EXPECT_EQ(server->state()["players"][me]["honor"], honour);
+        EXPECT_EQ(outcome->body["scriptData"]["HUD"]["honor"], honour);
+        heard.clear();
+    }
+}
+
 class AbsentSeatTest : public MatchTest {};
 
 // A seat whose client went away gives the match up after the give-up time: before its screen is
@@ -365,6 +382,7 @@ TEST_F(AbsentSeatTest, ASeatThatStaysAwayGivesTheMatchUpAfterTheGiveUpTime) {
         heard.clear();
     }
     EXPECT_EQ(server->state()["players"][me]["statistics"]["lost"], 2);
+    EXPECT_EQ(server->state()["players"][me]["honor"], 0) << "giving up costs honour, down to none";
 }
 
 // A client killed mid-match: the backend restarted after the give-up time ends the match at once,
