@@ -23,6 +23,7 @@
 #include "localbackend/Profile.h"
 #include "localbackend/Quests.h"
 #include "localbackend/Referrals.h"
+#include "localbackend/RequestLimits.h"
 #include "localbackend/Tournaments.h"
 #include "log/Log.h"
 
@@ -98,8 +99,15 @@ void LocalBackend::registerRequest(backend::RequestKind kind, Handler handler, A
 void LocalBackend::handle(LocalConnection& connection, const backend::Request& request) {
     nlohmann::json body;
     std::vector<std::pair<backend::PushKind, nlohmann::json>> pushes;
-    const auto record = request.id.empty() ? applied_.end() : applied_.find(request.id);
-    if (record != applied_.end()) {
+    const auto tooLarge = RequestLimits::exceeded(request);
+    const auto record = tooLarge || request.id.empty() ? applied_.end() : applied_.find(request.id);
+    if (tooLarge) {
+        // Refused before anything is looked up or stored; named by its kind only, since its key or
+        // id may be the oversized part.
+        logging::warn("embedded backend: a " + std::string(backend::kindName(request.kind)) + " request refused: " +
+                      *tooLarge);
+        body = RequestLimits::refusal(*tooLarge);
+    } else if (record != applied_.end()) {
         // A repeat: the first answer again, and the session it left, without applying anything.
         const auto cached = answers_.find(request.id);
         body = cached != answers_.end() ? cached->second : record->second.answer;

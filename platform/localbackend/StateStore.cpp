@@ -10,6 +10,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/SafeFile.h"
 #include "localbackend/JsonFile.h"
 #include "log/Log.h"
 
@@ -256,16 +257,29 @@ private:
 
 // Why `path`, which exists, cannot be opened for reading; none when it can (or is missing).
 std::optional<std::string> unreadable(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return std::nullopt;
-        return std::string(std::strerror(errno));
+        return std::string(errno == ELOOP ? "it is a symbolic link" : std::strerror(errno));
     }
     struct stat info {};
     const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     ::close(fd);
     if (!regular) return std::string(S_ISDIR(info.st_mode) ? "Is a directory" : "not a regular file");
     return std::nullopt;
+}
+
+// Makes the database file (mode 0600) before SQLite does, since SQLite gives a new file, its log and
+// its shared-memory file the mode of the database file; restricts the files of an older run likewise.
+void keepPrivate(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd >= 0) ::close(fd);
+    for (const char* side : {"", "-wal", "-shm"}) {
+        std::string why;
+        if (!engine::restrictToOwner(path.string() + side, &why)) {
+            logging::warn("the embedded backend's " + path.filename().string() + side + " stays as it is: " + why);
+        }
+    }
 }
 
 // SQLite's result codes that mean the file's content is not a sound database.
@@ -282,8 +296,8 @@ std::filesystem::path keepAs(const std::filesystem::path& path, const std::strin
 }  // namespace
 
 StateStore::StateStore(const std::filesystem::path& folder) : path_(folder / fileName) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    std::string why;
+    if (!engine::ensurePrivateFolder(folder, &why)) logging::error("the embedded backend's folder: " + why);
     open();
     importOlderState(folder);
 }
@@ -296,6 +310,7 @@ void StateStore::open() {
     }
     std::optional<std::string> damaged;
     try {
+        keepPrivate(path_);
         db_.emplace(path_);
         damaged = damage();
     } catch (const sqlite::Error& e) {
@@ -320,6 +335,7 @@ void StateStore::open() {
         }
         logging::error("the embedded backend's database " + name + " is damaged (" + *damaged + "); set aside as " +
                        kept.filename().string() + "; starting with an empty database");
+        keepPrivate(path_);
         db_.emplace(path_);
         if (const auto again = damage()) throw StorageError("a new backend database cannot be made: " + *again);
     }

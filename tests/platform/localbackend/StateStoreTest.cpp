@@ -360,6 +360,30 @@ TEST_F(StateStoreTest, DamagedOrUnreadableSettingsAreReportedForWhatTheyAreAndRe
     }
 }
 
+TEST(StateStoreFilesTest, SettingsNeverReachAPlantedHardLinkAndEveryFileIsTheOwnersAlone) {
+    TempFolder outside;
+    TempFolder parent;
+    const fs::path folder = parent / "server";
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    // A hard link planted under the settings' temporary name, to a file the planter can read.
+    writeFile(outside / "catch", "");
+    fs::create_hard_link(outside / "catch", folder / "settings.json.tmp");
+    {
+        localbackend::LocalBackend server({.dataFolder = folder,
+                                           .passwordHashing = localbackend::PasswordHasher::Strength::Minimal});
+        ASSERT_TRUE(server.deployment());
+        EXPECT_EQ(readFile(outside / "catch"), "") << "the settings went through the planted link";
+        EXPECT_EQ(server.deployment()->bootstrapPassword.empty(), false);
+    }
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        EXPECT_TRUE(entry.is_regular_file());
+        EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
+
 TEST(PasswordHasherTest, NewHashesUseTheInteractiveMinimumAndOlderHashesKeepVerifying) {
     const localbackend::PasswordHasher hasher(localbackend::PasswordHasher::Strength::Interactive);
     const auto hash = hasher.hash("correct horse");
