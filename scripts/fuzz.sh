@@ -6,10 +6,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
-targets=(fuzz_document fuzz_durable_record fuzz_credentials fuzz_decoders fuzz_start_files)
+targets=(fuzz_document fuzz_durable_record fuzz_credentials fuzz_decoders fuzz_start_files fuzz_device_id
+         fuzz_backend_requests fuzz_backend_files)
 
 # Only the layers the targets need: the rest of the tree is not built with clang here.
-cmake --preset fuzz -DSTUMPWELL_ONLY="log;engine;device;backend" >/dev/null
+cmake --preset fuzz -DSTUMPWELL_ONLY="log;engine;device;backend;localbackend" >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
 
 artifacts=build/fuzz/artifacts

@@ -159,7 +159,7 @@ nlohmann::json LocalBackend::run(LocalConnection& connection, const backend::Req
     if (!body.is_object()) body = answer::script(std::move(body));
     if (!commit(request, body, context.sessionChange())) {
         connection.setPlayerId(sessionBefore);
-        return answer::error({{"internal", "FAILED"}});
+        return answer::error({{"storage", "NOTSAVED"}});
     }
     pushes = context.takePushes();
     return body;
@@ -181,11 +181,11 @@ bool LocalBackend::commit(const backend::Request& request, const nlohmann::json&
     try {
         store_.commit(stored_, state_, applied ? &*applied : nullptr, forgotten);
     } catch (const std::exception& e) {
-        logging::error("embedded backend: the effect of " + request.describe() + " cannot be stored (" + e.what() +
-                       "); it is undone");
         state_ = stored_;
+        storageFailed("the effect of " + request.describe(), e);
         return false;
     }
+    storageWorks();
     if (!applied) return true;
     ++nextSequence_;
     for (const auto& id : forgotten) {
@@ -207,10 +207,24 @@ int LocalBackend::applications(const backend::RequestId& id) const {
 void LocalBackend::save() {
     if (inRequest_) return;
     try {
-        store_.commit(stored_, state_, nullptr, {});
+        store_.commit(stored_, state_, nullptr, {});  // often nothing to write: proves nothing either way
     } catch (const std::exception& e) {
-        logging::error(std::string("embedded backend: state cannot be stored: ") + e.what());
+        storageFailed("the state", e);
     }
+}
+
+void LocalBackend::storageFailed(const std::string& what, const std::exception& e) {
+    if (storageFailing_) return;
+    storageFailing_ = true;
+    logging::error("embedded backend: " + what + " cannot be stored (" + e.what() +
+                   "); until storing works again, requests are answered as not saved and undone, and this is not "
+                   "logged again");
+}
+
+void LocalBackend::storageWorks() {
+    if (!storageFailing_) return;
+    storageFailing_ = false;
+    logging::info("embedded backend: storing works again");
 }
 
 int LocalBackend::push(const std::string& playerId, backend::PushKind kind, const nlohmann::json& body) {

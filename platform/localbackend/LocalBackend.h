@@ -6,6 +6,9 @@
 // in SQLite (see StateStore): what a request changed is written in one transaction with the request's
 // id and first answer, so accounts survive a restart and a kill leaves all of a request or none.
 //
+// A request whose effect cannot be stored (a full disk) is undone and answered with the error
+// {"storage": "NOTSAVED"}; the log says so once until storing works again.
+//
 // Every request is applied at most once per request id: a repeat (a durable request sent again after a
 // reconnect or a restart) gets the first answer again without running the handler.
 //
@@ -121,6 +124,9 @@ private:
     bool commit(const backend::Request& request, const nlohmann::json& answer,
                 const std::optional<std::string>& session);
     void forget(LocalConnection* connection);
+    // A store that fails (a full disk) is said once per episode, and its end once.
+    void storageFailed(const std::string& what, const std::exception& e);
+    void storageWorks();
 
     std::filesystem::path dataFolder_;
     PasswordHasher passwords_;
@@ -139,6 +145,7 @@ private:
     std::vector<Timer> timers_;
     TimerId nextTimer_ = 1;
     double now_ = 0.0;
+    bool storageFailing_ = false;
 };
 
 }  // namespace localbackend

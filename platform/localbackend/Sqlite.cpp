@@ -109,7 +109,9 @@ std::int64_t Statement::integer(int column) const { return sqlite3_column_int64(
 Transaction::Transaction(Database& db) : db_(db) { db_.exec("BEGIN IMMEDIATE"); }
 
 Transaction::~Transaction() {
-    if (done_) return;
+    // SQLite ends the transaction itself on some failures (a full disk among them); there is then
+    // nothing left to roll back.
+    if (done_ || sqlite3_get_autocommit(db_.handle()) != 0) return;
     try {
         db_.exec("ROLLBACK");
     } catch (const Error& e) {

@@ -408,6 +408,25 @@ TEST(PasswordHasherTest, NewHashesUseTheInteractiveMinimumAndOlderHashesKeepVeri
         EXPECT_TRUE(hasher.verify(older, "battery"));
         EXPECT_FALSE(hasher.verify(older, "batterz"));
     }
+
+    // Stored text that is damaged, or asks for a cost no hash of ours has, matches nothing and is
+    // never handed to the hashing library (which would allocate what the text asks for).
+    const std::string tail = hash->substr(hash->find("p=1$") + 3);
+    for (const std::string& stored :
+         {"$argon2id$v=19$m=4194304,t=5,p=1" + tail, "$argon2id$v=19$m=7168,t=4000000000,p=1" + tail,
+          "$argon2id$v=19$m=7168,t=5,p=64" + tail, "$argon2id$v=19$m=99999999999999999999,t=5,p=1" + tail,
+          "$argon2id$v=19$m=7168,t=5" + tail, std::string("$argon2i$v=19$m=7168,t=5,p=1") + tail, std::string(),
+          hash->substr(0, hash->size() - 1) + "*"}) {
+        SCOPED_TRACE(stored);
+        logging::Capture capture;
+        EXPECT_FALSE(localbackend::PasswordHasher::costOf(stored));
+        EXPECT_FALSE(hasher.verify(stored, "correct horse"));
+        EXPECT_TRUE(capture.contains("stored password hash is damaged"));
+    }
+    const auto cost = localbackend::PasswordHasher::costOf(*hash);
+    ASSERT_TRUE(cost);
+    EXPECT_EQ(cost->memoryKiB, 7168u);
+    EXPECT_EQ(cost->passes, 5u);
 }
 
 TEST(DeploymentSettingsTest, DecodeTellsWhatIsWrongAndNeverThrows) {
