@@ -30,7 +30,10 @@ constexpr const char* rowStatements[] = {
     "INSERT OR REPLACE INTO section_values (section, value) VALUES ('players', ?1)",
     "INSERT OR REPLACE INTO section_entries (section, key, value) VALUES ('matchmaking', 'k', ?1)",
     "INSERT OR REPLACE INTO section_entries (section, key, value) VALUES ('accounts', 'k', ?1)",
-    "INSERT OR REPLACE INTO applied_requests (request_id, sequence, count, answer, session) VALUES ('r', 1, 1, ?1, NULL)",
+    "INSERT OR REPLACE INTO applied_requests (request_id, sequence, count, answer, session, sender, digest) "
+    "VALUES ('r', 1, 1, ?1, NULL, 'p', 'd')",
+    "INSERT OR REPLACE INTO applied_requests (request_id, sequence, count, answer, session, sender, digest) "
+    "VALUES ('r', 1, 1, '{}', ?1, ?1, ?1)",
     "INSERT OR REPLACE INTO accounts (login_name, user_id, extra) VALUES ('a', 'u', ?1)",
 };
 

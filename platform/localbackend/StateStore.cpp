@@ -730,7 +730,9 @@ void StateStore::importOlderState(const std::filesystem::path& folder) {
             AppliedRequest applied;
             applied.id = id;
             applied.sequence = ++sequence;
-            applied.count = it->value("count", 1);
+            // value() throws on a member of another type; an older file's damage must not stop the import.
+            const auto count = it->find("count");
+            applied.count = count != it->end() && count->is_number_integer() ? count->get<int>() : 1;
             const auto answer = it->find("answer");
             applied.answer = answer != it->end() && answer->is_object() ? *answer : nlohmann::json::object();
             const auto session = it->find("session");

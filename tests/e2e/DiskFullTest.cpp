@@ -96,7 +96,7 @@ TEST(DiskFull, ThePlayerIsToldOnceTheLogSaysItOnceAndPlayGoesOnWhenSpaceIsFreed)
 
         disk.free();
         ASSERT_FALSE(stats()->hasErrors()) << "play goes on once there is room";
-        EXPECT_EQ(entriesMentioning(capture, "storing works again"), 1);
+        EXPECT_EQ(entriesMentioning(capture, "backend: storing works again"), 1);
         EXPECT_EQ(banners.size(), 1u);
 
         // A second episode is told again.

@@ -49,7 +49,7 @@ TEST(FilesAtRest, NoFileIsWrittenThroughALinkAndEveryFileAndFolderIsTheOwnersAlo
     int files = 0;
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
         const fs::path& path = it->path();
-        const std::string name = fs::relative(path, root).string();
+        const std::string name = path.lexically_relative(root).string();
         SCOPED_TRACE(name);
         struct stat info {};
         ASSERT_EQ(::lstat(path.c_str(), &info), 0);

@@ -424,7 +424,9 @@ TEST_F(StateStoreTest, AnOlderStateFileIsImportedOnceAndASectionOfTheWrongTypeLo
                                   {"players", "not the players"},
                                   {"challenges", {{"c9", {{"turnCount", 4}}}}},
                                   {"finishedChallenges", {"c8"}},
-                                  {"appliedRequests", {{"r1", {{"count", 1}, {"answer", {{"scriptData", {{"n", 1}}}}}}}}},
+                                  {"appliedRequests",
+                                   {{"r1", {{"count", 1}, {"answer", {{"scriptData", {{"n", 1}}}}}}},
+                                    {"r2", {{"count", "two"}, {"session", 7}}}}},  // damaged members
                                   {"appliedOrder", {"r1"}}};
     writeFile(serverFolder / StateStore::olderFileName, older.dump());
     logging::Capture capture;
@@ -436,6 +438,7 @@ TEST_F(StateStoreTest, AnOlderStateFileIsImportedOnceAndASectionOfTheWrongTypeLo
     EXPECT_EQ(server->state()["challenges"]["c9"]["turnCount"], 4);
     EXPECT_EQ(server->state()["finishedChallenges"], nlohmann::json({"c8"}));
     EXPECT_EQ(server->applications("r1"), 1);
+    EXPECT_EQ(server->applications("r2"), 1) << "a member of the wrong type is read as absent";
     startClient();
     EXPECT_FALSE(login("kit", "kit-pass-1").hasErrors()) << "the account signs in";
 
