@@ -229,7 +229,12 @@ TEST(KillRestart, EverySavedRequestIsAppliedOnceAndThePlayerRecordSurvives) {
                         << name;
                     ++players;
                 }
-                EXPECT_EQ(players, 1) << "a kill after a registration's answer left the account orphaned";
+                EXPECT_GE(players, 1);
+                // A run signs in as a guest, then registers: a second account of either kind is one a kill
+                // left orphaned (its sign-in answered, its credentials never on disk).
+                std::map<std::string, int> kinds;
+                for (const auto& [name, account] : state["accounts"].items()) ++kinds[account.value("playerType", "")];
+                for (const auto& [kind, count] : kinds) EXPECT_EQ(count, 1) << kind << " accounts: " << count;
             }
         }
     }
