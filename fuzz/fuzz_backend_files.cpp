@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "ScratchFolder.h"
 #include "engine/SafeFile.h"
 #include "localbackend/DeploymentSettings.h"
 #include "localbackend/PasswordHasher.h"
@@ -56,12 +57,7 @@ void plantRow(const std::filesystem::path& folder, unsigned table, std::string_v
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     logging::setConsoleLevel(logging::Level::Silent);
-    char name[] = "/dev/shm/stumpwell-fuzz-XXXXXX";
-    char fallback[] = "/tmp/stumpwell-fuzz-XXXXXX";
-    const char* folder = ::mkdtemp(name);
-    if (folder == nullptr) folder = ::mkdtemp(fallback);
-    if (folder == nullptr) std::abort();
-    scratch = folder;
+    scratch = makeScratchFolder();
     return 0;
 }
 

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ScratchFolder.h"
 #include "backend/RequestCodec.h"
 #include "backend/Transport.h"
 #include "localbackend/LocalBackend.h"
@@ -35,12 +36,7 @@ std::unique_ptr<localbackend::LocalBackend> server;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     logging::setConsoleLevel(logging::Level::Silent);
-    // A folder in memory when there is one: the backend commits after every request.
-    char name[] = "/dev/shm/stumpwell-fuzz-XXXXXX";
-    char fallback[] = "/tmp/stumpwell-fuzz-XXXXXX";
-    const char* folder = ::mkdtemp(name);
-    if (folder == nullptr) folder = ::mkdtemp(fallback);
-    if (folder == nullptr) std::abort();
+    const std::filesystem::path folder = makeScratchFolder();
     server = std::make_unique<localbackend::LocalBackend>(localbackend::LocalBackendSettings{
         .dataFolder = folder, .passwordHashing = localbackend::PasswordHasher::Strength::Minimal});
     return 0;
