@@ -100,6 +100,7 @@ struct Display::Parts {
             case SDLK_BACKSPACE: return engine::Key::Backspace;
             case SDLK_RETURN:
             case SDLK_KP_ENTER: return engine::Key::Enter;
+            case SDLK_TAB: return engine::Key::Tab;
             default: return std::nullopt;
         }
     }

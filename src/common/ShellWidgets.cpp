@@ -150,6 +150,10 @@ engine::InputField& inputField(engine::GameObject& parent, const std::string& na
     placeholder.setColor({0.45f, 0.47f, 0.5f, 1.f});
     field.setTextComponent(&text);
     field.setPlaceholder(&placeholder);
+    // The focus mark: a bar along the field's foot while it takes the typing.
+    engine::GameObject& mark = box(object, "FocusMark", {0.f, -size.y / 2.f + 4.f}, {size.x - 8.f, 5.f}, kPrimaryButton);
+    mark.getComponent<engine::Image>()->setRaycastTarget(false);
+    field.setFocusMark(&mark);
     field.setCharacterLimit(64);
     if (secret) field.setContentType(engine::InputField::ContentType::Password);
     return field;
