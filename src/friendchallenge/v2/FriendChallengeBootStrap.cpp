@@ -158,6 +158,8 @@ void buildBanner(engine::GameObject& root, engine::GameObject* friendsBody) {
     engine::GameObject& popup = ui::box(panel, "PopUp", {0.f, 0.f}, {700.f, 140.f}, ui::kPopup);
     engine::RectTransform& popupRect = *popup.rectTransform();
     popupRect.setAnchors({0.5f, 1.f}, {0.5f, 1.f});
+    // Measured from its top edge: shown, the banner hangs just below a screen's top bar and its buttons.
+    popupRect.setPivot({0.5f, 1.f});
     popupRect.setAnchoredPosition({0.f, kBannerRestY});
     engine::GameObject& icon = ui::box(popup, "PlayerIcon", {-290.f, 0.f}, {90.f, 90.f}, {0.35f, 0.5f, 0.75f, 1.f});
     engine::Text& message = ui::label(popup, "Message", "", 28, {-92.f, 0.f}, {586.f, 120.f});
