@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/SafeFile.h"
 #include "log/Log.h"
 #include "async/AsyncLoaderBootStrap.h"
 #include "asyncloader/AsyncLoaderBootStrap.h"
@@ -96,9 +97,8 @@ App::App(AppSettings settings) : settings_(std::move(settings)) {
         // Everything the program writes lies under the one folder: the client's own files, the key
         // store apart from them, and the embedded backend's folder.
         const std::filesystem::path& root = settings_.dataFolder;
-        std::error_code ec;
-        std::filesystem::create_directories(root / "data", ec);
-        if (ec) logging::error("cannot create the data folder " + (root / "data").string() + ": " + ec.message());
+        std::string why;
+        if (!engine::ensurePrivateFolder(root / "data", &why)) logging::error("cannot create the data folder: " + why);
         runtime_.application().setPersistentDataPath(root / "data");
         host().start({.dataFolder = root / "data", .keyFolder = root / "keys", .backendFolder = root / "server",
                        .passwordHashing = settings_.passwordHashing, .backendThreading = settings_.backendThreading},

@@ -279,6 +279,13 @@ void Client::complete(const RequestId& id, const Response& response) {
     pending_.erase(it);
     if (entry.saved) queue_.remove(sequence);
     noteSignIn(entry, response);
+    if (response.wasSent()) {
+        const bool notSaved = response.hasErrors() && response.errorData().getString("storage") == "NOTSAVED";
+        if (notSaved != progressNotSaved_) {
+            progressNotSaved_ = notSaved;
+            progressSaving_.deliver(!notSaved);
+        }
+    }
     if (entry.handler) {
         entry.handler(response);
     } else {

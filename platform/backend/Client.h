@@ -90,6 +90,11 @@ public:
     // Raised with true when the backend became reachable, false when it became unreachable.
     ListenerList<bool>& availability() { return availability_; }
 
+    // Raised with false when an answer says the backend could not store what the request changed
+    // (its disk is full: the error {"storage": "NOTSAVED"}), and with true at the first answer after
+    // that shows it storing again; once per change.
+    ListenerList<bool>& progressSaving() { return progressSaving_; }
+
     // The current API stage name ("live" or "preview").
     const std::string& apiStage() const { return apiStage_; }
     void setApiStage(std::string stage) { apiStage_ = std::move(stage); }
@@ -188,6 +193,8 @@ private:
     std::size_t savesWithWriter_ = 0;  // under inboxMutex_: durable files the writer has not finished
 
     ListenerList<bool> availability_;
+    ListenerList<bool> progressSaving_;
+    bool progressNotSaved_ = false;
     ListenerList<const Response&> recoveredAnswers_;
 };
 

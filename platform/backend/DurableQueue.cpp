@@ -102,8 +102,7 @@ std::vector<DurableRecord> DurableQueue::loadAll() {
 
 bool DurableQueue::save(const DurableRecord& record, std::function<void(bool saved)> onSaved) {
     if (!key_) return false;
-    std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
+    engine::ensurePrivateFolder(folder_);  // the write below says what fails
     highestSequence_ = std::max(highestSequence_, record.sequence);
     engine::FileWriter::shared().write(
         pathOf(record.sequence), encodeDurableRecord(*key_, record),

@@ -1,53 +1,38 @@
 #include "engine/Application.h"
 
-#include <fstream>
-#include <random>
-#include <system_error>
-
+#include "engine/DeviceId.h"
 #include "engine/Runtime.h"
+#include "engine/SafeFile.h"
 #include "log/Log.h"
 
 namespace engine {
-namespace {
-
-std::string randomHexId() {
-    std::random_device device;
-    static const char* digits = "0123456789abcdef";
-    std::string id;
-    for (int i = 0; i < 32; ++i) id += digits[device() % 16];
-    return id;
-}
-
-bool looksLikeId(const std::string& text) {
-    if (text.size() != 32) return false;
-    for (char c : text) {
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 std::string Application::deviceUniqueIdentifier() {
     if (!deviceId_.empty()) return deviceId_;
     if (dataPath_.empty()) {
-        deviceId_ = randomHexId();
+        deviceId_ = DeviceId::generate();
         logging::warn("No persistent data folder is set; the device id lasts for this run only");
         return deviceId_;
     }
-    const auto file = dataPath_ / "device-id";
-    std::ifstream in(file);
-    std::string stored;
-    if (in && std::getline(in, stored) && looksLikeId(stored)) {
-        deviceId_ = stored;
+    const auto file = dataPath_ / DeviceId::fileName;
+    const ReadResult read = readSmallFile(file, 4096);
+    if (read.status == ReadStatus::Read) {
+        if (auto stored = DeviceId::decode(read.bytes)) {
+            deviceId_ = std::move(*stored);
+            return deviceId_;
+        }
+    }
+    deviceId_ = DeviceId::generate();
+    if (read.status == ReadStatus::Unreadable) {
+        // A link or a folder planted under the name is never written through; this run's id is not kept.
+        logging::warn("The device id file cannot be read (" + read.error + "); a new id is used for this run only");
         return deviceId_;
     }
-    deviceId_ = randomHexId();
-    std::error_code ec;
-    std::filesystem::create_directories(dataPath_, ec);
-    std::ofstream out(file, std::ios::trunc);
-    out << deviceId_ << '\n';
-    if (!out) logging::warn("The device id could not be saved in the data folder");
+    if (read.status == ReadStatus::Read) logging::warn("The device id file is damaged; it is replaced by a new id");
+    std::string error;
+    if (!ensurePrivateFolder(dataPath_, &error) || !writeFileDurably(file, DeviceId::encode(deviceId_), &error)) {
+        logging::warn("The device id could not be saved in the data folder: " + error);
+    }
     return deviceId_;
 }
 

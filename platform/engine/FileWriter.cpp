@@ -123,8 +123,7 @@ bool FileWriter::perform(const Job& job) {
         return false;
     }
     case Kind::Append: {
-        std::error_code ec;
-        if (job.path.has_parent_path()) fs::create_directories(job.path.parent_path(), ec);
+        if (job.path.has_parent_path()) ensurePrivateFolder(job.path.parent_path());
         std::string error;
         if (appendToFile(job.path, job.bytes, &error)) return true;
         failed(job.path, error);

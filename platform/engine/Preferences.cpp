@@ -157,10 +157,9 @@ bool Preferences::save() {
         dirty_ = false;  // said once, when the store could not be read
         return false;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
-    if (ec) {
-        logging::error("The preferences could not be written: " + ec.message());
+    std::string why;
+    if (!ensurePrivateFolder(folder_, &why)) {
+        logging::error("The preferences could not be written: " + why);
         return false;
     }
     FileWriter::shared().write(file_, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace), [](const std::filesystem::path&, const std::string& error) {

@@ -145,6 +145,46 @@ bool appendToFile(const std::filesystem::path& path, std::string_view bytes, std
     return true;
 }
 
+bool ensurePrivateFolder(const std::filesystem::path& folder, std::string* error) {
+    if (folder.empty()) return fail(error, "no folder named");
+    if (::mkdir(folder.c_str(), S_IRWXU) == 0) return true;
+    if (errno == ENOENT && folder.has_parent_path() && folder.parent_path() != folder) {
+        // Missing parents are made private too; a parent that exists is never changed.
+        const std::filesystem::path parent = folder.parent_path();
+        if (::mkdir(parent.c_str(), S_IRWXU) != 0 && errno != EEXIST && !ensurePrivateFolder(parent, error)) {
+            return false;
+        }
+        if (::mkdir(folder.c_str(), S_IRWXU) == 0) return true;
+    }
+    if (errno != EEXIST) return fail(error, "cannot create " + folder.string() + ": " + errnoText());
+    // The folder was there: restrict it when it is ours and open to others.
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) {
+        return fail(error, "cannot inspect " + folder.string() + ": " + errnoText());
+    }
+    if (!S_ISDIR(info.st_mode)) return fail(error, folder.string() + " is not a folder");
+    if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0 && info.st_uid == ::geteuid() &&
+        ::chmod(folder.c_str(), info.st_mode & S_IRWXU) != 0) {
+        return fail(error, "cannot restrict " + folder.string() + " to its owner: " + errnoText());
+    }
+    return true;
+}
+
+bool restrictToOwner(const std::filesystem::path& path, std::string* error) {
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    if (!fd.valid()) {
+        if (errno == ENOENT) return true;
+        return fail(error, path.filename().string() + (errno == ELOOP ? " is a symbolic link" : ": " + errnoText()));
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) return fail(error, errnoText());
+    if (!S_ISREG(info.st_mode)) return fail(error, path.filename().string() + " is not a regular file");
+    if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0 && ::fchmod(fd.get(), S_IRUSR | S_IWUSR) != 0) {
+        return fail(error, "cannot restrict " + path.filename().string() + " to its owner: " + errnoText());
+    }
+    return true;
+}
+
 bool setAsideDamaged(const std::filesystem::path& path) {
     std::error_code ec;
     std::filesystem::rename(path, path.string() + ".damaged", ec);

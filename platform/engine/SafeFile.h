@@ -39,6 +39,14 @@ bool writeFileDurably(const std::filesystem::path& path, std::string_view bytes,
 // link. False with `error` set on failure.
 bool appendToFile(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 
+// Makes `folder` (and any missing parent) readable by its owner only (0700); an existing folder open
+// to others is restricted to its owner. False with `error` set when it cannot be made or is not a folder.
+bool ensurePrivateFolder(const std::filesystem::path& folder, std::string* error = nullptr);
+
+// Restricts an existing regular file to its owner (0600), never through a link. True when it is
+// missing or restricted; false with `error` set otherwise.
+bool restrictToOwner(const std::filesystem::path& path, std::string* error = nullptr);
+
 // Syncs a folder, so a rename or an unlink in it survives a power cut. False on failure.
 bool syncFolder(const std::filesystem::path& folder);
 

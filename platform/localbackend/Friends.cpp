@@ -423,8 +423,8 @@ void registerFriendHandlers(LocalBackend& backend, ResidentRules rules) {
     for (const auto& [key, operation] : events) {
         // "InviteFriend" answers a missing session in its script data too, where the match summary reads it.
         const Access access = std::string_view(key) == "InviteFriend" ? Access::Anyone : Access::SignedIn;
-        backend.registerEvent(key, [friends, operation](EventContext& ctx) { return ((*friends).*operation)(ctx); },
-                              access);
+        backend.registerEvent(
+            key, [friends, operation = operation](EventContext& ctx) { return ((*friends).*operation)(ctx); }, access);
     }
     friends->start();
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/SafeFile.h"
 #include "log/Log.h"
 
 namespace localbackend {
@@ -105,25 +106,14 @@ JsonFileRead loadJsonFile(const std::filesystem::path& path) {
 }
 
 bool saveJsonFile(const std::filesystem::path& path, const nlohmann::json& value) {
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    std::string error;
     const std::string text = value.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
-    const std::filesystem::path temp = path.string() + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    bool ok = fd >= 0;
-    if (ok) {
-        ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
-        ::close(fd);
+    if ((path.has_parent_path() && !engine::ensurePrivateFolder(path.parent_path(), &error)) ||
+        !engine::writeFileDurably(path, text, &error)) {
+        logging::error("embedded backend file " + path.filename().string() + " cannot be written: " + error);
+        return false;
     }
-    if (ok) {
-        std::filesystem::rename(temp, path, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        std::filesystem::remove(temp, ec);
-        logging::error("embedded backend file " + path.filename().string() + " cannot be written");
-    }
-    return ok;
+    return true;
 }
 
 }  // namespace localbackend

@@ -24,6 +24,7 @@
 #include "localbackend/Quests.h"
 #include "localbackend/Referrals.h"
 #include "localbackend/RequestDigest.h"
+#include "localbackend/RequestLimits.h"
 #include "localbackend/StateDiff.h"
 #include "localbackend/Tournaments.h"
 #include "log/Log.h"
@@ -109,8 +110,15 @@ bool LocalBackend::isRepeat(const LocalConnection& connection, const backend::Re
 void LocalBackend::handle(LocalConnection& connection, const backend::Request& request) {
     nlohmann::json body;
     std::vector<std::pair<backend::PushKind, nlohmann::json>> pushes;
-    const auto record = request.id.empty() ? std::nullopt : store_.applied(request.id);
-    if (record && !isRepeat(connection, request, *record)) {
+    const auto tooLarge = RequestLimits::exceeded(request);
+    const auto record = tooLarge || request.id.empty() ? std::nullopt : store_.applied(request.id);
+    if (tooLarge) {
+        // Refused before anything is looked up or stored; named by its kind only, since its key or
+        // id may be the oversized part.
+        logging::warn("embedded backend: a " + std::string(backend::kindName(request.kind)) + " request refused: " +
+                      *tooLarge);
+        body = RequestLimits::refusal(*tooLarge);
+    } else if (record && !isRepeat(connection, request, *record)) {
         // Another sender, or another request under a used id: answering it would hand over the first
         // answer and the session it left.
         logging::warn("embedded backend: " + request.describe() +
@@ -170,7 +178,7 @@ nlohmann::json LocalBackend::run(LocalConnection& connection, const backend::Req
     if (!body.is_object()) body = answer::script(std::move(body));
     if (!commit(request, sender, body, context.sessionChange())) {
         connection.setPlayerId(sessionBefore);
-        return answer::error({{"internal", "FAILED"}});
+        return answer::error({{"storage", "NOTSAVED"}});
     }
     pushes = context.takePushes();
     return body;
@@ -193,11 +201,11 @@ bool LocalBackend::commit(const backend::Request& request, const std::string& se
     try {
         store_.commit(changes, applied ? &*applied : nullptr);
     } catch (const std::exception& e) {
-        logging::error("embedded backend: the effect of " + request.describe() + " cannot be stored (" + e.what() +
-                       "); it is undone");
         undo();
+        storageFailed("the effect of " + request.describe(), e);
         return false;
     }
+    storageWorks();
     settle(changes);
     if (!applied) return true;
     ++nextSequence_;
@@ -219,9 +227,9 @@ void LocalBackend::save() {
     if (inRequest_) return;
     const auto changes = touchedChanges();
     try {
-        store_.commit(changes, nullptr);
+        store_.commit(changes, nullptr);  // often nothing to write: proves nothing either way
     } catch (const std::exception& e) {
-        logging::error(std::string("embedded backend: state cannot be stored: ") + e.what());
+        storageFailed("the state", e);
         return;  // the rows stay touched: the next commit tries them again
     }
     settle(changes);
@@ -394,6 +402,20 @@ void LocalBackend::settle(const std::vector<RowChange>& changes) {
     stored_ = nlohmann::json::object();
     completeSections_.clear();
     loadedRows_ = 0;
+}
+
+void LocalBackend::storageFailed(const std::string& what, const std::exception& e) {
+    if (storageFailing_) return;
+    storageFailing_ = true;
+    logging::error("embedded backend: " + what + " cannot be stored (" + e.what() +
+                   "); until storing works again, requests are answered as not saved and undone, and this is not "
+                   "logged again");
+}
+
+void LocalBackend::storageWorks() {
+    if (!storageFailing_) return;
+    storageFailing_ = false;
+    logging::info("embedded backend: storing works again");
 }
 
 int LocalBackend::push(const std::string& playerId, backend::PushKind kind, const nlohmann::json& body) {

@@ -6,6 +6,9 @@
 // SQLite (see StateStore): the rows a request touched are written in one transaction with the request's
 // id and first answer, so accounts survive a restart and a kill leaves all of a request or none.
 //
+// A request whose effect cannot be stored (a full disk) is undone and answered with the error
+// {"storage": "NOTSAVED"}; the log says so once until storing works again.
+//
 // Every request is applied at most once per request id: a repeat (a durable request sent again after a
 // reconnect or a restart) gets the first answer again without running the handler. A repeat must ask
 // the same (its digest) and come from the same sender: the player that sent the first, or the same
@@ -157,6 +160,9 @@ private:
     // Whether `request` is a true repeat of `first`: the same request from the same sender.
     bool isRepeat(const LocalConnection& connection, const backend::Request& request, const AppliedRequest& first);
     void forget(LocalConnection* connection);
+    // A store that fails (a full disk) is said once per episode, and its end once.
+    void storageFailed(const std::string& what, const std::exception& e);
+    void storageWorks();
 
     std::filesystem::path dataFolder_;
     PasswordHasher passwords_;
@@ -179,6 +185,7 @@ private:
     std::vector<Timer> timers_;
     TimerId nextTimer_ = 1;
     double now_ = 0.0;
+    bool storageFailing_ = false;
 };
 
 }  // namespace localbackend

@@ -743,7 +743,9 @@ void registerMatchHandlers(LocalBackend& backend, MatchRules rules) {
         {"CheckMatchStatus", &Referee::checkMatchStatus},
     }};
     for (const auto& [key, operation] : events) {
-        backend.registerEvent(key, [referee, operation](EventContext& ctx) { return ((*referee).*operation)(ctx); });
+        backend.registerEvent(key, [referee, operation = operation](EventContext& ctx) {
+            return ((*referee).*operation)(ctx);
+        });
     }
     referee->startWatch();
 }

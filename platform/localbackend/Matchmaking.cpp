@@ -500,7 +500,9 @@ void registerMatchmakingHandlers(LocalBackend& backend, MatchmakingRules rules) 
         {"SelectOpponentToss", &Matchmaker::selectOpponentToss},
     }};
     for (const auto& [key, operation] : events) {
-        backend.registerEvent(key, [matchmaker, operation](EventContext& ctx) { return ((*matchmaker).*operation)(ctx); });
+        backend.registerEvent(key, [matchmaker, operation = operation](EventContext& ctx) {
+            return ((*matchmaker).*operation)(ctx);
+        });
     }
 }
 

@@ -22,7 +22,61 @@ std::optional<std::string> PasswordHasher::hash(std::string_view password) const
     return std::string(out);
 }
 
+namespace {
+
+// Reads "<name>=<digits>" at the front of `text` and what follows it; false when it is not there.
+bool readNumber(std::string_view& text, std::string_view name, std::uint64_t& value) {
+    if (!text.starts_with(name) || text.size() <= name.size() || text[name.size()] != '=') return false;
+    text.remove_prefix(name.size() + 1);
+    std::size_t digits = 0;
+    value = 0;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') {
+        if (digits == 10) return false;  // far beyond any bound; no overflow
+        value = value * 10 + static_cast<std::uint64_t>(text[digits] - '0');
+        ++digits;
+    }
+    text.remove_prefix(digits);
+    return digits > 0;
+}
+
+bool isBase64Text(std::string_view text) {
+    if (text.empty()) return false;
+    for (char c : text) {
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<PasswordHasher::Cost> PasswordHasher::costOf(std::string_view hash) {
+    constexpr std::string_view prefix = "$argon2id$v=19$";
+    if (hash.size() >= crypto_pwhash_STRBYTES || !hash.starts_with(prefix)) return std::nullopt;
+    std::string_view rest = hash.substr(prefix.size());
+    Cost cost;
+    if (!readNumber(rest, "m", cost.memoryKiB) || !rest.starts_with(',')) return std::nullopt;
+    rest.remove_prefix(1);
+    if (!readNumber(rest, "t", cost.passes) || !rest.starts_with(',')) return std::nullopt;
+    rest.remove_prefix(1);
+    if (!readNumber(rest, "p", cost.lanes) || !rest.starts_with('$')) return std::nullopt;
+    rest.remove_prefix(1);
+    const auto split = rest.find('$');
+    if (split == std::string_view::npos || !isBase64Text(rest.substr(0, split)) || !isBase64Text(rest.substr(split + 1))) {
+        return std::nullopt;
+    }
+    if (cost.memoryKiB == 0 || cost.memoryKiB > maxMemoryKiB || cost.passes == 0 || cost.passes > maxPasses ||
+        cost.lanes == 0 || cost.lanes > maxLanes) {
+        return std::nullopt;
+    }
+    return cost;
+}
+
 bool PasswordHasher::verify(const std::string& hash, std::string_view password) const {
+    if (!costOf(hash)) {
+        logging::error("a stored password hash is damaged or asks for more than the accepted cost; it matches no password");
+        return false;
+    }
     device::ensureSodium();
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }

@@ -3,6 +3,7 @@
 // A hash string carries its own cost parameters, so hashes made at an earlier cost keep verifying.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,11 +22,27 @@ public:
     static constexpr unsigned long long interactiveOpsLimit = 5;
     static constexpr std::size_t interactiveMemLimit = std::size_t{7} * 1024 * 1024;
 
+    // The cost a stored hash names. Stored text is outside input (a damaged or altered row), and
+    // libsodium allocates whatever memory the text asks for, so a cost beyond these bounds is refused.
+    struct Cost {
+        std::uint64_t memoryKiB = 0;
+        std::uint64_t passes = 0;
+        std::uint64_t lanes = 0;
+    };
+    static constexpr std::uint64_t maxMemoryKiB = 256 * 1024;
+    static constexpr std::uint64_t maxPasses = 32;
+    static constexpr std::uint64_t maxLanes = 4;
+
     explicit PasswordHasher(Strength strength = Strength::Interactive) : strength_(strength) {}
+
+    // The cost of `hash` when it is an Argon2id string ("$argon2id$v=19$m=..,t=..,p=..$salt$hash")
+    // within the bounds above; none otherwise. Never throws.
+    static std::optional<Cost> costOf(std::string_view hash);
 
     // The hash string of `password`; none (logged) when libsodium fails (out of memory).
     std::optional<std::string> hash(std::string_view password) const;
-    // Whether `password` matches `hash` (an Argon2id string, at whatever cost it was made).
+    // Whether `password` matches `hash` (an Argon2id string, at whatever cost within the bounds it was
+    // made); a hash that is damaged or beyond the bounds matches nothing (logged).
     bool verify(const std::string& hash, std::string_view password) const;
 
     Strength strength() const { return strength_; }

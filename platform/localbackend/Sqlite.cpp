@@ -14,7 +14,9 @@ namespace {
 }  // namespace
 
 Database::Database(const std::filesystem::path& path) {
-    const int code = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // A link planted under the database's name is refused, never followed.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
+    const int code = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (code != SQLITE_OK) {
         const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
         sqlite3_close(db_);
@@ -115,7 +117,9 @@ std::int64_t Statement::integer(int column) const { return sqlite3_column_int64(
 Transaction::Transaction(Database& db) : db_(db) { db_.exec("BEGIN IMMEDIATE"); }
 
 Transaction::~Transaction() {
-    if (done_) return;
+    // SQLite ends the transaction itself on some failures (a full disk among them); there is then
+    // nothing left to roll back.
+    if (done_ || sqlite3_get_autocommit(db_.handle()) != 0) return;
     try {
         db_.exec("ROLLBACK");
     } catch (const Error& e) {

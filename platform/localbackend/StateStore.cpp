@@ -12,6 +12,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "engine/SafeFile.h"
 #include "localbackend/JsonFile.h"
 #include "localbackend/StateDiff.h"
 #include "log/Log.h"
@@ -197,16 +198,29 @@ private:
 
 // Why `path`, which exists, cannot be opened for reading; none when it can (or is missing).
 std::optional<std::string> unreadable(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return std::nullopt;
-        return std::string(std::strerror(errno));
+        return std::string(errno == ELOOP ? "it is a symbolic link" : std::strerror(errno));
     }
     struct stat info {};
     const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     ::close(fd);
     if (!regular) return std::string(S_ISDIR(info.st_mode) ? "Is a directory" : "not a regular file");
     return std::nullopt;
+}
+
+// Makes the database file (mode 0600) before SQLite does, since SQLite gives a new file, its log and
+// its shared-memory file the mode of the database file; restricts the files of an older run likewise.
+void keepPrivate(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd >= 0) ::close(fd);
+    for (const char* side : {"", "-wal", "-shm"}) {
+        std::string why;
+        if (!engine::restrictToOwner(path.string() + side, &why)) {
+            logging::warn("the embedded backend's " + path.filename().string() + side + " stays as it is: " + why);
+        }
+    }
 }
 
 std::uint32_t bigEndian(const unsigned char* bytes) {
@@ -263,8 +277,8 @@ std::filesystem::path keepAs(const std::filesystem::path& path, const std::strin
 }  // namespace
 
 StateStore::StateStore(const std::filesystem::path& folder) : path_(folder / fileName) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    std::string why;
+    if (!engine::ensurePrivateFolder(folder, &why)) logging::error("the embedded backend's folder: " + why);
     open();
     importOlderState(folder);
 }
@@ -289,6 +303,7 @@ void StateStore::open() {
     setAsideDamagedLog();
     std::optional<std::string> damaged;
     try {
+        keepPrivate(path_);
         db_.emplace(path_);
         damaged = damage();
     } catch (const sqlite::Error& e) {
@@ -313,6 +328,7 @@ void StateStore::open() {
         }
         logging::error("the embedded backend's database " + name + " is damaged (" + *damaged + "); set aside as " +
                        kept.filename().string() + "; starting with an empty database");
+        keepPrivate(path_);
         db_.emplace(path_);
         if (const auto again = damage()) throw StorageError("a new backend database cannot be made: " + *again);
     }
@@ -691,8 +707,13 @@ void StateStore::checkpoint() {
             return;
         }
         logHoldsCommits_ = false;
+        checkpointFailing_ = false;
     } catch (const sqlite::Error& e) {
-        logging::error(std::string("embedded backend: the database's log cannot be checkpointed: ") + e.what());
+        // Retried at every interval: said once until one succeeds (a full disk would say it four times a second).
+        if (!checkpointFailing_) {
+            logging::error(std::string("embedded backend: the database's log cannot be checkpointed: ") + e.what());
+        }
+        checkpointFailing_ = true;
     }
 }
 
@@ -759,7 +780,9 @@ void StateStore::importOlderState(const std::filesystem::path& folder) {
             AppliedRequest applied;
             applied.id = id;
             applied.sequence = ++sequence;
-            applied.count = it->value("count", 1);
+            // value() throws on a member of another type; an older file's damage must not stop the import.
+            const auto count = it->find("count");
+            applied.count = count != it->end() && count->is_number_integer() ? count->get<int>() : 1;
             const auto answer = it->find("answer");
             applied.answer = answer != it->end() && answer->is_object() ? *answer : nlohmann::json::object();
             const auto session = it->find("session");

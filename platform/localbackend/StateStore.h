@@ -102,6 +102,7 @@ private:
     std::optional<sqlite::Transaction> transaction_;  // of the request under way
     std::chrono::steady_clock::time_point lastCheckpoint_ = std::chrono::steady_clock::now();
     bool logHoldsCommits_ = false;
+    bool checkpointFailing_ = false;  // said once until a checkpoint succeeds
 };
 
 }  // namespace localbackend

@@ -1,5 +1,7 @@
 #include "Utitlity/SaveSystem.h"
 
+#include <future>
+#include <memory>
 #include <system_error>
 
 #include "Utitlity/CredentialsCodec.h"
@@ -65,10 +67,15 @@ bool SaveSystem::SavePlayer(const PlayerData& data) {
             return false;
         }
     }
-    engine::FileWriter::shared().write(path, seal(*key, data), [](const fs::path&, const std::string& error) {
-        logging::error("credentials not saved: " + error);
-    });
-    return true;
+    // The caller acts on a sign-in only once the record is on disk: a kill right after must not leave
+    // an account no file names. So this write, unlike the others, is waited for (synced when it returns).
+    auto outcome = std::make_shared<std::promise<bool>>();
+    std::future<bool> saved = outcome->get_future();
+    engine::FileWriter::shared().write(
+        path, seal(*key, data),
+        [](const fs::path&, const std::string& error) { logging::error("credentials not saved: " + error); },
+        [outcome](bool done) { outcome->set_value(done); });
+    return saved.get();
 }
 
 std::optional<PlayerData> SaveSystem::LoadPlayer() {

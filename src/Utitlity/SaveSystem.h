@@ -3,8 +3,8 @@
 // deletion of the backend client's saved request files. Main thread only.
 //
 // The file is sealed with the protected key store's key (libsodium secretbox), so no password
-// byte lies readable in the data folder. Writes and the deletion are handed to the file writer (off
-// the frame thread, synced, never through a link); a read right after sees the new record. A file
+// byte lies readable in the data folder. Writes and the deletion go through the file writer (in
+// order with the other files, synced, never through a link); a save returns once it is on disk. A file
 // that cannot be decoded is damaged: set aside as "credentials.qvd.damaged" and read as no record. A
 // file that is there but cannot be read (or opened for want of the key) is left untouched, and no
 // save replaces it.
@@ -30,8 +30,9 @@ public:
 
     // Whether the file exists.
     static bool IsCredentialsFileExist();
-    // Encrypts the whole record and hands it to the file writer to replace the file. Returns false
-    // (logged) when there is no key, no folder, or the file there cannot be read; callers go on.
+    // Encrypts the whole record and replaces the file through the file writer, returning once it is
+    // synced to disk. Returns false (logged) when there is no key, no folder, the file there cannot
+    // be read or the write fails; callers go on.
     static bool SavePlayer(const com::tarnwickgames::data::PlayerData& data);
     // The stored record; none when the file is missing, damaged, truncated, sealed with another key
     // or holds something other than a credentials record.

@@ -3,6 +3,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/SafeFile.h"
+
 namespace com::tarnwickgames::common {
 
 namespace fs = std::filesystem;
@@ -19,28 +21,9 @@ std::optional<fs::path> FileIO::fileIn(const fs::path& path, std::string_view fi
 }
 
 bool FileIO::replaceFile(const fs::path& file, std::string_view content) {
-    fs::path temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            logging::error("FileIO: cannot create " + temporary.string());
-            return false;
-        }
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.flush();
-        if (!out) {
-            logging::error("FileIO: cannot write " + temporary.string());
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    fs::rename(temporary, file, error);
-    if (error) {
-        logging::error("FileIO: cannot replace " + file.string() + ": " + error.message());
-        fs::remove(temporary, error);
+    std::string error;
+    if (!engine::writeFileDurably(file, content, &error)) {
+        logging::error("FileIO: cannot replace " + file.string() + ": " + error);
         return false;
     }
     return true;

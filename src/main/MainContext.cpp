@@ -130,6 +130,15 @@ void MainContext::mapBindings() {
     in.bind<deck::IDeckService>().to<deck::DeckService>().toSingleton().crossContext();
 }
 
+void MainContext::launch() {
+    if (auto* runtime = engine::Runtime::currentOrNull()) {
+        if (auto& host = runtime->service<hosting::Host>(); host.started() && host.client()) {
+            progressSaveNotice_ = std::make_unique<ProgressSaveNotice>(
+                *host.client(), injectionBinder().get<notification::SendFailureMessageSignal>());
+        }
+    }
+}
+
 void MainContext::v2_Bindings() {
     injectionBinder().bind<matchmaking::IChallenge>().to<matchmaking::Challenge>().toSingleton().crossContext();
 }

@@ -4,6 +4,10 @@
 
 #include "common/BaseContext.h"
 
+#include <memory>
+
+#include "main/ProgressSaveNotice.h"
+
 namespace com::tarnwickgames::main {
 
 class MainContext : public common::BaseContext {
@@ -14,6 +18,10 @@ public:
 
 protected:
     void mapBindings() override;
+    void launch() override;
+
+private:
+    std::unique_ptr<ProgressSaveNotice> progressSaveNotice_;
 };
 
 }  // namespace com::tarnwickgames::main

@@ -1,5 +1,6 @@
 // The executable killed (SIGKILL) at seeded moments of sign-in, hub and match, then restarted on the
-// same folder: every request it had saved is applied exactly once, and the player's record is intact.
+// same folder: every request it had saved (player record reads, purchases, deck saves) is applied
+// exactly once, the player's record is intact, and no sign-in leaves a second account behind.
 // STUMPWELL_KILL_RUNS sets how many fresh folders are played (default 2), STUMPWELL_KILL_SEED the seed.
 
 #include <fcntl.h>
@@ -20,6 +21,7 @@
 
 #include "TempFolder.h"
 #include "backend/DurableRecord.h"
+#include "device/KeyStore.h"
 #include "engine/SafeFile.h"
 #include "localbackend/LocalBackend.h"
 
@@ -79,9 +81,9 @@ Outcome runClient(const fs::path& folder, int killAfterLines, int delayMicroseco
 
 std::optional<device::SecretKey> keyOf(const fs::path& folder) {
     const auto keyFile = engine::readSmallFile(folder / "keys" / "stumpwell.key");
-    if (keyFile.status != engine::ReadStatus::Read || keyFile.bytes.size() != device::SecretKey::size) return std::nullopt;
-    return device::SecretKey{std::span<const unsigned char, device::SecretKey::size>(
-        reinterpret_cast<const unsigned char*>(keyFile.bytes.data()), device::SecretKey::size)};
+    if (keyFile.status != engine::ReadStatus::Read) return std::nullopt;
+    std::string problem;
+    return device::KeyStore::decodeFile(keyFile.bytes, problem);
 }
 
 // The ids of the requests saved in the client's data folder, read without changing anything there.
@@ -101,17 +103,31 @@ std::map<std::string, std::string> savedRequests(const fs::path& folder) {
     return ids;
 }
 
-// Saves a request as the killed client would have: the player record request of the one account,
-// under a sequence no client of this folder has used yet.
-void forgeSavedRequest(const fs::path& folder, const std::string& player, int run) {
+// Saves requests as the killed client would have, under sequences no client of this folder has used
+// yet: the player record request, and two that change state: a hint pack purchase and a save of the
+// player's active deck. Each must be applied exactly once, whatever the kills that follow.
+void forgeSavedRequests(const fs::path& folder, const std::string& player, const nlohmann::json& record, int run) {
     const auto key = keyOf(folder);
     ASSERT_TRUE(key);
-    backend::Request request = backend::Request::event("GetPlayerInfo").with("gamecode", "Cricket").markDurable();
-    request.id = "f0f0f0f0f0f0f0f0f0f0f0f0f0f0" + std::to_string(1000 + run);
-    const backend::DurableRecord record{900000 + static_cast<std::uint64_t>(run), request, player};
-    char name[64];
-    std::snprintf(name, sizeof name, "request-%020llu.dat", static_cast<unsigned long long>(record.sequence));
-    ASSERT_TRUE(engine::writeFileDurably(folder / "data" / name, backend::encodeDurableRecord(*key, record)));
+    nlohmann::json deck = nlohmann::json::object();
+    for (const auto& stored : record.value("decks", nlohmann::json::array())) {
+        if (stored.is_object() && stored.value("active", false) && stored.contains("cards")) {
+            deck[stored.value("name", std::string("Deck"))] = stored["cards"];
+        }
+    }
+    std::vector<backend::Request> requests = {
+        backend::Request::event("GetPlayerInfo").with("gamecode", "Cricket"),
+        backend::Request::event("BuyHintPacks").with("gameCode", "Cricket").with("hintPackId", 1),
+    };
+    if (!deck.empty()) requests.push_back(backend::Request::event("UpdateDeckData").with("deckData", deck.dump()));
+    for (std::size_t k = 0; k < requests.size(); ++k) {
+        backend::Request& request = requests[k].markDurable();
+        request.id = "f0f0f0f0f0f0f0f0f0f0f0f0f" + std::to_string(1000 + run) + std::to_string(k);
+        const backend::DurableRecord saved{900000 + 4 * static_cast<std::uint64_t>(run) + k, request, player};
+        char name[64];
+        std::snprintf(name, sizeof name, "request-%020llu.dat", static_cast<unsigned long long>(saved.sequence));
+        ASSERT_TRUE(engine::writeFileDurably(folder / "data" / name, backend::encodeDurableRecord(*key, saved)));
+    }
 }
 
 struct Figures {
@@ -161,7 +177,10 @@ TEST(KillRestart, EverySavedRequestIsAppliedOnceAndThePlayerRecordSurvives) {
                 if (fs::exists(folder / "data" / "credentials.qvd") && accounts.is_object() && accounts.size() == 1) {
                     player = accounts.begin()->value("userId", std::string());
                 }
-                if (!player.empty()) forgeSavedRequest(folder.path(), player, run * 10 + attempt);
+                const auto& players = peek.state()["players"];
+                if (!player.empty() && players.contains(player)) {
+                    forgeSavedRequests(folder.path(), player, players[player], run * 10 + attempt);
+                }
             }
             const auto saved = savedRequests(folder.path());
             localbackend::LocalBackend server({.dataFolder = folder / "server",
@@ -211,6 +230,11 @@ TEST(KillRestart, EverySavedRequestIsAppliedOnceAndThePlayerRecordSurvives) {
                     ++players;
                 }
                 EXPECT_GE(players, 1);
+                // A run signs in as a guest, then registers: a second account of either kind is one a kill
+                // left orphaned (its sign-in answered, its credentials never on disk).
+                std::map<std::string, int> kinds;
+                for (const auto& [name, account] : state["accounts"].items()) ++kinds[account.value("playerType", "")];
+                for (const auto& [kind, count] : kinds) EXPECT_EQ(count, 1) << kind << " accounts: " << count;
             }
         }
     }

@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "HostedStart.h"
 #include "TempFolder.h"
 #include "Utitlity/SaveSystem.h"
 #include "backend/Request.h"
@@ -25,39 +26,7 @@ using Utitlity::SaveSystem;
 constexpr const char* kUser = "ann.bowler";
 constexpr const char* kPassword = "pw-Secret-123";
 
-// The client of one start on `root`: the engine runtime and the host, as the app makes them, without scenes.
-class Start {
-public:
-    explicit Start(const fs::path& root) {
-        runtime_.application().setPersistentDataPath(root / "data");
-        fs::create_directories(root / "data");
-        host().start({.dataFolder = root / "data",
-                      .keyFolder = root / "keys",
-                      .backendFolder = root / "server",
-                      .passwordHashing = localbackend::PasswordHasher::Strength::Minimal});
-    }
-    hosting::Host& host() { return runtime_.service<hosting::Host>(); }
-    engine::Runtime& runtime() { return runtime_; }
-
-    // Sends `request` and runs frames until its answer is in; the player id of a sign-in answer.
-    std::optional<std::string> exchange(backend::Request request) {
-        bool answered = false;
-        std::optional<std::string> player;
-        host().client()->send(std::move(request), [&](const backend::Response& r) {
-            answered = true;
-            if (!r.hasErrors()) player = r.userId();
-        });
-        for (int i = 0; i < 600 && !answered; ++i) runtime_.step(1.f / 60.f);
-        EXPECT_TRUE(answered);
-        return player;
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) runtime_.step(1.f / 60.f);
-    }
-
-private:
-    engine::Runtime runtime_;
-};
+using Start = e2e::HostedStart;
 
 enum class Damage { Truncated, ZeroFilled, Random, WrongShape, Unreadable };
 const char* nameOf(Damage d) {
@@ -135,12 +104,10 @@ TEST(StoredFiles, EachDamageIsReportedAndNoRecordIsLost) {
         cases.push_back({File::Credentials, d, "credentials file is damaged; set aside"});
         cases.push_back({File::SavedRequest, d, "is damaged; set aside"});
     }
-    // A key file of the wrong length is damaged; any 32 bytes are a key, so a key zero-filled or
-    // random in place shows as the secrets it no longer opens.
-    cases.push_back({File::Key, Damage::Truncated, "key file is damaged"});
-    cases.push_back({File::Key, Damage::WrongShape, "key file is damaged"});
-    cases.push_back({File::Key, Damage::ZeroFilled, "credentials file is damaged; set aside"});
-    cases.push_back({File::Key, Damage::Random, "is damaged; set aside"});
+    // The key file carries a check: every damage is told from a good key.
+    for (Damage d : {Damage::Truncated, Damage::ZeroFilled, Damage::Random, Damage::WrongShape}) {
+        cases.push_back({File::Key, d, "key file is damaged"});
+    }
     cases.push_back({File::Preferences, Damage::Unreadable, "preferences file cannot be read (it is a folder)"});
     cases.push_back({File::Credentials, Damage::Unreadable, "credentials file cannot be read (it is a folder)"});
     cases.push_back({File::SavedRequest, Damage::Unreadable, "cannot be read (it is a folder); left untouched"});
@@ -191,7 +158,7 @@ TEST(StoredFiles, EachDamageIsReportedAndNoRecordIsLost) {
             EXPECT_TRUE(fs::is_directory(target)) << "left untouched";
             EXPECT_FALSE(fs::exists(target.string() + ".damaged"));
             EXPECT_FALSE(log.mentions("damaged")) << "unreadable is not damaged";
-        } else if (c.file != File::Key || c.damage == Damage::Truncated || c.damage == Damage::WrongShape) {
+        } else {
             EXPECT_EQ(readFile(target.string() + ".damaged"), bytes) << "set aside with its bytes";
         }
     }

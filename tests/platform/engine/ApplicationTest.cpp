@@ -5,6 +5,7 @@
 #include "TempFolder.h"
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
+#include "engine/DeviceId.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 
@@ -26,6 +27,29 @@ TEST(ApplicationTest, KeepsAStableDeviceIdInTheDataFolder) {
     EXPECT_EQ(runtime.application().deviceUniqueIdentifier(), first);
     runtime.application().setDeviceUniqueIdentifier("set-by-test");
     EXPECT_EQ(runtime.application().deviceUniqueIdentifier(), "set-by-test");
+}
+
+TEST(ApplicationTest, TheDeviceIdIsNeverWrittenThroughALinkAndADamagedOneIsReplaced) {
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    writeFile(folder / "elsewhere", "precious");
+    fs::create_symlink(folder / "elsewhere", folder / "device-id");
+    {
+        Runtime runtime;
+        runtime.application().setPersistentDataPath(folder.path());
+        EXPECT_EQ(runtime.application().deviceUniqueIdentifier().size(), 32u);
+    }
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "device-id")));
+    EXPECT_EQ(readFile(folder / "elsewhere"), "precious");
+
+    fs::remove(folder / "device-id");
+    writeFile(folder / "device-id", std::string(32, '\0'));
+    Runtime runtime;
+    runtime.application().setPersistentDataPath(folder.path());
+    const std::string id = runtime.application().deviceUniqueIdentifier();
+    EXPECT_EQ(engine::DeviceId::decode(id + "\n"), id);
+    EXPECT_EQ(readFile(folder / "device-id"), id + "\n");
+    EXPECT_EQ(fs::status(folder / "device-id").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(ApplicationTest, PassesPauseFocusAndQuitNotices) {

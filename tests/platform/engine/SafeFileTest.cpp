@@ -77,3 +77,33 @@ TEST(SafeFile, AFailedWriteLeavesTheOldFile) {
     EXPECT_FALSE(writeFileDurably(folder / "no-such-folder" / "store", "new", &error));
     EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
 }
+
+TEST(SafeFile, PrivateFoldersAreMadeAndRestrictedButTheirParentsAreLeftAlone) {
+    TempFolder folder;
+    fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+    const auto parentMode = fs::status(folder.path()).permissions();
+    ASSERT_TRUE(ensurePrivateFolder(folder / "a" / "b"));
+    EXPECT_EQ(fs::status(folder / "a").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(folder / "a" / "b").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(folder.path()).permissions(), parentMode);
+    // An older folder open to others is restricted; a file in a folder's place is refused.
+    fs::create_directory(folder / "old");
+    fs::permissions(folder / "old", fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    ASSERT_TRUE(ensurePrivateFolder(folder / "old"));
+    EXPECT_EQ(fs::status(folder / "old").permissions(), fs::perms::owner_all);
+    writeFile(folder / "plain", "x");
+    std::string error;
+    EXPECT_FALSE(ensurePrivateFolder(folder / "plain", &error));
+    EXPECT_NE(error.find("not a folder"), std::string::npos) << error;
+
+    // A file of an older run open to others is restricted, never through a link.
+    writeFile(folder / "wide", "x");
+    fs::permissions(folder / "wide", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    fs::create_symlink(folder / "wide", folder / "link");
+    EXPECT_FALSE(restrictToOwner(folder / "link", &error));
+    EXPECT_NE(fs::status(folder / "wide").permissions() & fs::perms::others_read, fs::perms::none);
+    EXPECT_TRUE(restrictToOwner(folder / "wide"));
+    EXPECT_EQ(fs::status(folder / "wide").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(restrictToOwner(folder / "missing"));
+}

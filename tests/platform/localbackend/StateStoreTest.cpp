@@ -427,7 +427,9 @@ TEST_F(StateStoreTest, AnOlderStateFileIsImportedOnceAndASectionOfTheWrongTypeLo
                                   {"players", "not the players"},
                                   {"challenges", {{"c9", {{"turnCount", 4}}}}},
                                   {"finishedChallenges", {"c8"}},
-                                  {"appliedRequests", {{"r1", {{"count", 1}, {"answer", {{"scriptData", {{"n", 1}}}}}}}}},
+                                  {"appliedRequests",
+                                   {{"r1", {{"count", 1}, {"answer", {{"scriptData", {{"n", 1}}}}}}},
+                                    {"r2", {{"count", "two"}, {"session", 7}}}}},  // damaged members
                                   {"appliedOrder", {"r1"}}};
     writeFile(serverFolder / StateStore::olderFileName, older.dump());
     logging::Capture capture;
@@ -439,6 +441,7 @@ TEST_F(StateStoreTest, AnOlderStateFileIsImportedOnceAndASectionOfTheWrongTypeLo
     EXPECT_EQ(server->state()["challenges"]["c9"]["turnCount"], 4);
     EXPECT_EQ(server->state()["finishedChallenges"], nlohmann::json({"c8"}));
     EXPECT_EQ(server->applications("r1"), 1);
+    EXPECT_EQ(server->applications("r2"), 1) << "a member of the wrong type is read as absent";
     startClient();
     EXPECT_FALSE(login("kit", "kit-pass-1").hasErrors()) << "the account signs in";
 
@@ -499,6 +502,30 @@ TEST_F(StateStoreTest, DamagedOrUnreadableSettingsAreReportedForWhatTheyAreAndRe
     }
 }
 
+TEST(StateStoreFilesTest, SettingsNeverReachAPlantedHardLinkAndEveryFileIsTheOwnersAlone) {
+    TempFolder outside;
+    TempFolder parent;
+    const fs::path folder = parent / "server";
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    // A hard link planted under the settings' temporary name, to a file the planter can read.
+    writeFile(outside / "catch", "");
+    fs::create_hard_link(outside / "catch", folder / "settings.json.tmp");
+    {
+        localbackend::LocalBackend server({.dataFolder = folder,
+                                           .passwordHashing = localbackend::PasswordHasher::Strength::Minimal});
+        ASSERT_TRUE(server.deployment());
+        EXPECT_EQ(readFile(outside / "catch"), "") << "the settings went through the planted link";
+        EXPECT_EQ(server.deployment()->bootstrapPassword.empty(), false);
+    }
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        EXPECT_TRUE(entry.is_regular_file());
+        EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
+
 TEST(PasswordHasherTest, NewHashesUseTheInteractiveMinimumAndOlderHashesKeepVerifying) {
     const localbackend::PasswordHasher hasher(localbackend::PasswordHasher::Strength::Interactive);
     const auto hash = hasher.hash("correct horse");
@@ -523,6 +550,25 @@ TEST(PasswordHasherTest, NewHashesUseTheInteractiveMinimumAndOlderHashesKeepVeri
         EXPECT_TRUE(hasher.verify(older, "battery"));
         EXPECT_FALSE(hasher.verify(older, "batterz"));
     }
+
+    // Stored text that is damaged, or asks for a cost no hash of ours has, matches nothing and is
+    // never handed to the hashing library (which would allocate what the text asks for).
+    const std::string tail = hash->substr(hash->find("p=1$") + 3);
+    for (const std::string& stored :
+         {"$argon2id$v=19$m=4194304,t=5,p=1" + tail, "$argon2id$v=19$m=7168,t=4000000000,p=1" + tail,
+          "$argon2id$v=19$m=7168,t=5,p=64" + tail, "$argon2id$v=19$m=99999999999999999999,t=5,p=1" + tail,
+          "$argon2id$v=19$m=7168,t=5" + tail, std::string("$argon2i$v=19$m=7168,t=5,p=1") + tail, std::string(),
+          hash->substr(0, hash->size() - 1) + "*"}) {
+        SCOPED_TRACE(stored);
+        logging::Capture capture;
+        EXPECT_FALSE(localbackend::PasswordHasher::costOf(stored));
+        EXPECT_FALSE(hasher.verify(stored, "correct horse"));
+        EXPECT_TRUE(capture.contains("stored password hash is damaged"));
+    }
+    const auto cost = localbackend::PasswordHasher::costOf(*hash);
+    ASSERT_TRUE(cost);
+    EXPECT_EQ(cost->memoryKiB, 7168u);
+    EXPECT_EQ(cost->passes, 5u);
 }
 
 TEST(DeploymentSettingsTest, DecodeTellsWhatIsWrongAndNeverThrows) {

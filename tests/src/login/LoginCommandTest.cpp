@@ -4,6 +4,8 @@
 
 #include "LoginFixture.h"
 #include "data/IPlayer.h"
+#include "engine/FileWriter.h"
+#include "engine/SafeFile.h"
 #include "login/TutorialPreference.h"
 
 namespace {
@@ -84,6 +86,23 @@ TEST_F(LoginCommandTest, APlayerLoginRewritesTheRecordKeepingNameAndSoundSwitche
     expected.sfxEnable = true;
     expected.dailyBonusAvailable = true;
     EXPECT_EQ(SaveSystem::LoadPlayer(), expected);
+}
+
+TEST_F(LoginCommandTest, TheCredentialsAreOnDiskBeforeTheClientActsOnTheSignIn) {
+    // A kill at the first step after the answer must find the record: nothing of it still waits in
+    // the file writer when the player record is asked for.
+    std::optional<engine::ReadStatus> onDisk;
+    bool waiting = true;
+    record<main::GetPlayerInfoRequestSignal>([&] {
+        waiting = engine::FileWriter::shared().pending(SaveSystem::FullPath()).has_value();
+        onDisk = engine::readSmallFile(SaveSystem::FullPath()).status;
+    });
+    login(common::LoginType::Player);
+    succeed({{"pushRegistrationId", "push-5"}, {"alreadyLoggedIn", false}});
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(*onDisk, engine::ReadStatus::Read);
+    EXPECT_FALSE(waiting);
+    EXPECT_EQ(SaveSystem::LoadPlayer().value_or(data::PlayerData{}).email, "ada@example.com");
 }
 
 TEST_F(LoginCommandTest, AnAccountSignedInElsewhereOnlyRaisesThePopup) {
