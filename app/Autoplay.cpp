@@ -31,7 +31,6 @@ namespace v2 = com::tarnwickgames::game::v2;
 
 namespace {
 
-constexpr int kActionPause = 20;        // frames between two actions, so a screen can answer the last one
 constexpr int kReplayAfterFrames = 60;   // a drop that the slot did not take is tried again after this
 constexpr int kRetryFrames = 600;       // a screen that did not answer a press is pressed again after this
 constexpr int kFormPatience = 300;      // frames a submitted form may stay up without an error
@@ -172,13 +171,13 @@ bool Autoplay::runTour(AutoplayTour::When when) {
         case AutoplayTour::Step::Waiting:
             break;
         case AutoplayTour::Step::Acted:
-            cooldown_ = kActionPause;
+            cooldown_ = options_.actionPause;
             break;
         case AutoplayTour::Step::Done:
             say("tour: " + std::string(tour.name()) + " done");
             ++tourIndex_;
             tourAnnounced_ = false;
-            cooldown_ = kActionPause;
+            cooldown_ = options_.actionPause;
             break;
     }
     return true;
@@ -259,7 +258,7 @@ void Autoplay::afterFrame() {
         screenActions_ = 0;
         framesOnScreen_ = 0;
         coveredFrames_ = 0;
-        cooldown_ = kActionPause;
+        cooldown_ = options_.actionPause;
         if (now != Screen::None) {
             if (keepHistory_) screensSeen_.push_back(now);
             say(std::string("screen: ") + screenName(now));
@@ -290,7 +289,7 @@ void Autoplay::act() {
     const auto acted = [this](bool done) {
         if (done) {
             ++screenActions_;
-            cooldown_ = kActionPause;
+            cooldown_ = options_.actionPause;
         }
     };
     switch (screen_) {
@@ -398,7 +397,7 @@ bool Autoplay::closeMissionsAfterMatch() {
     }
     if (tap("AchievementMissionsScreen/Body/CloseButton")) {
         say("achievement missions: closed");
-        cooldown_ = kActionPause;
+        cooldown_ = options_.actionPause;
     }
     return true;
 }
@@ -410,7 +409,7 @@ void Autoplay::actOnMatch() {
         next != nullptr && onScreenCentre(*next, runtime_.screen())) {
         if (tap("ScoreCardContinueButton")) {
             say("scorecard: continue");
-            cooldown_ = kActionPause;
+            cooldown_ = options_.actionPause;
         }
         return;
     }
@@ -429,7 +428,7 @@ void Autoplay::actOnMatch() {
             // Offered: wait until the tap lands (a banner may still lie over the button).
             if (tap(button)) {
                 hintAsked_ = true;
-                cooldown_ = kActionPause;
+                cooldown_ = options_.actionPause;
             }
             return;
         }
@@ -478,7 +477,7 @@ void Autoplay::actOnMatch() {
     hintAsked_ = false;
     hintSeen_.clear();
     randomPick_.reset();
-    cooldown_ = kActionPause;
+    cooldown_ = options_.actionPause;
     say("play: " + name);
     if (onCardPlayed) onCardPlayed(name);
 }

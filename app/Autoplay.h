@@ -50,6 +50,8 @@ struct AutoplayOptions {
     std::optional<Credentials> signInAs;    // what to type when the login form shows
     std::function<void(const std::string&)> print;  // receives every line (also kept in lines())
     AutoplayTours tours;                    // feature screens to visit before or after the matches
+    int actionPause = 20;                   // frames between two actions, so a screen can answer the last one
+                                            // (longer to let each screen settle for a look at it)
 };
 
 // The screens the player tells apart.

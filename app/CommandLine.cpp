@@ -43,6 +43,11 @@ std::variant<CommandLine, int> parseCommandLine(int argc, const char* const* arg
         ->type_name("FOLDER")
         ->needs(autoplay)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    cli.add_flag("--audit-layout", line.auditLayout,
+                 "With --autoplay: audit the layout of each screen and popup it reaches (texts that do not fit, "
+                 "widgets covered or off the screen, missing pictures, see-through screens), print each finding "
+                 "and a last line with the counts; exit code 4 when there is a finding")
+        ->needs(autoplay);
     cli.add_flag("--guest", line.guest, "With --autoplay: play as the guest instead of registering a fresh player");
     bool lockstep = false;
     cli.add_flag("--lockstep", lockstep,
@@ -52,7 +57,7 @@ std::variant<CommandLine, int> parseCommandLine(int argc, const char* const* arg
         "keys/ (the key store) and server/ (the embedded backend's records). Its default comes from "
         "$STUMPWELL_HOME, else $XDG_DATA_HOME/stumpwell, else ~/.local/share/stumpwell.\n"
         "Exit codes: 0 done, 1 the embedded backend's records cannot be read, 2 bad command line, 3 the autoplay "
-        "did not finish within its frames.");
+        "did not finish within its frames, 4 the layout audit found something.");
 
     try {
         cli.parse(argc, argv);

@@ -18,6 +18,7 @@ struct CommandLine {
     bool guest = false;
     bool headless = false;                // no window even where there is a display
     std::filesystem::path screenshots;    // with --autoplay: a PNG of each screen it reaches; empty: none
+    bool auditLayout = false;             // with --autoplay: audit the layout of each screen it reaches
 };
 
 // Reads argv over `defaults`. --help and --version print to `out` and give exit code 0; an unknown,

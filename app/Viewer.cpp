@@ -4,6 +4,8 @@
 #include <system_error>
 #include <thread>
 
+#include "ViewLayers.h"
+#include "engine/DrawList.h"
 #include "engine/Screen.h"
 #include "log/Log.h"
 
@@ -12,15 +14,6 @@ namespace {
 
 double now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// "match summary" -> "match-summary.png"
-std::string fileName(std::string_view screen) {
-    std::string name(screen);
-    for (char& c : name) {
-        if (c == ' ') c = '-';
-    }
-    return name + ".png";
 }
 
 }  // namespace
@@ -32,10 +25,10 @@ Viewer::Viewer(engine::Runtime& runtime, ViewerOptions options, WindowModule* mo
         if (module->displayNamed()) window_ = module->openWindow(runtime_, options_.window, why);
         if (!window_) logging::warn("no window (" + why + "): the client runs headless");
     }
-    if (!window_ && !options_.screenshots.empty() && module != nullptr) {
+    if (!window_ && (!options_.screenshots.empty() || options_.measuring) && module != nullptr) {
         std::string why;
         window_ = module->openOffscreen(runtime_, options_.window.width, options_.window.height, why);
-        if (!window_) logging::error("screenshots cannot be drawn: " + why);
+        if (!window_) logging::error(std::string(options_.measuring ? "texts cannot be measured: " : "screenshots cannot be drawn: ") + why);
     }
     if (!options_.screenshots.empty()) {
         std::error_code ec;
@@ -46,25 +39,29 @@ Viewer::Viewer(engine::Runtime& runtime, ViewerOptions options, WindowModule* mo
 
 Viewer::~Viewer() = default;
 
-bool Viewer::afterFrame(std::string_view screen) {
+bool Viewer::afterFrame() {
     if (!window_) return true;
     if (!window_->handleEvents()) return false;
-    const bool shooting = !options_.screenshots.empty();
-    if (shooting && screen != screen_) {
-        // A screen that went before it settled is saved as it last showed.
-        if (pending_ && last_) save();
-        screen_ = std::string(screen);
-        framesOnScreen_ = 0;
-        pending_ = !screen_.empty() && !saved_.contains(fileName(screen_));
-        last_.reset();
-    }
-    ++framesOnScreen_;
-    if (windowed() || pending_) {
-        window_->draw();
-        if (pending_) {
-            last_ = window_->capture();
-            if (framesOnScreen_ >= options_.settleFrames) save();
+    bool shoot = false;
+    if (!options_.screenshots.empty()) {
+        const std::string view = ViewLayers(engine::DrawList(runtime_), runtime_.screen()).name();
+        if (view != screen_) {
+            screen_ = view;
+            framesOnScreen_ = 0;
         }
+        ++framesOnScreen_;
+        // A view that goes before it settles was a passing moment (a panel sliding by).
+        shoot = framesOnScreen_ == options_.settleFrames && !screen_.empty() &&
+                !saved_.contains(ViewLayers::fileName(screen_));
+    }
+    if (shoot) {
+        window_->draw();
+        const auto picture = window_->capture();
+        const std::string name = ViewLayers::fileName(screen_);
+        if (picture->savePng(options_.screenshots / name)) saved_.insert(name);
+        if (windowed()) window_->present();
+    } else if (windowed() && window_->drawChanges()) {
+        // An unchanged screen is not drawn again: the window keeps showing it.
         window_->present();
     }
     if (windowed()) {
@@ -74,18 +71,6 @@ bool Viewer::afterFrame(std::string_view screen) {
         if (deadline_ > t) std::this_thread::sleep_for(std::chrono::duration<double>(deadline_ - t));
     }
     return true;
-}
-
-void Viewer::finish() {
-    if (pending_ && last_) save();
-}
-
-void Viewer::save() {
-    pending_ = false;
-    if (!last_) return;
-    const std::string name = fileName(screen_);
-    if (last_->savePng(options_.screenshots / name)) saved_.insert(name);
-    last_.reset();
 }
 
 }  // namespace app

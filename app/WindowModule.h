@@ -8,10 +8,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
 class Runtime;
+class Text;
 }  // namespace engine
 
 namespace app {
@@ -20,6 +22,12 @@ struct WindowOptions {
     int width = 405;  // a phone held upright
     int height = 720;
     std::string title = "Stumpwell";
+};
+
+// The size a label is drawn at, in screen pixels.
+struct TextExtent {
+    int width = 0;
+    int height = 0;
 };
 
 // A picture of the screen as it was drawn, kept to be saved later.
@@ -40,10 +48,16 @@ public:
     // Hands the waiting events to the engine's input; false once the window was closed.
     virtual bool handleEvents() = 0;
     virtual void draw() = 0;
+    // Draws only when the picture would differ from the last one drawn (or the window was uncovered);
+    // false when nothing was drawn.
+    virtual bool drawChanges() = 0;
     // Shows what draw() drew (a window only).
     virtual void present() = 0;
     // The screen area of the last frame drawn (call between draw() and present()).
     virtual std::unique_ptr<Frame> capture() const = 0;
+    // The size `text` is drawn at, with the fonts the window draws with; nothing for an empty label
+    // or without the font.
+    virtual std::optional<TextExtent> measureText(const engine::Text& text) const = 0;
 };
 
 class WindowModule {
@@ -61,7 +75,7 @@ public:
 };
 
 // Raised whenever the interfaces above change, so a module left from another build is refused.
-inline constexpr int windowModuleVersion = 1;
+inline constexpr int windowModuleVersion = 3;
 inline constexpr const char* windowModuleFile = "libstumpwell_window.so";
 inline constexpr const char* windowModuleEntry = "stumpwell_window_module";
 

@@ -1,12 +1,13 @@
 // The Stumpwell client against the embedded backend, in a window where there is a display.
 //
 //   stumpwell [--frames N] [--data FOLDER] [--verbose] [--headless] [--autoplay [--matches N] [--guest]
-//             [--screenshots FOLDER]] [--lockstep] [--help] [--version]
+//             [--screenshots FOLDER] [--audit-layout]] [--lockstep] [--help] [--version]
 //
 // With --autoplay it plays as a person would, through the widgets only, prints a line for every
 // screen, ball and result, and ends back on the hub after the matches (default one) and its visits
 // to the feature screens. A fresh player registers first (a guest with --guest). In a window it plays
-// in real time, so a person can watch; --screenshots saves a picture of each screen it reaches.
+// in real time, so a person can watch; --screenshots saves a picture of each screen it reaches, and
+// --audit-layout reports what on them does not fit, is covered, off the screen or see-through.
 
 #include <cstdio>
 #include <iostream>
@@ -19,12 +20,15 @@
 #include "App.h"
 #include "Autoplay.h"
 #include "CommandLine.h"
+#include "LayoutAudit.h"
 #include "Viewer.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 #include "localbackend/StateStore.h"
 #include "log/Log.h"
 
 namespace {
+
 
 // A new account name and password that no earlier run used.
 app::Credentials freshAccount() {
@@ -42,12 +46,12 @@ int main(int argc, char** argv) {
     auto parsed = app::parseCommandLine(argc, argv, app::defaultSettings(argc > 0 ? argv[0] : "stumpwell"),
                                         std::cout, std::cerr);
     if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
-    auto& [settings, framesGiven, verbose, autoplay, matches, guest, headless, screenshots] =
+    auto& [settings, framesGiven, verbose, autoplay, matches, guest, headless, screenshots, auditLayout] =
         std::get<app::CommandLine>(parsed);
     if (verbose) logging::setConsoleLevel(logging::Level::Info);
     // Headless means no window and no sound: nobody watches or listens, and unless screenshots are drawn
-    // the window module and the libraries under it stay unloaded.
-    app::WindowModule* machine = !headless || !screenshots.empty() ? app::openWindowModule() : nullptr;
+    // or texts measured the window module and the libraries under it stay unloaded.
+    app::WindowModule* machine = !headless || !screenshots.empty() || auditLayout ? app::openWindowModule() : nullptr;
     settings.sound = headless ? nullptr : machine;
     if (autoplay && !framesGiven) settings.frames = app::autoplayFrameLimit(matches);
 
@@ -64,6 +68,9 @@ int main(int argc, char** argv) {
     view.headless = headless;
     view.screenshots = screenshots;
     view.frameSeconds = settings.frameSeconds;
+    view.measuring = auditLayout;
+    // Headless, the audit reads the screens at the size they are designed for.
+    if (auditLayout && headless) view.window = {.width = 720, .height = 1280, .title = {}};
     app::Viewer viewer(client.runtime(), view, machine);
     // A person at the window decides when it ends.
     if (viewer.windowed() && !framesGiven && !autoplay) client.setFrameLimit(0);
@@ -81,22 +88,38 @@ int main(int argc, char** argv) {
             std::snprintf(stamp, sizeof stamp, "%8.2fs  ", static_cast<double>(client.runtime().time().time()));
             std::cout << stamp << line << std::endl;
         };
+        // A look at each screen wants it settled: the player lingers before acting.
+        if (auditLayout || !screenshots.empty()) options.actionPause = app::lookingPause;
         app::Autoplay player(client.runtime(), std::move(options));
         player.setKeepHistory(false);
+        std::optional<app::LayoutAudit> audit;
+        if (auditLayout) {
+            if (viewer.window() == nullptr) logging::error("layout audit: no fonts to measure texts with; texts are not audited");
+            audit.emplace(
+                client.runtime(),
+                [&viewer](const engine::Text& text) {
+                    return viewer.window() != nullptr ? viewer.window()->measureText(text) : std::nullopt;
+                },
+                view.settleFrames);
+        }
         bool closed = false;  // the person closed the window: not a stall
-        code = client.run([&player, &viewer, &closed] {
+        code = client.run([&player, &viewer, &closed, &audit] {
             player.afterFrame();
-            closed = !viewer.afterFrame(player.screen() == app::Screen::None ? "" : app::screenName(player.screen()));
+            if (audit) audit->afterFrame();
+            closed = !viewer.afterFrame();
             return !closed && !player.finished();
         });
-        viewer.finish();
+        if (audit) {
+            audit->report(std::cout);
+            if (code == 0 && (!audit->findings().empty() || viewer.window() == nullptr)) code = 4;
+        }
         if (code == 0 && !closed && !player.finished()) {
             std::cerr << "autoplay: stopped after " << settings.frames << " frames on the "
                       << app::screenName(player.screen()) << " screen\n";
             code = 3;
         }
     } else {
-        code = client.run([&viewer] { return viewer.afterFrame(""); });
+        code = client.run([&viewer] { return viewer.afterFrame(); });
     }
     logging::info("stumpwell exits");
     return code;

@@ -28,8 +28,14 @@ public:
     bool windowed() const override { return display_->windowed(); }
     bool handleEvents() override { return display_->handleEvents(); }
     void draw() override { display_->draw(); }
+    bool drawChanges() override { return display_->drawChanges(); }
     void present() override { display_->present(); }
     std::unique_ptr<Frame> capture() const override { return std::make_unique<PictureFrame>(display_->capture()); }
+    std::optional<TextExtent> measureText(const engine::Text& text) const override {
+        const auto size = display_->measureText(text);
+        if (!size) return std::nullopt;
+        return TextExtent{size->width, size->height};
+    }
 
 private:
     std::unique_ptr<render::Display> display_;

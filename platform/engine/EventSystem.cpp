@@ -2,45 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/Canvas.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Graphic.h"
+#include "engine/DrawList.h"
 #include "engine/InputField.h"
-#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
-#include "engine/Scene.h"
 
 namespace engine {
-namespace {
-
-struct Hit {
-    GameObject* object;
-    int sortingOrder;
-    int drawOrder;
-};
-
-void collect(GameObject& o, Vec2 point, const Canvas* root, bool blocked, int& order, std::vector<Hit>& hits) {
-    if (!o.activeInHierarchy()) return;
-    if (auto* canvas = o.getComponent<Canvas>()) {
-        if (!canvas->enabled()) return;
-        if (!root) root = canvas;
-    }
-    for (CanvasGroup* g : o.getComponents<CanvasGroup>()) {
-        if (!g->isActiveAndEnabled()) continue;
-        blocked = g->ignoreParentGroups() ? !g->blocksRaycasts() : (blocked || !g->blocksRaycasts());
-    }
-    if (root) {
-        for (Graphic* g : o.getComponents<Graphic>()) {
-            ++order;
-            if (blocked || !g->raycastTarget() || !g->isActiveAndEnabled()) continue;
-            const RectTransform* rect = o.rectTransform();
-            if (rect && rect->containsWorldPoint(point)) hits.push_back({&o, root->sortingOrder(), order});
-        }
-    }
-    for (std::size_t i = 0; i < o.childCount(); ++i) collect(o.child(i), point, root, blocked, order, hits);
-}
-
-}  // namespace
 
 void EventSystem::setSelected(GameObject* object) {
     GameObject* old = selected_.get();
@@ -50,30 +16,9 @@ void EventSystem::setSelected(GameObject* object) {
     if (selected_.get() == object) execute<ISelectHandler>(object, [](ISelectHandler& h) { h.onSelect(); });
 }
 
-std::vector<GameObject*> EventSystem::raycastAll(Vec2 point) const {
-    std::vector<Hit> hits;
-    int order = 0;
-    SceneManager& scenes = runtime_.scenes();
-    auto scan = [&](Scene& scene) {
-        for (GameObject* root : scene.rootObjects()) collect(*root, point, nullptr, false, order, hits);
-    };
-    for (int i = 0; i < scenes.sceneCount(); ++i) scan(scenes.sceneAt(i));
-    scan(scenes.keptScene());
-    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-        return a.drawOrder > b.drawOrder;
-    });
-    std::vector<GameObject*> out;
-    for (auto& h : hits) {
-        if (std::find(out.begin(), out.end(), h.object) == out.end()) out.push_back(h.object);
-    }
-    return out;
-}
+std::vector<GameObject*> EventSystem::raycastAll(Vec2 point) const { return DrawList(runtime_).hitsAt(point); }
 
-GameObject* EventSystem::raycast(Vec2 point) const {
-    auto all = raycastAll(point);
-    return all.empty() ? nullptr : all.front();
-}
+GameObject* EventSystem::raycast(Vec2 point) const { return DrawList(runtime_).hitAt(point); }
 
 void EventSystem::process(std::vector<Input::Event> events, Input& input) {
     for (auto& e : events) {

@@ -1,10 +1,11 @@
 #pragma once
 // Routes pointer input to the UI and keeps the selected object.
 //
-// Hit-testing: every enabled Graphic with raycastTarget under an enabled Canvas whose world
-// rectangle contains the point is a hit, except under a CanvasGroup that does not block
-// raycasts. Hits are ordered front to back: higher canvas sortingOrder first, then later in
-// the hierarchy's drawing order (a later sibling is drawn over an earlier one).
+// Hit-testing (engine::DrawList, the walk drawing uses): every enabled Graphic with raycastTarget
+// under an enabled Canvas whose world rectangle, within the scroll viewports that clip it, contains
+// the point is a hit, except under a CanvasGroup that does not block raycasts. Hits are ordered
+// front to back: higher canvas sortingOrder first, then later in the hierarchy's drawing order (a
+// later sibling is drawn over an earlier one).
 //
 // Event order of one gesture:
 //   move:    exit (objects left, innermost first), enter (objects entered, innermost first);

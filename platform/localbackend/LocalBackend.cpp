@@ -23,6 +23,7 @@
 #include "localbackend/Profile.h"
 #include "localbackend/Quests.h"
 #include "localbackend/Referrals.h"
+#include "localbackend/RequestDigest.h"
 #include "localbackend/Tournaments.h"
 #include "log/Log.h"
 
@@ -95,11 +96,37 @@ void LocalBackend::registerRequest(backend::RequestKind kind, Handler handler, A
     requests_[kind] = Route{std::move(handler), access};
 }
 
+bool LocalBackend::isRepeat(const LocalConnection& connection, const backend::Request& request,
+                            const AppliedRequest& first) {
+    const std::string digest = requestDigest(request);
+    if (!first.digest.empty() && first.digest != digest) return false;
+    if (!first.digest.empty() && first.sender == connection.sender()) return true;
+    // A sign-in sent again from a new connection (after a restart or a reconnect) proves its sender the
+    // way a fresh sign-in would: by the password of the account it signed into.
+    const bool signIn = request.kind == backend::RequestKind::Authentication ||
+                        request.kind == backend::RequestKind::Registration;
+    if (!signIn || !first.session || first.session->empty() || request.password.empty()) return false;
+    const auto accounts = state_.find("accounts");
+    if (accounts == state_.end() || !accounts->is_object()) return false;
+    const auto account = accounts->find(request.userName);
+    if (account == accounts->end() || !account->is_object()) return false;
+    const auto userId = account->find("userId");
+    const auto hash = account->find("passwordHash");
+    return userId != account->end() && *userId == *first.session && hash != account->end() && hash->is_string() &&
+           passwords_.verify(hash->get<std::string>(), request.password);
+}
+
 void LocalBackend::handle(LocalConnection& connection, const backend::Request& request) {
     nlohmann::json body;
     std::vector<std::pair<backend::PushKind, nlohmann::json>> pushes;
     const auto record = request.id.empty() ? applied_.end() : applied_.find(request.id);
-    if (record != applied_.end()) {
+    if (record != applied_.end() && !isRepeat(connection, request, record->second)) {
+        // Another sender, or another request under a used id: answering it would hand over the first
+        // answer and the session it left.
+        logging::warn("embedded backend: " + request.describe() +
+                      " reuses the id of a request applied for another sender or asking something else; refused");
+        body = answer::error({{"request", "ID_ALREADY_USED"}});
+    } else if (record != applied_.end()) {
         // A repeat: the first answer again, and the session it left, without applying anything.
         const auto cached = answers_.find(request.id);
         body = cached != answers_.end() ? cached->second : record->second.answer;
@@ -136,6 +163,7 @@ nlohmann::json LocalBackend::run(LocalConnection& connection, const backend::Req
         return answer::error({{"authentication", "NOTAUTHORIZED"}});
     }
     const auto sessionBefore = connection.playerId();
+    const std::string sender = connection.sender();
     EventContext context(*this, connection, request);
     nlohmann::json body;
     inRequest_ = true;  // what the handler saves is stored with the request, below
@@ -149,7 +177,7 @@ nlohmann::json LocalBackend::run(LocalConnection& connection, const backend::Req
         state_ = stored_;  // none of a failed request's effect stays
     }
     if (!body.is_object()) body = answer::script(std::move(body));
-    if (!commit(request, body, context.sessionChange())) {
+    if (!commit(request, sender, body, context.sessionChange())) {
         connection.setPlayerId(sessionBefore);
         return answer::error({{"internal", "FAILED"}});
     }
@@ -157,7 +185,7 @@ nlohmann::json LocalBackend::run(LocalConnection& connection, const backend::Req
     return body;
 }
 
-bool LocalBackend::commit(const backend::Request& request, const nlohmann::json& answer,
+bool LocalBackend::commit(const backend::Request& request, const std::string& sender, const nlohmann::json& answer,
                           const std::optional<std::string>& session) {
     std::optional<AppliedRequest> applied;
     std::vector<std::string> forgotten;
@@ -167,6 +195,8 @@ bool LocalBackend::commit(const backend::Request& request, const nlohmann::json&
         applied->sequence = nextSequence_;
         applied->answer = answer;
         applied->session = session;
+        applied->sender = sender;
+        applied->digest = requestDigest(request);
         device::redactSecrets(applied->answer);  // guest credentials in answers never lie in the store
         for (std::size_t i = 0; appliedOrder_.size() + 1 > rememberedRequests + i; ++i) forgotten.push_back(appliedOrder_[i]);
     }
@@ -256,6 +286,7 @@ void LocalBackend::advance(double seconds) {
     }
     now_ = target;
     if (ran) save();
+    store_.checkpointIfDue();
 }
 
 }  // namespace localbackend

@@ -7,7 +7,10 @@
 // id and first answer, so accounts survive a restart and a kill leaves all of a request or none.
 //
 // Every request is applied at most once per request id: a repeat (a durable request sent again after a
-// reconnect or a restart) gets the first answer again without running the handler.
+// reconnect or a restart) gets the first answer again without running the handler. A repeat must ask
+// the same (its digest) and come from the same sender: the player that sent the first, or the same
+// connection before sign-in (a sign-in sent again proves itself by its password); any other use of the
+// id is refused with the error {"request": "ID_ALREADY_USED"}.
 //
 //   localbackend::LocalBackend server({.dataFolder = folder});
 //   backend::Client client(clientSettings, server.connect(), key);
@@ -118,8 +121,10 @@ private:
     nlohmann::json run(LocalConnection& connection, const backend::Request& request,
                        std::vector<std::pair<backend::PushKind, nlohmann::json>>& pushes);
     // Stores the request's effect with its record; false (logged, effect undone) when it cannot.
-    bool commit(const backend::Request& request, const nlohmann::json& answer,
+    bool commit(const backend::Request& request, const std::string& sender, const nlohmann::json& answer,
                 const std::optional<std::string>& session);
+    // Whether `request` is a true repeat of `first`: the same request from the same sender.
+    bool isRepeat(const LocalConnection& connection, const backend::Request& request, const AppliedRequest& first);
     void forget(LocalConnection* connection);
 
     std::filesystem::path dataFolder_;

@@ -29,11 +29,17 @@ public:
 
     backend::TransportSink* sink() const { return sink_; }
 
+    // Who sends on this connection, for telling a repeat of a request from a reuse of its id: the
+    // signed-in player, else this connection itself (random, so never the same as another's).
+    std::string sender() const;
+
+
 private:
     friend class LocalBackend;
     LocalBackend* backend_;  // cleared when the backend goes first
     backend::TransportSink* sink_ = nullptr;
     std::optional<std::string> playerId_;
+    std::string connectionId_;
 };
 
 }  // namespace localbackend

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <map>
+#include <string_view>
 #include <tuple>
 
 #include "localbackend/JsonFile.h"
@@ -21,7 +23,7 @@ struct TableSql {
     const char* sql;
 };
 
-// The schema of version 1, compared word for word with what a file holds.
+// The schema, compared word for word with what a file holds.
 constexpr TableSql tables[] = {
     {"accounts",
      "CREATE TABLE accounts(login_name TEXT PRIMARY KEY, user_id TEXT, display_name TEXT, password_hash TEXT, "
@@ -29,7 +31,8 @@ constexpr TableSql tables[] = {
      "STRICT"},
     {"applied_requests",
      "CREATE TABLE applied_requests(request_id TEXT PRIMARY KEY, sequence INTEGER NOT NULL UNIQUE, "
-     "count INTEGER NOT NULL, answer TEXT NOT NULL, session TEXT) STRICT"},
+     "count INTEGER NOT NULL, answer TEXT NOT NULL, session TEXT, sender TEXT NOT NULL, digest TEXT NOT NULL) "
+     "STRICT"},
     {"meta", "CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL) STRICT"},
     {"players", "CREATE TABLE players(player_id TEXT PRIMARY KEY, record TEXT NOT NULL) STRICT"},
     {"section_entries",
@@ -40,6 +43,11 @@ constexpr TableSql tables[] = {
      "CREATE TABLE set_aside(id INTEGER PRIMARY KEY, origin TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
      "reason TEXT NOT NULL) STRICT"},
 };
+
+// Version 1 differs in one table: its applied requests carry neither sender nor digest.
+constexpr const char* appliedRequestsVersion1 =
+    "CREATE TABLE applied_requests(request_id TEXT PRIMARY KEY, sequence INTEGER NOT NULL UNIQUE, "
+    "count INTEGER NOT NULL, answer TEXT NOT NULL, session TEXT) STRICT";
 
 constexpr const char* accountsSection = "accounts";
 constexpr const char* playersSection = "players";
@@ -168,8 +176,8 @@ public:
 
     void putApplied(const AppliedRequest& applied) {
         auto statement = db_.prepare(
-            "INSERT OR REPLACE INTO applied_requests(request_id, sequence, count, answer, session) "
-            "VALUES(?1, ?2, ?3, ?4, ?5)");
+            "INSERT OR REPLACE INTO applied_requests(request_id, sequence, count, answer, session, sender, digest) "
+            "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
         statement.bind(1, applied.id).bind(2, applied.sequence).bind(3, std::int64_t{applied.count});
         statement.bind(4, dump(applied.answer));
         if (applied.session) {
@@ -177,6 +185,7 @@ public:
         } else {
             statement.bindNull(5);
         }
+        statement.bind(6, applied.sender).bind(7, applied.digest);
         statement.run();
     }
 
@@ -268,6 +277,46 @@ std::optional<std::string> unreadable(const std::filesystem::path& path) {
     return std::nullopt;
 }
 
+std::uint32_t bigEndian(const unsigned char* bytes) {
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+// Why the write-ahead log at `path` cannot be replayed; none when it is missing, empty or starts with a
+// sound header (magic, format version and the header's own checksum, as SQLite writes them).
+std::optional<std::string> damagedLog(const std::filesystem::path& path) {
+    if (auto reason = unreadable(path)) return reason;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size == 0) return std::nullopt;
+    constexpr std::size_t headerSize = 32;
+    if (size < headerSize) return std::string("shorter than its header");
+    unsigned char header[headerSize] = {};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::string(std::strerror(errno));
+    const auto got = ::read(fd, header, headerSize);
+    ::close(fd);
+    if (got != static_cast<ssize_t>(headerSize)) return std::string("its header cannot be read");
+    const std::uint32_t magic = bigEndian(header);
+    if ((magic & ~1u) != 0x377f0682u) return std::string("it has no log header");
+    if (bigEndian(header + 4) != 3007000u) return std::string("a log of another format");
+    // The checksum runs over 32-bit words in the byte order the magic names.
+    const bool bigEndianWords = (magic & 1u) != 0;
+    std::uint32_t s0 = 0;
+    std::uint32_t s1 = 0;
+    for (std::size_t i = 0; i < 24; i += 8) {
+        std::uint32_t x0 = bigEndian(header + i);
+        std::uint32_t x1 = bigEndian(header + i + 4);
+        if (!bigEndianWords) {
+            x0 = __builtin_bswap32(x0);
+            x1 = __builtin_bswap32(x1);
+        }
+        s0 += x0 + s1;
+        s1 += x1 + s0;
+    }
+    if (s0 != bigEndian(header + 24) || s1 != bigEndian(header + 28)) return std::string("its header fails its checksum");
+    return std::nullopt;
+}
+
 // SQLite's result codes that mean the file's content is not a sound database.
 bool meansDamage(int code) { return code == 11 /* SQLITE_CORRUPT */ || code == 26 /* SQLITE_NOTADB */; }
 
@@ -288,12 +337,23 @@ StateStore::StateStore(const std::filesystem::path& folder) : path_(folder / fil
     importOlderState(folder);
 }
 
+StateStore::~StateStore() {
+    if (db_) checkpoint();  // what the log holds goes to the main file before the process ends
+}
+
 void StateStore::open() {
     const std::string name = path_.filename().string();
     if (const auto reason = unreadable(path_)) {
         throw StorageError("the embedded backend's database " + path_.string() + " cannot be read (" + *reason +
                            "); the backend stops and leaves it as it is");
     }
+    // Without its shared-memory file SQLite can open the database yet fail every commit.
+    const std::filesystem::path sharedMemory = path_.string() + "-shm";
+    if (const auto reason = unreadable(sharedMemory)) {
+        throw StorageError("the embedded backend's shared-memory file " + sharedMemory.string() + " cannot be used (" +
+                           *reason + "); the backend stops and leaves it as it is");
+    }
+    setAsideDamagedLog();
     std::optional<std::string> damaged;
     try {
         db_.emplace(path_);
@@ -352,16 +412,64 @@ std::optional<std::string> StateStore::damage() {
     if (found.size() != std::size(tables)) return std::string("tables of another shape");
     for (const auto& table : tables) {
         const auto it = found.find(table.name);
-        if (it == found.end() || it->second != table.sql) return std::string("table ") + table.name + " of another shape";
+        const bool older = version == 1 && std::string_view(table.name) == "applied_requests";
+        if (it == found.end() || it->second != (older ? appliedRequestsVersion1 : table.sql)) {
+            return std::string("table ") + table.name + " of another shape";
+        }
     }
+    if (version < schemaVersion) migrate(version);
     return std::nullopt;
+}
+
+// Brings a sound file of an older schema to this one, in one transaction, keeping every row.
+void StateStore::migrate(std::int64_t fromVersion) {
+    useWriteAheadLog();
+    sqlite::Transaction transaction(*db_);
+    if (fromVersion < 2) {
+        // Requests applied before senders were recorded: "" matches no sender, so their ids cannot be reused.
+        db_->exec("ALTER TABLE applied_requests RENAME TO applied_requests_version1");
+        for (const auto& table : tables) {
+            if (std::string_view(table.name) == "applied_requests") db_->exec(table.sql);
+        }
+        db_->exec(
+            "INSERT INTO applied_requests(request_id, sequence, count, answer, session, sender, digest) "
+            "SELECT request_id, sequence, count, answer, session, '', '' FROM applied_requests_version1");
+        db_->exec("DROP TABLE applied_requests_version1");
+    }
+    db_->exec("PRAGMA user_version = " + std::to_string(schemaVersion));
+    transaction.commit();
+    logging::info("embedded backend: " + path_.filename().string() + " brought from schema " +
+                  std::to_string(fromVersion) + " to " + std::to_string(schemaVersion));
+}
+
+// A log that SQLite would skip (unreadable, or its header damaged) holds commits the main file may lack:
+// it is kept beside the database for inspection, and the database goes on from its last checkpoint.
+void StateStore::setAsideDamagedLog() {
+    const std::filesystem::path log = path_.string() + "-wal";
+    const auto reason = damagedLog(log);
+    if (!reason) return;
+    const auto kept = keepAs(log, ".damaged");
+    if (kept.empty()) {
+        throw StorageError("the embedded backend's log " + log.string() + " is damaged (" + *reason +
+                           ") and cannot be set aside; the backend stops");
+    }
+    std::error_code ec;
+    std::filesystem::remove(path_.string() + "-shm", ec);  // its index of the log set aside
+    logging::error("the embedded backend's log " + log.filename().string() + " cannot be replayed (" + *reason +
+                   "); set aside as " + kept.filename().string() + "; the database goes on from its last checkpoint");
 }
 
 // Set only on a file found sound: a damaged one is kept exactly as it was.
 void StateStore::useWriteAheadLog() {
-    // Write-ahead logging keeps a commit atomic across a kill while syncing only at checkpoints.
-    db_->exec("PRAGMA journal_mode=WAL");
-    db_->exec("PRAGMA synchronous=NORMAL");
+    // Write-ahead logging keeps a commit atomic across a kill. Synchronous FULL syncs the log at every
+    // commit, before the answer leaves: an answered request survives a power cut, where NORMAL would
+    // keep it only from the next checkpoint on.
+    const auto mode = db_->text("PRAGMA journal_mode=WAL");
+    if (mode != "wal") {
+        throw StorageError("the embedded backend's database " + path_.string() + " cannot keep its log (journal mode " +
+                           mode.value_or("unknown") + "); the backend stops");
+    }
+    db_->exec("PRAGMA synchronous=FULL");
     // The state is small and read once at open; a small page cache keeps the client's memory low.
     db_->exec("PRAGMA cache_size=-256");
 }
@@ -465,7 +573,7 @@ StateStore::Contents StateStore::load() {
         }
     }
     {
-        auto rows = db_->prepare("SELECT request_id, sequence, count, answer, session FROM applied_requests ORDER BY sequence");
+        auto rows = db_->prepare("SELECT request_id, sequence, count, answer, session, sender, digest FROM applied_requests ORDER BY sequence");
         while (rows.step()) {
             AppliedRequest applied;
             applied.id = rows.text(0);
@@ -480,6 +588,8 @@ StateStore::Contents StateStore::load() {
             }
             applied.answer = std::move(*answer);
             if (!rows.isNull(4)) applied.session = rows.text(4);
+            applied.sender = rows.text(5);
+            applied.digest = rows.text(6);
             contents.applied.push_back(std::move(applied));
         }
     }
@@ -513,6 +623,27 @@ void StateStore::commit(nlohmann::json& stored, const nlohmann::json& live, cons
         transaction.commit();
     }
     for (const auto& change : changes) apply(stored, change);
+    logHoldsCommits_ = true;
+    checkpointIfDue();
+}
+
+void StateStore::checkpointIfDue() {
+    if (logHoldsCommits_ && std::chrono::steady_clock::now() - lastCheckpoint_ >= checkpointInterval) checkpoint();
+}
+
+void StateStore::checkpoint() {
+    lastCheckpoint_ = std::chrono::steady_clock::now();
+    try {
+        // TRUNCATE leaves an empty log: nothing committed waits in it for a later open.
+        auto result = db_->prepare("PRAGMA wal_checkpoint(TRUNCATE)");
+        if (result.step() && result.integer(0) != 0) {
+            logging::warn("embedded backend: the database's log could not be checkpointed now (busy); retried later");
+            return;
+        }
+        logHoldsCommits_ = false;
+    } catch (const sqlite::Error& e) {
+        logging::error(std::string("embedded backend: the database's log cannot be checkpointed: ") + e.what());
+    }
 }
 
 std::int64_t StateStore::setAsideCount() { return db_->integer("SELECT count(*) FROM set_aside"); }

@@ -4,7 +4,7 @@
 // the store keeps each section in tables and writes only what changed, in one transaction together
 // with the request that changed it, so a killed process leaves all of a request's effect or none.
 //
-// Tables (schema version 1, STRICT, read typed):
+// Tables (schema version 2, STRICT, read typed; a file of version 1 is migrated at open):
 //   accounts          one row per login name, the account's fields as columns
 //   players           one row per player id, the player's record (a JSON object)
 //   applied_requests  the requests applied lately, with their first answer, for answering repeats
@@ -15,9 +15,13 @@
 //
 // Opening checks the file: one that cannot be read stops with StorageError and is left untouched; a
 // damaged one (not a database, failing the integrity check, or tables of another shape) is renamed
-// "state.sqlite.damaged" and a new one is made. An older "state.json" is imported once, then kept as
+// "state.sqlite.damaged" and a new one is made. A write-ahead log that cannot be replayed is set aside as
+// "state.sqlite-wal.damaged"; a shared-memory file that cannot be used stops with StorageError. Commits
+// are synced to the log before they return and checkpointed into the main file within
+// checkpointInterval and at close. An older "state.json" is imported once, then kept as
 // "state.json.imported".
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -44,16 +48,26 @@ struct AppliedRequest {
     int count = 1;
     nlohmann::json answer;               // as stored: secrets redacted
     std::optional<std::string> session;  // the session it left ("" signed out), when it changed it
+    std::string sender;                  // who sent it (LocalConnection::sender); "" when not known
+    std::string digest;                  // what it asked (requestDigest); "" when not known
 };
 
 class StateStore {
 public:
     static constexpr const char* fileName = "state.sqlite";
     static constexpr const char* olderFileName = "state.json";
-    static constexpr int schemaVersion = 1;
+    static constexpr int schemaVersion = 2;
+
+    // Commits wait in the write-ahead log at most this long (and until the next commit or
+    // checkpointIfDue()) before they are checkpointed into the main file.
+    static constexpr std::chrono::milliseconds checkpointInterval{250};
 
     // Opens the store of `folder` (see above). Throws StorageError.
     explicit StateStore(const std::filesystem::path& folder);
+    // Checkpoints the log into the main file.
+    ~StateStore();
+    StateStore(const StateStore&) = delete;
+    StateStore& operator=(const StateStore&) = delete;
 
     struct Contents {
         nlohmann::json state = nlohmann::json::object();
@@ -68,6 +82,11 @@ public:
     void commit(nlohmann::json& stored, const nlohmann::json& live, const AppliedRequest* applied,
                 const std::vector<std::string>& forgotten);
 
+    // Moves what the log holds into the main file when commits waited there checkpointInterval;
+    // failures are logged (the log keeps them, as before).
+    void checkpointIfDue();
+    void checkpoint();
+
     // Rows in set_aside, for inspection.
     std::int64_t setAsideCount();
     const std::filesystem::path& path() const { return path_; }
@@ -75,12 +94,16 @@ public:
 private:
     void open();
     std::optional<std::string> damage();
+    void setAsideDamagedLog();
     void useWriteAheadLog();
     void createSchema();
+    void migrate(std::int64_t fromVersion);
     void importOlderState(const std::filesystem::path& folder);
 
     std::filesystem::path path_;
     std::optional<sqlite::Database> db_;
+    std::chrono::steady_clock::time_point lastCheckpoint_ = std::chrono::steady_clock::now();
+    bool logHoldsCommits_ = false;
 };
 
 }  // namespace localbackend

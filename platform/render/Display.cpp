@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/DrawList.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
@@ -33,6 +34,8 @@ struct Display::Parts {
     int pointWidth = 1;      // the window in points (touches come as fractions of it)
     int pointHeight = 1;
     bool closed = false;
+    bool exposed = true;                       // the window's picture must be drawn whatever changed
+    std::optional<std::size_t> drawnPicture;   // the fingerprint of the last frame drawn
     std::optional<SDL_FingerID> finger;  // the one finger that acts as the pointer
 
     bool finish(std::string& why) {
@@ -59,6 +62,17 @@ struct Display::Parts {
         area = letterbox(ow, oh);
         engine::Screen& screen = runtime.screen();
         if (screen.width() != area.width || screen.height() != area.height) screen.setSize(area.width, area.height);
+    }
+
+    void drawFrame(const engine::DrawList& drawn, std::size_t picture) {
+        SDL_RenderSetViewport(renderer.get(), nullptr);
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer.get());
+        const SDL_Rect screenRect{area.x, area.y, area.width, area.height};
+        SDL_RenderSetViewport(renderer.get(), &screenRect);
+        scene->draw(runtime, drawn);
+        drawnPicture = picture;
+        exposed = false;
     }
 
     // A window point in the engine's screen pixels (y upward from the screen's lower-left corner).
@@ -129,6 +143,10 @@ bool Display::handleEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) p.closed = true;
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) p.layout();
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    p.exposed = true;
+                }
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID) move = p.toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
@@ -187,14 +205,19 @@ bool Display::handleEvents() {
 }
 
 void Display::draw() {
+    parts_->layout();
+    const engine::DrawList drawn(parts_->runtime);
+    parts_->drawFrame(drawn, drawn.fingerprint());
+}
+
+bool Display::drawChanges() {
     Parts& p = *parts_;
     p.layout();
-    SDL_RenderSetViewport(p.renderer.get(), nullptr);
-    SDL_SetRenderDrawColor(p.renderer.get(), 0, 0, 0, 255);
-    SDL_RenderClear(p.renderer.get());
-    const SDL_Rect area{p.area.x, p.area.y, p.area.width, p.area.height};
-    SDL_RenderSetViewport(p.renderer.get(), &area);
-    p.scene->draw(p.runtime);
+    const engine::DrawList drawn(p.runtime);
+    const std::size_t picture = drawn.fingerprint();
+    if (!p.exposed && p.drawnPicture == picture) return false;
+    p.drawFrame(drawn, picture);
+    return true;
 }
 
 void Display::present() {
@@ -208,6 +231,10 @@ Picture Display::capture() const {
     const SDL_Rect whole{p.area.x, p.area.y, p.area.width, p.area.height};
     SDL_RenderReadPixels(p.renderer.get(), &whole, SDL_PIXELFORMAT_RGBA32, picture.data(), p.area.width * 4);
     return picture;
+}
+
+std::optional<TextCache::Size> Display::measureText(const engine::Text& text) const {
+    return parts_->scene->measure(text);
 }
 
 PixelRect Display::screenArea() const { return parts_->area; }

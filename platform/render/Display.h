@@ -8,13 +8,16 @@
 //   while (display->handleEvents()) { runtime.step(dt); display->draw(); display->present(); }
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "render/Letterbox.h"
 #include "render/Picture.h"
+#include "render/TextCache.h"
 
 namespace engine {
 class Runtime;
+class Text;
 }  // namespace engine
 
 namespace render {
@@ -41,10 +44,16 @@ public:
     bool handleEvents();
     // Draws the UI as it stands now.
     void draw();
+    // Draws it only when it would look different from the last frame drawn, or the window was uncovered
+    // or resized; false when nothing was drawn (then there is nothing new to present).
+    bool drawChanges();
     // Shows what draw() drew (a window only).
     void present();
     // The screen area of the last frame drawn (call between draw() and present()).
     Picture capture() const;
+    // The size `text` is drawn at (its font, size and wrap width), in screen pixels; nothing for an
+    // empty label or without the font.
+    std::optional<TextCache::Size> measureText(const engine::Text& text) const;
     // The screen's place in the window, in window pixels from the top-left corner.
     PixelRect screenArea() const;
     bool windowed() const;

@@ -4,15 +4,12 @@
 #include <cmath>
 
 #include "engine/Assets.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasGroup.h"
+#include "engine/DrawList.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
-#include "engine/Scene.h"
 #include "engine/Screen.h"
-#include "engine/ScrollRect.h"
 #include "engine/Text.h"
 
 namespace render {
@@ -20,80 +17,25 @@ namespace {
 
 std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
-std::optional<engine::Rect> intersect(const std::optional<engine::Rect>& a, const engine::Rect& b) {
-    if (!a) return b;
-    const float x0 = std::max(a->xMin(), b.xMin());
-    const float y0 = std::max(a->yMin(), b.yMin());
-    const float x1 = std::min(a->xMax(), b.xMax());
-    const float y1 = std::min(a->yMax(), b.yMax());
-    return engine::Rect{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
-}
-
-struct Walk {
-    std::vector<SceneRenderer::Item>& items;
-
-    // Mirrors the pointer's hit-testing walk, so drawing and hitting agree on what lies on top.
-    void visit(const engine::GameObject& o, const engine::Canvas* root, float alpha, std::optional<engine::Rect> clip,
-               std::vector<const engine::RectTransform*> viewports) {
-        if (!o.activeInHierarchy()) return;
-        if (auto* canvas = o.getComponent<engine::Canvas>()) {
-            if (!canvas->enabled()) return;
-            if (!root) root = canvas;
-        }
-        for (const engine::CanvasGroup* g : o.getComponents<engine::CanvasGroup>()) {
-            if (!g->isActiveAndEnabled()) continue;
-            alpha = g->ignoreParentGroups() ? g->alpha() : alpha * g->alpha();
-        }
-        const engine::RectTransform* rect = o.rectTransform();
-        if (rect != nullptr && !viewports.empty()) {
-            if (auto it = std::find(viewports.begin(), viewports.end(), rect); it != viewports.end()) {
-                clip = intersect(clip, rect->worldRect());
-                viewports.erase(it);
-            }
-        }
-        for (const engine::ScrollRect* scroll : o.getComponents<engine::ScrollRect>()) {
-            if (!scroll->isActiveAndEnabled()) continue;
-            const engine::RectTransform* viewport = scroll->viewport();
-            if (viewport == nullptr) continue;
-            if (viewport == rect) clip = intersect(clip, rect->worldRect());
-            else viewports.push_back(viewport);
-        }
-        if (root && rect != nullptr && alpha > 0.f) {
-            for (const engine::Graphic* g : o.getComponents<engine::Graphic>()) {
-                if (g->isActiveAndEnabled()) items.push_back({g, alpha, clip, root->sortingOrder()});
-            }
-        }
-        for (std::size_t i = 0; i < o.childCount(); ++i) visit(o.child(i), root, alpha, clip, viewports);
-    }
-};
-
 }  // namespace
 
 std::vector<SceneRenderer::Item> SceneRenderer::drawList(engine::Runtime& runtime) {
-    std::vector<Item> items;
-    Walk walk{items};
-    engine::SceneManager& scenes = runtime.scenes();
-    auto scan = [&](engine::Scene& scene) {
-        for (engine::GameObject* root : scene.rootObjects()) walk.visit(*root, nullptr, 1.f, std::nullopt, {});
-    };
-    for (int i = 0; i < scenes.sceneCount(); ++i) scan(scenes.sceneAt(i));
-    scan(scenes.keptScene());
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.sortingOrder < b.sortingOrder; });
-    return items;
+    return engine::DrawList(runtime).items();
 }
 
 SDL_FRect SceneRenderer::toTarget(const engine::Rect& r) const {
     return {r.x, screenHeight_ - (r.y + r.height), r.width, r.height};
 }
 
-void SceneRenderer::draw(engine::Runtime& runtime) {
+void SceneRenderer::draw(engine::Runtime& runtime) { draw(runtime, engine::DrawList(runtime)); }
+
+void SceneRenderer::draw(engine::Runtime& runtime, const engine::DrawList& drawn) {
     screenHeight_ = static_cast<float>(runtime.screen().height());
     const float screenWidth = static_cast<float>(runtime.screen().width());
     assetRoot_ = runtime.assets().root();
-    items_ = drawList(runtime);
     std::optional<engine::Rect> clip;
     SDL_RenderSetClipRect(&renderer_, nullptr);
-    for (const Item& item : items_) {
+    for (const Item& item : drawn.items()) {
         const engine::RectTransform* rt = item.graphic->gameObject().rectTransform();
         const engine::Rect rect = rt->worldRect();
         // Off the screen (a card waiting beside it, a banner above it): nothing to draw.
@@ -110,7 +52,7 @@ void SceneRenderer::draw(engine::Runtime& runtime) {
                 SDL_RenderSetClipRect(&renderer_, nullptr);
             }
         }
-        if (clip && (clip->width <= 0.f || clip->height <= 0.f)) continue;
+        if (item.alpha <= 0.f || (clip && (clip->width <= 0.f || clip->height <= 0.f))) continue;
         if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic)) drawImage(*image, item.alpha, rect);
         else if (const auto* text = dynamic_cast<const engine::Text*>(item.graphic)) drawText(*text, item.alpha, rect);
     }
@@ -180,19 +122,33 @@ void SceneRenderer::drawImage(const engine::Image& image, float alpha, const eng
     SDL_RenderFillRect(&renderer_, &target);
 }
 
-void SceneRenderer::drawText(const engine::Text& text, float alpha, const engine::Rect& rect) {
-    const engine::Color c = text.color();
-    const float a = c.a * alpha;
-    if (a <= 0.f || text.text().empty()) return;
+std::optional<TextCache::Label> SceneRenderer::labelOf(const engine::Text& text, const engine::Rect& rect) {
+    if (text.text().empty()) return std::nullopt;
     // The label's size in screen pixels follows the canvas scale and any scale on its way.
     const float scale = text.gameObject().transform().lossyScale().y;
     const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * scale));
-    if (pixelSize <= 0) return;
-    const auto block = texts_.get({.text = text.text(),
-                                   .pixelSize = pixelSize,
-                                   .color = c,
-                                   .wrapWidth = std::max(1, static_cast<int>(std::ceil(rect.width))),
-                                   .alignment = text.alignment()});
+    if (pixelSize <= 0) return std::nullopt;
+    return TextCache::Label{.text = text.text(),
+                            .pixelSize = pixelSize,
+                            .color = text.color(),
+                            .wrapWidth = std::max(1, static_cast<int>(std::ceil(rect.width))),
+                            .alignment = text.alignment()};
+}
+
+std::optional<TextCache::Size> SceneRenderer::measure(const engine::Text& text) {
+    const engine::RectTransform* rt = text.gameObject().rectTransform();
+    if (rt == nullptr) return std::nullopt;
+    const auto label = labelOf(text, rt->worldRect());
+    return label ? texts_.measure(*label) : std::nullopt;
+}
+
+void SceneRenderer::drawText(const engine::Text& text, float alpha, const engine::Rect& rect) {
+    const engine::Color c = text.color();
+    const float a = c.a * alpha;
+    if (a <= 0.f) return;
+    const auto label = labelOf(text, rect);
+    if (!label) return;
+    const auto block = texts_.get(*label);
     if (!block) return;
     const SDL_FRect box = toTarget(rect);
     SDL_FRect to{box.x, box.y + (box.h - static_cast<float>(block->height)) / 2.f, static_cast<float>(block->width),

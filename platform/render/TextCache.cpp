@@ -16,20 +16,7 @@ constexpr std::size_t kMostFonts = 48;  // a label scaled by a tween asks for a 
 
 std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
-// One stretch of a line in one style.
-struct Piece {
-    std::string text;
-    TTF_Font* font = nullptr;
-    SDL_Color color{};
-    int width = 0;
-};
-
-struct Line {
-    std::vector<Piece> pieces;
-    int width = 0;
-};
-
-int measure(TTF_Font* font, const std::string& text) {
+int widthOf(TTF_Font* font, const std::string& text) {
     int w = 0;
     int h = 0;
     if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
@@ -85,12 +72,13 @@ TTF_Font* TextCache::font(int pixelSize, bool bold, bool italic) {
     return raw;
 }
 
-TextCache::Entry TextCache::make(const Label& label) {
-    Entry entry;
+std::optional<TextCache::Layout> TextCache::lay(const Label& label) {
+    Layout layout;
     const SDL_Color base{channel(label.color.r), channel(label.color.g), channel(label.color.b), 255};
-    std::vector<Line> lines(1);
+    std::vector<Line>& lines = layout.lines;
+    lines.resize(1);
     TTF_Font* regular = font(label.pixelSize, false, false);
-    if (regular == nullptr) return entry;
+    if (regular == nullptr) return std::nullopt;
     for (const TextRun& run : parseRichText(label.text)) {
         TTF_Font* f = font(label.pixelSize, run.bold, run.italic);
         if (f == nullptr) continue;
@@ -104,7 +92,7 @@ TextCache::Entry TextCache::make(const Label& label) {
             const bool space = token.front() == ' ';
             Line& line = lines.back();
             if (space && line.pieces.empty() && lines.size() > 1) continue;  // a wrapped line starts at its word
-            const int width = measure(f, token);
+            const int width = widthOf(f, token);
             if (!space && label.wrapWidth > 0 && !line.pieces.empty() && line.width + width > label.wrapWidth) {
                 // The spaces before the break stay on the old line, unseen.
                 lines.emplace_back();
@@ -121,10 +109,29 @@ TextCache::Entry TextCache::make(const Label& label) {
             target.width += width;
         }
     }
-    int widest = 0;
-    for (const Line& line : lines) widest = std::max(widest, line.width);
-    const int lineHeight = std::max(TTF_FontLineSkip(regular), 1);
-    const int height = lineHeight * static_cast<int>(lines.size());
+    for (const Line& line : lines) layout.width = std::max(layout.width, line.width);
+    layout.lineHeight = std::max(TTF_FontLineSkip(regular), 1);
+    layout.height = layout.lineHeight * static_cast<int>(lines.size());
+    return layout;
+}
+
+std::optional<TextCache::Size> TextCache::measure(const Label& label) {
+    if (label.text.empty() || label.pixelSize <= 0) return std::nullopt;
+    Label sized = label;
+    sized.pixelSize = std::min(label.pixelSize, kLargestSize);
+    const auto layout = lay(sized);
+    if (!layout || layout->width <= 0) return std::nullopt;
+    return Size{layout->width, layout->height};
+}
+
+TextCache::Entry TextCache::make(const Label& label) {
+    Entry entry;
+    const auto layout = lay(label);
+    if (!layout) return entry;
+    const std::vector<Line>& lines = layout->lines;
+    const int widest = layout->width;
+    const int height = layout->height;
+    const int lineHeight = layout->lineHeight;
     if (widest <= 0) return entry;
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, widest, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return entry;
@@ -158,7 +165,7 @@ TextCache::Entry TextCache::make(const Label& label) {
 
 std::optional<TextCache::Block> TextCache::get(const Label& label) {
     if (label.text.empty() || label.pixelSize <= 0) return std::nullopt;
-    const int size = std::min(label.pixelSize, 512);
+    const int size = std::min(label.pixelSize, kLargestSize);
     std::string key = std::to_string(size) + '|' + std::to_string(label.wrapWidth) + '|' +
                       std::to_string(static_cast<int>(label.alignment)) + '|' + std::to_string(channel(label.color.r)) +
                       ',' + std::to_string(channel(label.color.g)) + ',' + std::to_string(channel(label.color.b)) + '|';

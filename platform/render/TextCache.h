@@ -12,6 +12,7 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Color.h"
 #include "engine/Text.h"
@@ -45,13 +46,40 @@ public:
         int height = 0;
     };
 
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+
     // The label's texture; nothing for a label with nothing to show or without its font.
     std::optional<Block> get(const Label& label);
+    // The size get() gives the label's texture, without drawing it.
+    std::optional<Size> measure(const Label& label);
     // Ends a frame: texts not asked for during the last few seconds of frames are freed.
     void endFrame();
     std::size_t size() const { return texts_.size(); }
 
 private:
+    static constexpr int kLargestSize = 512;  // pixels; a larger label is drawn at this size
+
+    // One stretch of a line in one style.
+    struct Piece {
+        std::string text;
+        TTF_Font* font = nullptr;
+        SDL_Color color{};
+        int width = 0;
+    };
+    struct Line {
+        std::vector<Piece> pieces;
+        int width = 0;
+    };
+    // The label broken into lines, as drawn and as measured.
+    struct Layout {
+        std::vector<Line> lines;
+        int width = 0;
+        int height = 0;
+        int lineHeight = 1;
+    };
     struct Entry {
         TexturePtr texture;
         int width = 0;
@@ -59,6 +87,7 @@ private:
         int lastUsed = 0;
     };
     TTF_Font* font(int pixelSize, bool bold, bool italic);
+    std::optional<Layout> lay(const Label& label);
     Entry make(const Label& label);
 
     SDL_Renderer& renderer_;

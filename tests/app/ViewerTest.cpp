@@ -72,12 +72,11 @@ TEST_F(ViewerTest, EachScreenTheAutoplayReachesIsSavedOnceAsAPhoneSizedPicture) 
             const app::Screen now = run.player().screen();
             if (now != last && now == app::Screen::Hub) ++hubVisits;
             last = now;
-            EXPECT_TRUE(viewer.afterFrame(now == app::Screen::None ? "" : app::screenName(now)));
+            EXPECT_TRUE(viewer.afterFrame());
             return now == app::Screen::Match && run.player().framesOnScreen() > settle;
         },
         20000);
     ASSERT_TRUE(reached) << run.where();
-    viewer.finish();
     EXPECT_GE(hubVisits, 2) << "the hub shows before and after registering";
     for (const char* name : {"hub.png", "register.png", "match.png"}) EXPECT_TRUE(viewer.saved().contains(name)) << name;
 
@@ -94,9 +93,8 @@ TEST_F(ViewerTest, HeadlessWithoutScreenshotsDrawsNothing) {
     EXPECT_FALSE(viewer.windowed());
     for (int i = 0; i < 5; ++i) {
         run.frame();
-        EXPECT_TRUE(viewer.afterFrame("hub"));
+        EXPECT_TRUE(viewer.afterFrame());
     }
-    viewer.finish();
     EXPECT_TRUE(viewer.saved().empty());
     EXPECT_EQ(run.app().runtime().screen().width(), 720) << "the engine keeps its own screen";
 }
@@ -135,7 +133,7 @@ TEST_F(ViewerTest, AWindowOpensWhereThereIsADisplayAndTheClientSaysWhenThereIsNo
             EXPECT_EQ(viewer.windowed(), c.windowed);
             for (int i = 0; i < 3; ++i) {
                 run.frame();
-                EXPECT_TRUE(viewer.afterFrame(""));
+                EXPECT_TRUE(viewer.afterFrame());
             }
             if (c.windowed) {
                 EXPECT_EQ(run.app().runtime().screen().width(), 405) << "the engine's screen is the window's";
@@ -180,9 +178,8 @@ TEST_F(ViewerTest, WithoutTheModuleBesideTheExecutableTheClientSaysSoOnceAndDraw
                        app::openWindowModule());
     for (int i = 0; i < 5; ++i) {
         run.frame();
-        EXPECT_TRUE(viewer.afterFrame("hub"));
+        EXPECT_TRUE(viewer.afterFrame());
     }
-    viewer.finish();
     EXPECT_FALSE(viewer.windowed());
     EXPECT_TRUE(viewer.saved().empty());
     for (const auto& entry : log.entries()) {

@@ -8,6 +8,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
+#include "engine/DrawList.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -15,6 +16,7 @@
 #include "engine/PointerHandlers.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
+#include "engine/ScrollRect.h"
 
 using namespace engine;
 
@@ -183,6 +185,43 @@ TEST_F(EventSystemTest, HitsGoFrontToBackHonouringBlockingAndCanvases) {
     EXPECT_EQ(events.raycast(onCard), &slot);
     slot.setActive(false);
     EXPECT_EQ(events.raycast(onCard), nullptr);
+}
+
+// A list row scrolled out of its viewport is neither drawn nor hit there: a tap reaches what lies
+// behind it, as the eye sees it.
+TEST_F(EventSystemTest, ARowScrolledOutOfItsViewportTakesNoTaps) {
+    GameObject& header = canvas.addUiChild("Header");
+    header.rectTransform()->setSizeDelta({600.f, 100.f});
+    header.rectTransform()->setAnchoredPosition({0.f, 400.f});  // centre (360, 1040)
+    header.addComponent<Image>();
+    GameObject& list = canvas.addUiChild("List");  // in front of the header
+    list.rectTransform()->setSizeDelta({600.f, 600.f});  // y 340 to 940
+    list.addComponent<Image>();
+    GameObject& content = list.addUiChild("Content");
+    content.rectTransform()->setAnchors({0.f, 1.f}, {1.f, 1.f});
+    content.rectTransform()->setPivot({0.f, 1.f});
+    content.rectTransform()->setSizeDelta({0.f, 1800.f});
+    list.addComponent<ScrollRect>().setContent(content.rectTransform());
+    GameObject& row = content.addUiChild("Row");
+    row.rectTransform()->setAnchors({0.f, 1.f}, {1.f, 1.f});
+    row.rectTransform()->setPivot({0.5f, 1.f});
+    row.rectTransform()->setSizeDelta({0.f, 100.f});
+    row.rectTransform()->setAnchoredPosition({0.f, 0.f});
+    row.addComponent<Image>();
+    const Vec2 onRow{360.f, 890.f};
+    const Vec2 onHeader{360.f, 1040.f};
+    EventSystem& events = runtime.eventSystem();
+    EXPECT_EQ(events.raycast(onRow), &row);
+
+    content.rectTransform()->setAnchoredPosition({0.f, 150.f});  // the row now lies over the header, past the top
+    ASSERT_TRUE(row.rectTransform()->containsWorldPoint(onHeader));
+    EXPECT_EQ(events.raycastAll(onHeader), (std::vector<GameObject*>{&header}));
+    const DrawList drawn(runtime);
+    for (const DrawnGraphic& item : drawn.items()) {
+        if (&item.graphic->gameObject() == &row) {
+            EXPECT_FALSE(item.covers(onHeader)) << "drawn where it is hit";
+        }
+    }
 }
 
 TEST_F(EventSystemTest, ADestroyInAClickHandlerCompletesAtTheEndOfTheFrame) {

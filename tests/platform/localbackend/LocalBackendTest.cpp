@@ -60,6 +60,81 @@ TEST_F(LocalBackendTest, AClientKilledWithQueuedRequestsSendsEachExactlyOnceAfte
     EXPECT_EQ(more.scriptData().getInt("total"), 4);
 }
 
+// A connection of its own, driven by hand, that keeps what the backend answers it.
+class RawConnection : public backend::TransportSink {
+public:
+    explicit RawConnection(localbackend::LocalBackend& server) : connection(server.connect()) { connection->attach(this); }
+    ~RawConnection() override { connection->attach(nullptr); }
+
+    // The answer's member at `path` ("/scriptData/total"), null when it has none.
+    nlohmann::json send(backend::Request request, const std::string& id, const std::string& path = "") {
+        request.id = id;
+        last.reset();
+        connection->send(request);
+        const nlohmann::json body = last ? last->value() : nlohmann::json();
+        const nlohmann::json::json_pointer pointer(path);
+        return body.contains(pointer) ? body[pointer] : nlohmann::json();
+    }
+    void deliverAnswer(const backend::RequestId&, backend::Document body) override { last = std::move(body); }
+    void deliverPush(backend::PushMessage) override {}
+
+    std::shared_ptr<localbackend::LocalConnection> connection;
+    std::optional<backend::Document> last;
+};
+
+TEST_F(LocalBackendTest, AUsedRequestIdNeverHandsTheFirstAnswerOrSessionToAnotherSender) {
+    registerTally(*server);
+    RawConnection ann(*server);
+    const auto annRegistration = Request::registration("ann", "ann-pass-1", "ann").with("type", "STORES_FREE_PLAYER");
+    ASSERT_TRUE(ann.send(annRegistration, "r-ann", "/error").is_null());
+    const auto annTally = Request::event("Tally").with("n", 7);
+    ASSERT_EQ(ann.send(annTally, "t-ann", "/scriptData/total"), 1);
+
+    struct Case {
+        const char* what;
+        bool signedInAsBob;
+        Request request;
+        const char* id;
+    };
+    const Case cases[] = {
+        {"any request under another's registration id", false, Request::event("Tally").with("n", 1), "r-ann"},
+        {"the same registration without its password", false,
+         Request::registration("ann", "", "ann").with("type", "STORES_FREE_PLAYER"), "r-ann"},
+        {"the same registration with a wrong password", false,
+         Request::registration("ann", "not-anns-1", "ann").with("type", "STORES_FREE_PLAYER"), "r-ann"},
+        {"another player's request, sent as it was", true, annTally, "t-ann"},
+        {"a request under its sender's own id that asks something else", false,
+         Request::registration("ann", "ann-pass-1", "ann").with("type", "STORE_GUEST_PLAYER"), "r-ann"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RawConnection other(*server);
+        if (c.signedInAsBob) {
+            ASSERT_TRUE(other.send(Request::registration(std::string("bob-") + c.id, "bob-pass-1", "bob"),
+                                   std::string("r-bob-") + c.id, "/error")
+                            .is_null());
+        }
+        logging::Capture capture;
+        const auto answer = other.send(c.request, c.id);
+        EXPECT_EQ(answer.value(nlohmann::json::json_pointer("/error/request"), std::string()), "ID_ALREADY_USED");
+        EXPECT_FALSE(answer.contains("userId")) << "the first answer stays with its sender";
+        EXPECT_TRUE(capture.contains("refused", logging::Level::Warning));
+        EXPECT_EQ(other.connection->playerId().has_value(), c.signedInAsBob) << "the session did not move";
+    }
+    // The same request from its sender's own connection is a true repeat: answered again, applied once.
+    EXPECT_EQ(ann.send(annTally, "t-ann", "/scriptData/total"), 1);
+    EXPECT_EQ(server->applications("t-ann"), 1);
+    EXPECT_EQ(server->state()["tally"], nlohmann::json({7}));
+
+    // A sign-in sent again from a new connection, with its password, is its sender's (after a restart).
+    startBackend();
+    registerTally(*server);
+    RawConnection again(*server);
+    EXPECT_EQ(again.send(annRegistration, "r-ann", "/newPlayer"), true);
+    EXPECT_EQ(again.send(annTally, "t-ann", "/scriptData/total"), 1) << "then its requests are its own";
+    EXPECT_EQ(server->applications("r-ann"), 1);
+}
+
 TEST_F(LocalBackendTest, HandlersRegisterByEventKeyAndSeeTheirAttributes) {
     server->registerEvent(
         "Echo",

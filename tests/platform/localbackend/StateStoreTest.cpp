@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <thread>
 
 #include "BackendFixture.h"
 #include "device/Sodium.h"
@@ -114,6 +115,19 @@ TEST_F(StateStoreTest, AKilledBackendLeavesEachRequestWhollyAppliedOrNotAtAll) {
                 return localbackend::answer::script({{"mark", id}});
             },
             localbackend::Access::Anyone);
+        // A repeat counts only from its sender: both processes' connections sign in as one player.
+        backend.registerEvent(
+            "SignIn",
+            [](EventContext& ctx) {
+                ctx.signIn("kim");
+                return localbackend::answer::script();
+            },
+            localbackend::Access::Anyone);
+    };
+    const auto signIn = [](localbackend::LocalConnection& connection, const std::string& id) {
+        auto request = Request::event("SignIn");
+        request.id = id;
+        connection.send(request);
     };
     constexpr int seen = 30;  // requests the child reports done before it is killed
     int ready[2];
@@ -129,6 +143,7 @@ TEST_F(StateStoreTest, AKilledBackendLeavesEachRequestWhollyAppliedOrNotAtAll) {
         LastAnswer sink;
         auto connection = backend.connect();
         connection->attach(&sink);
+        signIn(*connection, "s-child");
         for (int n = 0;; ++n) {
             auto request = Request::event("Mark");
             request.id = "r" + std::to_string(n);
@@ -165,6 +180,7 @@ TEST_F(StateStoreTest, AKilledBackendLeavesEachRequestWhollyAppliedOrNotAtAll) {
     LastAnswer sink;
     auto connection = server->connect();
     connection->attach(&sink);
+    signIn(*connection, "s-parent");
     const auto before = server->state()["marks"].size();
     connection->send(repeat);
     EXPECT_EQ(server->state()["marks"].size(), before);
@@ -243,6 +259,126 @@ TEST_F(StateStoreTest, AnUnreadableDatabaseStopsTheBackendAndIsLeftAsItIs) {
     startBackend();
     startClient();
     EXPECT_FALSE(login("val", "val-pass-1").hasErrors()) << "nothing was lost";
+}
+
+TEST_F(StateStoreTest, ADamagedLogIsSetAsideAndNothingAnsweredIsLost) {
+    registerNote(*server);
+    startClient();
+    ASSERT_FALSE(registerAccount("una", "una-pass-1").hasErrors());
+    for (const char* key : {"a", "b"}) ASSERT_FALSE(call(Request::event("Note").with("key", key)).hasErrors());
+    const fs::path log = database().string() + "-wal";
+    const fs::path sharedMemory = database().string() + "-shm";
+    // The disk as a power cut would leave it: the answered notes may lie in the log alone.
+    const auto cut = [&](const fs::path& into) {
+        fs::copy(serverFolder.path(), into, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    };
+    const auto notesIn = [](const fs::path& folder) {
+        localbackend::LocalBackend copy({.dataFolder = folder,
+                                         .passwordHashing = localbackend::PasswordHasher::Strength::Minimal});
+        return copy.state()["notes"];
+    };
+    const nlohmann::json both = {{"a", true}, {"b", true}};
+    {
+        TempFolder powerCut;
+        cut(powerCut.path());
+        ASSERT_GT(fs::file_size(powerCut / (std::string(StateStore::fileName) + "-wal")), 0u) << "held by the log";
+        EXPECT_EQ(notesIn(powerCut.path()), both) << "a sound log is replayed";
+    }
+    // Within the checkpoint interval the main file holds them too, so a damaged log loses nothing.
+    std::this_thread::sleep_for(StateStore::checkpointInterval);
+    server->advance(0.0);
+    EXPECT_EQ(fs::file_size(log), 0u);
+
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"zero-filled", [](const fs::path& f) { writeFile(f, std::string(4096 + 32, '\0')); }},
+        {"random bytes", [](const fs::path& f) { writeFile(f, randomBytes(8192)); }},
+        {"shorter than a header", [](const fs::path& f) { writeFile(f, "\x37\x7f\x06\x82"); }},
+        {"a header whose checksum fails",
+         [](const fs::path& f) { writeFile(f, std::string("\x37\x7f\x06\x82\x00\x2d\xe2\x18", 8) + std::string(24, 'x')); }},
+        {"a folder in its place",
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_directory(f);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder powerCut;
+        cut(powerCut.path());
+        const fs::path copiedLog = powerCut / (std::string(StateStore::fileName) + "-wal");
+        c.damage(copiedLog);
+        const bool folder = fs::is_directory(copiedLog);
+        const std::string damaged = folder ? std::string() : readFile(copiedLog);
+        logging::Capture capture;
+        EXPECT_EQ(notesIn(powerCut.path()), both) << "nothing answered is lost";
+        EXPECT_TRUE(capture.contains("state.sqlite-wal cannot be replayed", logging::Level::Error));
+        EXPECT_TRUE(capture.contains("set aside as state.sqlite-wal.damaged"));
+        const fs::path kept = powerCut / (std::string(StateStore::fileName) + "-wal.damaged");
+        if (folder) {
+            EXPECT_TRUE(fs::is_directory(kept));
+        } else {
+            EXPECT_EQ(readFile(kept), damaged) << "the damaged log is kept as it was";
+        }
+    }
+
+    // A shared-memory file that cannot be used would let every commit fail: the backend stops at open.
+    client.reset();
+    server.reset();
+    fs::remove(sharedMemory);
+    fs::create_directory(sharedMemory);
+    try {
+        startBackend();
+        ADD_FAILURE() << "the backend started";
+    } catch (const localbackend::StorageError& e) {
+        EXPECT_NE(std::string(e.what()).find("state.sqlite-shm cannot be used (Is a directory)"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_TRUE(fs::is_directory(sharedMemory)) << "left as it is";
+    fs::remove(sharedMemory);
+    writeFile(sharedMemory, randomBytes(32768));  // a damaged index of the log is rebuilt
+    startBackend();
+    EXPECT_EQ(server->state()["notes"], both);
+}
+
+TEST_F(StateStoreTest, AFileOfSchemaOneOpensWithItsDataAndItsRequestIdsStayUsed) {
+    registerNote(*server);
+    startClient();
+    ASSERT_FALSE(registerAccount("olga", "olga-pass-1").hasErrors());
+    const auto noteId = client->send(Request::event("Note").with("key", "a").markDurable(), nullptr);
+    client->update();
+    client.reset();
+    server.reset();
+    // The file as the previous version wrote it: applied requests without sender or digest.
+    sql(database(), "CREATE TABLE old_applied AS SELECT request_id, sequence, count, answer, session FROM applied_requests;"
+                    "DROP TABLE applied_requests;"
+                    "CREATE TABLE applied_requests(request_id TEXT PRIMARY KEY, sequence INTEGER NOT NULL UNIQUE, "
+                    "count INTEGER NOT NULL, answer TEXT NOT NULL, session TEXT) STRICT;"
+                    "INSERT INTO applied_requests SELECT * FROM old_applied; DROP TABLE old_applied;"
+                    "PRAGMA user_version = 1;");
+    logging::Capture capture;
+    startBackend();
+    registerNote(*server);
+    EXPECT_TRUE(capture.mentions("brought from schema 1 to 2"));
+    EXPECT_FALSE(fs::exists(serverFolder / (std::string(StateStore::fileName) + ".damaged")));
+    EXPECT_EQ(server->state()["notes"], nlohmann::json({{"a", true}}));
+    EXPECT_EQ(server->applications(noteId), 1) << "the request stays applied";
+    startClient();
+    EXPECT_FALSE(login("olga", "olga-pass-1").hasErrors()) << "the sign-in from before still works";
+    // Its sender is not known: its id answers no one, and it is not applied again.
+    LastAnswer sink;
+    auto connection = server->connect();
+    connection->attach(&sink);
+    Request again = Request::event("Note").with("key", "a");
+    again.id = noteId;
+    connection->send(again);
+    connection->attach(nullptr);
+    ASSERT_TRUE(sink.last);
+    EXPECT_EQ(sink.last->getDocument("error").value_or(backend::Document()).getString("request"), "ID_ALREADY_USED");
+    EXPECT_EQ(server->applications(noteId), 1);
 }
 
 TEST_F(StateStoreTest, ADamagedRowIsSetAsideInTheDatabaseAndTheRestLoads) {

@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <optional>
+#include <tuple>
 
 #include "RenderFixture.h"
 #include "TempFolder.h"
@@ -241,6 +243,49 @@ TEST_F(SceneDraw, LabelsDrawTheirTextAndTheirTagsStyleIt) {
     EXPECT_GT(bold.pixels, plain.pixels);
     EXPECT_LT(bold.right - bold.left, (plain.right - plain.left) * 5 / 4);
     EXPECT_EQ(inkOf(picture, named("Empty"), backdrop).pixels, 0);
+}
+
+// The size a label is measured at (what the layout audit reads) is the room it takes when drawn: in a
+// box of that size its ink stays inside; a word in a narrower box spills out, a wrapped pair of words
+// needs the measured height.
+TEST_F(SceneDraw, ALabelTakesTheRoomItIsMeasuredAt) {
+    open(720, 1280);
+    GameObject& back = canvas("Back", 0);
+    block(back, "Backdrop", {}, {}, kBackdrop).rectTransform()->setAnchors({0.f, 0.f}, {1.f, 1.f});
+    engine::Text& text = label(back, "Caption", "Leaderboards", 40, {0.f, 0.f}, {600.f, 100.f});
+    const auto wide = display->measureText(text);
+    ASSERT_TRUE(wide.has_value());
+    const auto inkBox = [&] {
+        const render::Picture picture = frame();
+        int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (rendertest::near(picture.at(x, y), rendertest::rgba(kBackdrop), 24)) continue;
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        }
+        return std::make_tuple(left, right, top, bottom);
+    };
+    const auto box = [&] { return text.gameObject().rectTransform()->worldRect(); };
+    text.gameObject().rectTransform()->setSizeDelta({static_cast<float>(wide->width), static_cast<float>(wide->height)});
+    auto [left, right, top, bottom] = inkBox();
+    EXPECT_GE(left, static_cast<int>(box().x));
+    EXPECT_LE(right, static_cast<int>(std::ceil(box().xMax())));
+    EXPECT_GE(bottom - top + 1, wide->height / 2) << "the measure is of this text";
+
+    text.gameObject().rectTransform()->setSizeDelta({static_cast<float>(wide->width - 40), static_cast<float>(wide->height)});
+    std::tie(left, right, top, bottom) = inkBox();
+    EXPECT_TRUE(left < static_cast<int>(box().x) || right > static_cast<int>(box().xMax())) << "a word does not break";
+    EXPECT_EQ(display->measureText(text)->width, wide->width);
+
+    text.setText("Net practice");
+    text.gameObject().rectTransform()->setSizeDelta({600.f, 100.f});
+    const auto oneLine = display->measureText(text);
+    text.gameObject().rectTransform()->setSizeDelta({static_cast<float>(oneLine->width - 10), static_cast<float>(oneLine->height)});
+    const auto twoLines = display->measureText(text);
+    EXPECT_EQ(twoLines->height, 2 * oneLine->height);
+    std::tie(left, right, top, bottom) = inkBox();
+    EXPECT_GT(bottom - top + 1, oneLine->height) << "the second line is drawn below the first";
 }
 
 // A clock label and a fading panel change every frame; what the caches hold for them stays bounded.
