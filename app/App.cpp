@@ -125,8 +125,10 @@ void App::registerScenes(engine::Runtime& runtime) {
         tw::async::buildAsyncModule(nullptr, tw::async::SceneSettings{{std::string(GameConstants::MainMenuScene)}});
         tw::spalsh::buildSplashModule();
         tw::uirootmanager::buildUIRootManagerModule();
-        tw::login::buildLoginModule();
-        tw::notification::buildNotificationModule();  // hears the login module's shared banner signal
+        engine::GameObject& signIn = tw::login::buildLoginModule();
+        // Hears the login module's shared banner signal and goes with the sign-in canvases.
+        tw::notification::buildNotificationModule(
+            nullptr, {signIn.findChild("LoginCanvas"), signIn.findChild("RegisterCanvas")});
         tw::sessionExpire::v2::buildSessionExpiredModule();
         tw::internethandler::buildInternetHandlerModule();
         tw::internethandler::buildNoInternetConnection();
@@ -154,7 +156,15 @@ void App::registerScenes(engine::Runtime& runtime) {
             [](engine::Scene&) { tw::gameWall::buildGameWallModule(); },
             [](engine::Scene&) { tw::leaderboard::v2::buildLeaderboardModule(); },
             [](engine::Scene&) { tw::achievements::v2::buildAchievementModule(); },
-            [](engine::Scene&) { tw::dailybonus::v2::buildDailyBonusModule(); },
+            [](engine::Scene& scene) {
+                // The waiting-bonus marker sits on the hub's Daily bonus button.
+                engine::GameObject* button = nullptr;
+                for (engine::GameObject* root : scene.rootObjects()) {
+                    if (root->name() != "MainMenuBootStrap") continue;
+                    button = root->findChild("MainMenuCanvas/MainMenuView/MainPanel/MenuButtons/DailyBonusButton");
+                }
+                tw::dailybonus::v2::buildDailyBonusModule(nullptr, button);
+            },
             [](engine::Scene&) { tw::dailyAchievements::v2::buildDailyAchievementModule(); },
             [](engine::Scene&) { tw::achievementMissions::v2::buildAchievementMissionModule(); },
             [](engine::Scene&) { tw::tournaments::v2::buildTournamentModule(); },

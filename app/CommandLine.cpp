@@ -49,6 +49,22 @@ std::variant<CommandLine, int> parseCommandLine(int argc, const char* const* arg
                  "and a last line with the counts; exit code 4 when there is a finding")
         ->needs(autoplay);
     cli.add_flag("--guest", line.guest, "With --autoplay: play as the guest instead of registering a fresh player");
+    CLI::Option* server = cli.add_option("--server", line.server,
+                   "Play against a backend server at wss://HOST:PORT (ws:// to a loopback address only) instead of "
+                   "the embedded backend")
+        ->type_name("URL")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    cli.add_option("--ca", line.ca, "With --server: trust the server's certificate from this authority (PEM)")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile)
+        ->needs(server)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    cli.add_option("--clock-rate", line.clockRate,
+                   "With --server: the server's --clock-rate; headless, game time keeps within it (default 1)")
+        ->type_name("R")
+        ->check(CLI::Range(0.1, 1000.0))
+        ->needs(server)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     bool lockstep = false;
     cli.add_flag("--lockstep", lockstep,
                  "Each frame waits for the embedded backend (on its own thread), so a run repeats exactly");

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <string>
 #include <variant>
 
 #include "App.h"
@@ -19,6 +20,9 @@ struct CommandLine {
     bool headless = false;                // no window even where there is a display
     std::filesystem::path screenshots;    // with --autoplay: a PNG of each screen it reaches; empty: none
     bool auditLayout = false;             // with --autoplay: audit the layout of each screen it reaches
+    std::string server;                   // wss://HOST:PORT of a backend server; empty: the embedded backend
+    std::filesystem::path ca;             // with --server: the certificate authority to trust
+    double clockRate = 1.0;               // with --server: the server's --clock-rate
 };
 
 // Reads argv over `defaults`. --help and --version print to `out` and give exit code 0; an unknown,

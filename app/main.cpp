@@ -26,6 +26,7 @@
 #include "engine/Time.h"
 #include "localbackend/StateStore.h"
 #include "log/Log.h"
+#include "online/WebSocketTransport.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ int main(int argc, char** argv) {
     auto parsed = app::parseCommandLine(argc, argv, app::defaultSettings(argc > 0 ? argv[0] : "stumpwell"),
                                         std::cout, std::cerr);
     if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
-    auto& [settings, framesGiven, verbose, autoplay, matches, guest, headless, screenshots, auditLayout] =
+    auto& [settings, framesGiven, verbose, autoplay, matches, guest, headless, screenshots, auditLayout, serverUrl, ca,
+           clockRate] =
         std::get<app::CommandLine>(parsed);
     if (verbose) logging::setConsoleLevel(logging::Level::Info);
     // Headless means no window and no sound: nobody watches or listens, and unless screenshots are drawn
@@ -55,6 +57,15 @@ int main(int argc, char** argv) {
     settings.sound = headless ? nullptr : machine;
     if (autoplay && !framesGiven) settings.frames = app::autoplayFrameLimit(matches);
 
+    if (!serverUrl.empty()) {
+        try {
+            settings.transport = std::make_shared<online::WebSocketTransport>(
+                online::WebSocketTransport::Settings{.url = serverUrl, .caFile = ca, .clockRate = clockRate});
+        } catch (const std::invalid_argument& e) {
+            std::cerr << "stumpwell: --server: " << e.what() << " (see --help)\n";
+            return 2;
+        }
+    }
     // A backend store that cannot be read stops the program with the reason; nothing is touched.
     std::optional<app::App> made;
     try {

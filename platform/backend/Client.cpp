@@ -211,6 +211,8 @@ void Client::deliverAnswer(const RequestId& id, Document body) { enqueue(Answere
 
 void Client::deliverPush(PushMessage message) { enqueue(std::move(message)); }
 
+void Client::deliverLinkState(bool up) { enqueue(LinkState{up}); }
+
 void Client::enqueue(Inbound item) {
     const std::lock_guard lock(inboxMutex_);
     inbox_.push_back(std::move(item));
@@ -236,6 +238,8 @@ void Client::update() {
                 tried->handler(Response::notSent(tried->id));
             } else if (auto* saved = std::get_if<Saved>(&item)) {
                 saveDone(*saved);
+            } else if (auto* link = std::get_if<LinkState>(&item)) {
+                setOnline(link->up);
             }
         } catch (const std::exception& e) {
             logging::error(std::string("backend listener failed: ") + e.what());

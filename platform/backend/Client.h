@@ -131,6 +131,9 @@ private:
     struct Availability {
         bool online;
     };
+    struct LinkState {
+        bool up;
+    };
     // The writer's outcome for a durable request's file.
     struct Saved {
         std::uint64_t order;
@@ -141,10 +144,11 @@ private:
         RequestId id;
         ResponseHandler handler;
     };
-    using Inbound = std::variant<Answered, NotSent, PushMessage, Availability, TriedOnce, Saved>;
+    using Inbound = std::variant<Answered, NotSent, PushMessage, Availability, TriedOnce, Saved, LinkState>;
 
     void deliverAnswer(const RequestId& id, Document body) override;
     void deliverPush(PushMessage message) override;
+    void deliverLinkState(bool up) override;
     void enqueue(Inbound item);
 
     void transmit(std::uint64_t order);

@@ -17,6 +17,9 @@ public:
     virtual void deliverAnswer(const RequestId& id, Document body) = 0;
     // A message pushed by the backend.
     virtual void deliverPush(PushMessage message) = 0;
+    // The link to the backend went down (false) or is back with its session (true). Only transports over
+    // a network call it; the client goes offline and online with it.
+    virtual void deliverLinkState(bool up) { (void)up; }
 };
 
 class Transport {
@@ -27,6 +30,11 @@ public:
     virtual void attach(TransportSink* sink) = 0;
     // Sends one request (its id is set). May throw: the client turns that into an answer that was not sent.
     virtual void send(const Request& request) = 0;
+    // Between two frames of a loop that no display paces, at `gameSeconds` of game time: holds the loop
+    // back while the backend has its requests in hand, and while game time runs ahead of the backend's
+    // clock, so game time never outruns the backend. A transport whose backend moves with the frames
+    // needs nothing here.
+    virtual void pace(double gameSeconds) { (void)gameSeconds; }
 };
 
 }  // namespace backend

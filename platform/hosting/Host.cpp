@@ -8,6 +8,7 @@ namespace hosting {
 Host::~Host() {
     // The client detaches from its transport before the backend behind it goes.
     client_.reset();
+    transport_.reset();
     server_.reset();
 }
 
@@ -25,6 +26,8 @@ void Host::start(const HostSettings& settings, std::shared_ptr<backend::Transpor
                                                .passwordHashing = settings.passwordHashing},
             settings.backendThreading);
         transport = server_->connect();
+    } else {
+        transport_ = transport;
     }
     client_ = std::make_shared<backend::Client>(
         backend::ClientSettings{
@@ -42,6 +45,7 @@ void Host::update() {
 
 void Host::pace() {
     if (server_) server_->pace();
+    if (transport_) transport_->pace(runtime_.time().unscaledTime());
 }
 
 }  // namespace hosting

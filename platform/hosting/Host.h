@@ -62,6 +62,7 @@ private:
     engine::Runtime& runtime_;
     std::shared_ptr<device::Device> device_;
     std::unique_ptr<localbackend::BackendThread> server_;
+    std::shared_ptr<backend::Transport> transport_;  // a backend elsewhere; none for the embedded one
     std::shared_ptr<backend::Client> client_;
 };
 

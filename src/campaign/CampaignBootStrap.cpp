@@ -11,6 +11,7 @@
 #include "common/ShellWidgets.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "ioc/Context.h"
 
@@ -25,7 +26,7 @@ namespace {
 constexpr engine::Color kClear{0.f, 0.f, 0.f, 0.f};
 constexpr engine::Color kSlot{0.2f, 0.26f, 0.34f, 1.f};
 constexpr engine::Color kMarker{0.95f, 0.8f, 0.2f, 1.f};
-constexpr float kCellHeight = 300.f;
+constexpr float kCellHeight = 320.f;
 constexpr float kOpenButtonX = 230.f;
 
 engine::Image& image(engine::GameObject& parent, const std::string& name, engine::Vec2 at, engine::Vec2 size,
@@ -36,21 +37,23 @@ engine::Image& image(engine::GameObject& parent, const std::string& name, engine
 // The coin slot and the card slot of one match's rewards, centred at `y` of `parent`.
 CampaignRewardSlots buildRewardSlots(engine::GameObject& parent, float y, bool questionMark) {
     CampaignRewardSlots slots;
-    engine::GameObject& coins = ui::box(parent, "CoinReward", {CampaignRewardSlots::SingleX, y}, {140.f, 110.f}, kSlot);
+    constexpr engine::Vec2 kSlotSize{160.f, 110.f};
+    engine::GameObject& coins = ui::box(parent, "CoinReward", {CampaignRewardSlots::SingleX, y}, kSlotSize, kSlot);
     slots.coinSlot = &coins;
     slots.coinImage = &image(coins, "CoinImage", {0.f, 20.f}, {50.f, 50.f});
-    slots.coinsText = &ui::label(coins, "Amount", "", 26, {0.f, -35.f}, {130.f, 36.f});
-    engine::GameObject& card = ui::box(parent, "CardReward", {CampaignRewardSlots::SingleX, y}, {140.f, 110.f}, kSlot);
+    slots.coinsText = &ui::label(coins, "Amount", "", 26, {0.f, -35.f}, {150.f, 36.f});
+    // The card's picture on the left, its three texts beside it.
+    engine::GameObject& card = ui::box(parent, "CardReward", {CampaignRewardSlots::SingleX, y}, kSlotSize, kSlot);
     slots.cardSlot = &card;
-    slots.cardBG = &image(card, "CardBG", {-35.f, 10.f}, {60.f, 80.f});
-    slots.playerIcon = &image(card, "CardArt", {-35.f, 10.f}, {50.f, 60.f});
-    slots.cardFrame = &image(card, "CardFrame", {-35.f, 40.f}, {60.f, 20.f});
-    slots.playerType = &image(card, "CardKind", {-55.f, -30.f}, {24.f, 24.f});
-    slots.cardTitleText = &ui::label(card, "Title", "", 20, {30.f, 30.f}, {80.f, 30.f});
-    slots.cardNameText = &ui::label(card, "Name", "", 18, {30.f, 0.f}, {80.f, 30.f});
-    slots.cardLevelNameText = &ui::label(card, "Level", "", 18, {30.f, -30.f}, {80.f, 30.f});
+    slots.cardBG = &image(card, "CardBG", {-45.f, 5.f}, {56.f, 80.f});
+    slots.playerIcon = &image(card, "CardArt", {-45.f, 5.f}, {46.f, 60.f});
+    slots.cardFrame = &image(card, "CardFrame", {-45.f, 35.f}, {56.f, 20.f});
+    slots.playerType = &image(card, "CardKind", {-62.f, -40.f}, {22.f, 22.f});
+    slots.cardTitleText = &ui::label(card, "Title", "", 16, {32.f, 30.f}, {92.f, 28.f});
+    slots.cardNameText = &ui::label(card, "Name", "", 16, {32.f, 0.f}, {92.f, 28.f});
+    slots.cardLevelNameText = &ui::label(card, "Level", "", 16, {32.f, -30.f}, {92.f, 28.f});
     if (questionMark) {
-        engine::Image& mark = image(card, "QuestionMark", {-35.f, 10.f}, {40.f, 40.f}, kMarker);
+        engine::Image& mark = image(card, "QuestionMark", {-45.f, 5.f}, {40.f, 40.f}, kMarker);
         ui::label(mark.gameObject(), "Text", "?", 30, {0.f, 0.f}, {40.f, 40.f});
         mark.gameObject().setActive(false);
         slots.questionMark = &mark;
@@ -80,14 +83,16 @@ void takeSlots(View& view, const CampaignRewardSlots& slots, engine::Ref<engine:
 SinglePlayerCampaignItemView& buildCellTemplate(engine::GameObject& holder) {
     engine::GameObject& cell = ui::box(holder, "CampaignCell", {0.f, 0.f}, {660.f, kCellHeight}, ui::kPopup);
     auto& item = cell.addComponent<SinglePlayerCampaignItemView>();
-    item.starImage = &image(cell, "Star", {-250.f, 60.f}, {120.f, 140.f});
-    item.m_starNameText = &ui::label(cell, "StarName", "", 32, {0.f, 110.f}, {360.f, 44.f});
-    item.m_startTimeText = &ui::label(cell, "TimeLeft", "", 24, {230.f, 110.f}, {180.f, 36.f});
-    item.m_starDescription = &ui::label(cell, "Description", "", 22, {0.f, 60.f}, {360.f, 56.f});
-    item.m_rewardsHeaderText = &ui::label(cell, "RewardsHeader", "", 24, {-50.f, 10.f}, {300.f, 34.f});
-    takeSlots(item, buildRewardSlots(cell, -70.f, false), &SinglePlayerCampaignItemView::m_rewardCoinsCount,
+    // Rows from the top: name and time left, description, the rewards' heading, the reward slots, and
+    // the open button under the slots (it moves along x only, so it must clear them at either place).
+    item.starImage = &image(cell, "Star", {-250.f, 75.f}, {110.f, 130.f});
+    item.m_starNameText = &ui::label(cell, "StarName", "", 32, {-20.f, 130.f}, {300.f, 44.f});
+    item.m_startTimeText = &ui::label(cell, "TimeLeft", "", 20, {237.f, 130.f}, {166.f, 40.f});
+    item.m_starDescription = &ui::label(cell, "Description", "", 19, {0.f, 80.f}, {380.f, 56.f});
+    item.m_rewardsHeaderText = &ui::label(cell, "RewardsHeader", "", 24, {-50.f, 32.f}, {300.f, 34.f});
+    takeSlots(item, buildRewardSlots(cell, -45.f, false), &SinglePlayerCampaignItemView::m_rewardCoinsCount,
               &SinglePlayerCampaignItemView::m_rewardsCardNameText);
-    item.m_campaignPlayButton = &ui::button(cell, "OpenButton", "Open", {kOpenButtonX, -70.f}, {160.f, 80.f});
+    item.m_campaignPlayButton = &ui::button(cell, "OpenButton", "Open", {kOpenButtonX, -128.f}, {160.f, 56.f});
     item.lockedOpenButtonX = kOpenButtonX;
     return item;
 }
@@ -99,9 +104,8 @@ void buildListPanel(engine::GameObject& canvas) {
     body.addComponent<common::ApplicationPanel>(common::ApplicationPanel::Role::Campaigns);
     auto& view = object.addComponent<SinglePlayerCampaignView>();
     view.m_mainPanel = &body;
-    ui::label(body, "Title", "Campaign", 40, {0.f, 580.f}, {400.f, 60.f});
-    view.m_playerCoinsText = &ui::label(body, "Coins", "0", 32, {250.f, 580.f}, {200.f, 50.f});
-    view.m_homeButton = &ui::button(body, "HomeButton", "Back", {-250.f, 580.f}, {180.f, 70.f});
+    view.m_homeButton = &ui::screenHeader(body, "Campaign").home;
+    view.m_playerCoinsText = &ui::label(body, "Coins", "0", 32, {265.f, 450.f}, {170.f, 50.f});
 
     engine::GameObject& holder = ui::box(body, "CellTemplateHolder", {0.f, 0.f}, {660.f, kCellHeight}, kClear);
     SinglePlayerCampaignItemView& cell = buildCellTemplate(holder);
@@ -111,7 +115,8 @@ void buildListPanel(engine::GameObject& canvas) {
     settings.spacing = 16.f;
     settings.contentPadding = {10, 10, 10, 10};
     view.customVerticalLayout = &CustomLayout::buildRecyclingList<CustomLayout::CustomVerticalLayout>(
-        body, "CampaignList", {680.f, 1040.f}, cell.gameObject(), settings);
+        body, "CampaignList", {680.f, 1020.f}, cell.gameObject(), settings);
+    view.customVerticalLayout->gameObject().rectTransform()->setAnchoredPosition({0.f, -110.f});
 
     engine::GameObject& guest = ui::box(body, "GuestPopup", {0.f, 0.f}, {560.f, 360.f}, ui::kPopup);
     ui::label(guest, "Text", "Sign in to keep your campaign progress", 28, {0.f, 100.f}, {520.f, 80.f});
@@ -137,14 +142,18 @@ engine::Button& buildLevelButton(engine::GameObject& row, int index) {
 void buildLevelsPanel(engine::GameObject& canvas, engine::GameObject& listBody) {
     engine::GameObject& object = ui::panel(canvas, "CampaignLevelsScreen", {0.f, 0.f}, {1.f, 1.f}, kClear);
     object.getComponent<engine::Image>()->setRaycastTarget(false);
-    engine::GameObject& body = ui::panel(object, "Body", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
+    engine::GameObject& body = ui::panel(object, "Body", {0.f, 0.f}, {1.f, 1.f}, ui::kScreen);
     body.addComponent<common::ApplicationPanel>(common::ApplicationPanel::Role::CampaignLevels);
     auto& view = object.addComponent<PlayerCampaignLevelsView>();
     view.m_mainPanel = &body;
     view.m_campaignPanel = &listBody;
-    view.m_starNameText = &ui::label(body, "StarName", "", 40, {0.f, 580.f}, {440.f, 60.f});
-    // One button is both the back step and the list's fetch again.
-    engine::Button& back = ui::button(body, "BackButton", "Back", {-260.f, 580.f}, {160.f, 70.f});
+    // The header's title is the star's name; its one button is both the back step and the list's fetch again.
+    const ui::ScreenHeader header = ui::screenHeader(body, "");
+    header.title.gameObject().setName("StarName");
+    header.home.gameObject().setName("BackButton");
+    header.title.setFontSize(34);  // a star's name and "Campaign": two lines at the most
+    view.m_starNameText = &header.title;
+    engine::Button& back = header.home;
     view.m_homeButton = &back;
     view.m_backButton = &back;
     view.starImage = &image(body, "Star", {0.f, 400.f}, {180.f, 220.f});

@@ -43,6 +43,8 @@ void buildPanelHeader(engine::GameObject& root) {
         variant.setActive(false);
         *slots[i] = &variant;
     }
+    header.m_bar = &bar;
+    bar.setActive(false);
     canvas.getComponent<engine::Canvas>()->setEnabled(false);
 }
 

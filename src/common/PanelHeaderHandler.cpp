@@ -51,6 +51,7 @@ void PanelHeaderHandler::common() {
 
 void PanelHeaderHandler::show(engine::Ref<engine::GameObject>& header, const char* title) {
     common();
+    if (engine::GameObject* bar = m_bar.get()) bar->setActive(true);
     if (engine::GameObject* object = header.get()) object->setActive(true);
     setTitle(title);
     setCanvasEnabled(true);

@@ -1,6 +1,8 @@
 #pragma once
 // The shared panel header: a title, a home button and four header variants on its own canvas.
-// Every back step enables its canvas; its home button raises onHomeClickEvent and hides it.
+// Every back step enables its canvas; its home button raises onHomeClickEvent and hides it. Its bar
+// shows only once a screen has chosen a header, so an enabled canvas alone draws nothing over the
+// screen the back step returned to.
 
 #include <string>
 
@@ -30,6 +32,8 @@ public:
     engine::Ref<engine::GameObject> m_achievementHeader;
     engine::Ref<engine::GameObject> m_playerProfileHeader;
     engine::Ref<engine::GameObject> m_mainmenuHeader;
+    // The bar holding all of the above; hidden until a header is chosen.
+    engine::Ref<engine::GameObject> m_bar;
 
     // Sets the header text.
     void setTitle(std::string title);

@@ -1,5 +1,8 @@
 #include "common/ShellWidgets.h"
 
+#include <algorithm>
+
+#include "common/TextMeasure.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/InputField.h"
@@ -24,6 +27,15 @@ void place(engine::RectTransform& rect, engine::Vec2 position, engine::Vec2 size
     rect.setPivot({0.5f, 0.5f});
     rect.setAnchoredPosition(position);
     rect.setSizeDelta(size);
+}
+
+// One line when the caption fits one at three quarters of its size or more; else wrapped.
+int captionFontSize(const std::string& caption, int largest, engine::Vec2 room) {
+    const int oneLineSmallest = std::max(kSmallestCaption, largest * 3 / 4);
+    for (int size = largest; size >= oneLineSmallest; --size) {
+        if (TextMeasure::fitsOneLine(caption, size, room)) return size;
+    }
+    return TextMeasure::fittingSize(caption, largest, kSmallestCaption, room);
 }
 
 }  // namespace
@@ -56,7 +68,7 @@ engine::GameObject& panel(engine::GameObject& parent, const std::string& name, e
 ScreenLayers screenLayers(engine::GameObject& canvas, const std::string& name) {
     engine::GameObject& holder = panel(canvas, name, {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f, 0.f, 0.f});
     holder.getComponent<engine::Image>()->setRaycastTarget(false);
-    return {holder, panel(holder, "Body", {0.f, 0.f}, {1.f, 1.f}, kBackdrop)};
+    return {holder, panel(holder, "Body", {0.f, 0.f}, {1.f, 1.f}, kScreen)};
 }
 
 engine::GameObject& box(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
@@ -79,12 +91,43 @@ engine::Text& label(engine::GameObject& parent, const std::string& name, const s
     return label;
 }
 
+engine::Vec2 captionBox(engine::Vec2 buttonSize) {
+    return {std::max(1.f, buttonSize.x - 16.f), std::max(1.f, buttonSize.y - 8.f)};
+}
+
 engine::Button& button(engine::GameObject& parent, const std::string& name, const std::string& caption,
-                       engine::Vec2 position, engine::Vec2 size) {
+                       engine::Vec2 position, engine::Vec2 size, int captionSize) {
     engine::GameObject& object = box(parent, name, position, size, kButton);
     auto& pressable = object.addComponent<engine::Button>();
-    label(object, "Text", caption, 34, {0.f, 0.f}, size);
+    const engine::Vec2 room = captionBox(size);
+    label(object, "Text", caption, captionFontSize(caption, captionSize, room), {0.f, 0.f}, room);
     return pressable;
+}
+
+engine::Button& primaryButton(engine::GameObject& parent, const std::string& name, const std::string& caption,
+                              engine::Vec2 position, engine::Vec2 size, int captionSize) {
+    engine::Button& made = button(parent, name, caption, position, size, captionSize);
+    made.gameObject().getComponent<engine::Image>()->setColor(kPrimaryButton);
+    return made;
+}
+
+void setFittingText(engine::Text& label, const std::string& text, int largest, int smallest) {
+    const engine::RectTransform* rect = label.gameObject().rectTransform();
+    const engine::Vec2 room = rect != nullptr ? rect->rect().size() : engine::Vec2{0.f, 0.f};
+    label.setText(text);
+    label.setFontSize(TextMeasure::fittingSize(text, largest, std::min(largest, smallest), room));
+}
+
+ScreenHeader screenHeader(engine::GameObject& body, const std::string& title, const std::string& homeCaption) {
+    constexpr float kBarHeight = 120.f;
+    constexpr float kTop = 640.f - kBarHeight / 2.f;
+    box(body, "HeaderBar", {0.f, kTop}, {720.f, kBarHeight}, kHeaderBar)
+        .getComponent<engine::Image>()->setRaycastTarget(false);
+    engine::Button& home = button(body, "HomeButton", homeCaption, {-265.f, kTop}, {170.f, 80.f});
+    const engine::Vec2 room{480.f, 80.f};
+    engine::Text& heading =
+        label(body, "Title", title, TextMeasure::fittingSize(title, 48, 26, room), {80.f, kTop}, room);
+    return {home, heading};
 }
 
 engine::Slider& slider(engine::GameObject& parent, const std::string& name, engine::Vec2 position,

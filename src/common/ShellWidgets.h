@@ -23,10 +23,18 @@ class Text;
 
 namespace com::tarnwickgames::common::shellui {
 
+// An overlay that dims what lies under it (splash, offline and session popups).
 inline constexpr engine::Color kBackdrop{0.05f, 0.08f, 0.12f, 0.92f};
+// A full screen's own background: opaque, so the hub under it never shows through.
+inline constexpr engine::Color kScreen{0.05f, 0.08f, 0.12f, 1.f};
+inline constexpr engine::Color kHeaderBar{0.1f, 0.16f, 0.24f, 1.f};
 inline constexpr engine::Color kPopup{0.14f, 0.18f, 0.24f, 1.f};
 inline constexpr engine::Color kButton{0.16f, 0.52f, 0.28f, 1.f};
+// The one first action of a screen (the hub's Play).
+inline constexpr engine::Color kPrimaryButton{0.93f, 0.58f, 0.12f, 1.f};
 inline constexpr engine::Color kTextColour{1.f, 1.f, 1.f, 1.f};
+inline constexpr int kCaptionSize = 34;
+inline constexpr int kSmallestCaption = 18;
 
 // A root canvas object covering the screen, under `parent` (or at the scene root).
 engine::GameObject& canvasRoot(const std::string& name, engine::GameObject* parent, int sortingOrder);
@@ -50,9 +58,24 @@ engine::GameObject& box(engine::GameObject& parent, const std::string& name, eng
 // A text label centred at `position`.
 engine::Text& label(engine::GameObject& parent, const std::string& name, const std::string& text, int fontSize,
                     engine::Vec2 position, engine::Vec2 size);
-// A button with a background image and a caption child named "Text".
+// A button with a background image and a caption child named "Text", its size the largest up to
+// `captionSize` at which the caption fits inside the button's padding.
 engine::Button& button(engine::GameObject& parent, const std::string& name, const std::string& caption,
-                       engine::Vec2 position, engine::Vec2 size);
+                       engine::Vec2 position, engine::Vec2 size, int captionSize = kCaptionSize);
+// The same in the colour of a screen's first action.
+engine::Button& primaryButton(engine::GameObject& parent, const std::string& name, const std::string& caption,
+                              engine::Vec2 position, engine::Vec2 size, int captionSize);
+// The room a button's caption has.
+engine::Vec2 captionBox(engine::Vec2 buttonSize);
+// Sets a label's text at the largest size from `largest` down to `smallest` that fits the label's rectangle.
+void setFittingText(engine::Text& label, const std::string& text, int largest, int smallest = kSmallestCaption);
+// A screen's top bar on `body`: the bar, the "HomeButton" at its left and the "Title" beside it, each
+// within the bar and the title's size fitting its room.
+struct ScreenHeader {
+    engine::Button& home;
+    engine::Text& title;
+};
+ScreenHeader screenHeader(engine::GameObject& body, const std::string& title, const std::string& homeCaption = "Back");
 // A horizontal slider with a fill image child named "Fill".
 engine::Slider& slider(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                        engine::Vec2 size);

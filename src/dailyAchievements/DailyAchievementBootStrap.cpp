@@ -58,8 +58,8 @@ engine::GameObject& buildDailyAchievementModule(engine::GameObject* parent) {
     body.addComponent<common::ApplicationPanel>(common::ApplicationPanel::Role::DailyMissions);
     auto& view = object.addComponent<DailyAchievementView>();
     view.m_mainPanel = &body;
-    ui::label(body, "Title", "Daily missions", 40, {0.f, 580.f}, {400.f, 60.f});
-    view.hudCoinsText = &ui::label(body, "Coins", "0", 32, {250.f, 580.f}, {200.f, 50.f});
+    view.homeButton = &ui::screenHeader(body, "Daily missions").home;
+    view.hudCoinsText = &ui::label(body, "Coins", "0", 32, {265.f, 470.f}, {170.f, 50.f});
 
     engine::GameObject& holder = ui::box(body, "RowTemplateHolder", {0.f, 0.f}, {660.f, kRowHeight}, kClear);
     DailyAchievementItemView& row = buildRowTemplate(holder);
@@ -83,7 +83,6 @@ engine::GameObject& buildDailyAchievementModule(engine::GameObject* parent) {
     view.m_guestRegiserBtn = &ui::button(guest, "RegisterButton", "Register", {130.f, -80.f}, {220.f, 80.f});
     guest.setActive(false);
 
-    view.homeButton = &ui::button(body, "HomeButton", "Back", {-250.f, 580.f}, {180.f, 70.f});
     body.setActive(false);
     return root;
 }

@@ -7,6 +7,7 @@
 #include "dailybonus/DailyBonusContext.h"
 #include "dailybonus/DailyBonusView.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "ioc/Context.h"
 
@@ -19,6 +20,7 @@ void DailyBonusBootStrap::awake() { setContext(ioc::makeContext<DailyBonusContex
 namespace {
 
 constexpr engine::Color kClear{0.f, 0.f, 0.f, 0.f};
+constexpr engine::Color kWeekCell{0.42f, 0.3f, 0.1f, 1.f};
 
 engine::Image& image(engine::GameObject& parent, const std::string& name, engine::Vec2 at, engine::Vec2 size,
                      engine::Color colour) {
@@ -37,12 +39,18 @@ DailyBonusDayView& buildDay(engine::GameObject& body, int index) {
     day.m_dailyBonusAvailableImage = &image(cell, "Available", {0.f, -80.f}, {60.f, 40.f}, {0.95f, 0.8f, 0.2f, 1.f});
     day.m_dailyBonusLockImage = &image(cell, "Lock", {0.f, -80.f}, {60.f, 40.f}, {0.4f, 0.4f, 0.4f, 1.f});
     for (auto* i : {&day.m_dailyBonusClaimedImage, &day.m_dailyBonusAvailableImage}) (*i)->gameObject().setActive(false);
+    if (index == kDayCells - 1) {
+        // The week's last day carries no reward of its own in the calendar: the cell names it.
+        cell.getComponent<engine::Image>()->setColor(kWeekCell);
+        day.m_dailyBonusRewardText->setText("Week");
+        day.m_dailyBonusRewardTypeText->setText("bonus");
+    }
     return day;
 }
 
 }  // namespace
 
-engine::GameObject& buildDailyBonusModule(engine::GameObject* parent) {
+engine::GameObject& buildDailyBonusModule(engine::GameObject* parent, engine::GameObject* markerHolder) {
     engine::DeferredWake wakeWhenBuilt(engine::Runtime::current());
     engine::GameObject& root = engine::GameObject::create("DailyBonusBootStrap", parent);
     root.addComponent<DailyBonusBootStrap>();
@@ -53,14 +61,13 @@ engine::GameObject& buildDailyBonusModule(engine::GameObject* parent) {
     engine::GameObject& body = layers.body;
     auto& view = object.addComponent<DailyBonusView>();
     view.m_mainPanel = &body;
-    ui::label(body, "Title", "Daily bonus", 40, {0.f, 500.f}, {400.f, 60.f});
-    view.m_coinsText = &ui::label(body, "Coins", "", 32, {250.f, 500.f}, {200.f, 50.f});
+    view.m_homeButton = &ui::screenHeader(body, "Daily bonus").home;
+    view.m_coinsText = &ui::label(body, "Coins", "", 32, {250.f, 450.f}, {200.f, 50.f});
     for (int i = 0; i < kDayCells; ++i) view.m_days.emplace_back(&buildDay(body, i));
     view.m_timerText = &ui::label(body, "Timer", "", 34, {0.f, -300.f}, {300.f, 50.f});
     view.m_timerText->gameObject().setActive(false);
     view.m_claimButton = &ui::button(body, "ClaimButton", "Claim", {0.f, -400.f}, {240.f, 80.f});
     view.m_CloseButton = &ui::button(body, "CloseButton", "Close", {0.f, -500.f}, {240.f, 80.f});
-    view.m_homeButton = &ui::button(body, "HomeButton", "Back", {-250.f, 500.f}, {180.f, 70.f});
 
     engine::GameObject& popup = ui::box(body, "RewardPopup", {0.f, 0.f}, {560.f, 420.f}, ui::kPopup);
     view.m_rewardPopup = &popup;
@@ -80,7 +87,11 @@ engine::GameObject& buildDailyBonusModule(engine::GameObject* parent) {
     body.setActive(false);
 
     // The marker lives outside the panel: it tells of a waiting bonus while the panel is closed.
-    view.isDailyBonusActiveIndication = &image(object, "BonusWaiting", {300.f, -560.f}, {30.f, 30.f}, {0.9f, 0.2f, 0.2f, 1.f});
+    engine::GameObject& holder = markerHolder != nullptr ? *markerHolder : object;
+    const engine::Vec2 corner = markerHolder != nullptr && markerHolder->rectTransform() != nullptr
+                                    ? markerHolder->rectTransform()->sizeDelta() / 2.f - engine::Vec2{16.f, 16.f}
+                                    : engine::Vec2{300.f, -560.f};
+    view.isDailyBonusActiveIndication = &image(holder, "BonusWaiting", corner, {22.f, 22.f}, {0.9f, 0.2f, 0.2f, 1.f});
     view.isDailyBonusActiveIndication->setRaycastTarget(false);
     view.isDailyBonusActiveIndication->gameObject().setActive(false);
     return root;

@@ -21,7 +21,10 @@ inline constexpr int kDayCells = 7;
 // "DailyBonusScreen" holds the hidden panel "Body" with the cells "Day0".."Day6" (texts "Reward",
 // "Type", "Day"; images "Claimed", "Available", "Lock"), "Timer", "ClaimButton", "CloseButton",
 // "Coins" and the popup "RewardPopup" (its "Text", "CoinImage", "Card" and "CloseButton"), and the
-// marker "BonusWaiting". Build it inside the main-menu scene, after the root context.
-engine::GameObject& buildDailyBonusModule(engine::GameObject* parent = nullptr);
+// marker "BonusWaiting" on the corner of `markerHolder` (the hub's Daily bonus button, so that the
+// marker shows with the hub only), or of the view when there is none. Build it inside the main-menu
+// scene, after the root context.
+engine::GameObject& buildDailyBonusModule(engine::GameObject* parent = nullptr,
+                                          engine::GameObject* markerHolder = nullptr);
 
 }  // namespace com::tarnwickgames::dailybonus::v2

@@ -31,9 +31,8 @@ engine::GameObject& buildGameWallModule(engine::GameObject* parent) {
     engine::GameObject& canvas = ui::canvasRoot("GameWallCanvas", &root, 10);
     engine::GameObject& screen = ui::panel(canvas, "GameWallScreen", {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f, 0.f, 0.f});
     screen.getComponent<engine::Image>()->setRaycastTarget(false);
-    engine::GameObject& body = ui::panel(screen, "Body", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
-    ui::label(body, "Title", "Game Wall", 52, {0.f, 560.f}, {640.f, 80.f});
-    engine::Button& home = ui::button(body, "HomeButton", "Back", {-230.f, -540.f}, {220.f, 90.f});
+    engine::GameObject& body = ui::panel(screen, "Body", {0.f, 0.f}, {1.f, 1.f}, ui::kScreen);
+    engine::Button& home = ui::screenHeader(body, "Game Wall").home;
     engine::Button& global = ui::button(body, "GlobalPostsTabButton", "Global", {-165.f, 450.f}, {310.f, 80.f});
     engine::Button& friends = ui::button(body, "FriendsPostsTabButton", "Friends", {165.f, 450.f}, {310.f, 80.f});
     engine::Text& info = ui::label(body, "DataInfoText", "", 32, {0.f, 200.f}, {600.f, 60.f});
@@ -47,7 +46,7 @@ engine::GameObject& buildGameWallModule(engine::GameObject* parent) {
         body, "PostsList", {680.f, 780.f}, rowTemplate.gameObject(), settings);
     list.gameObject().rectTransform()->setAnchoredPosition({0.f, -10.f});
 
-    engine::Button& seeMore = ui::button(body, "SeeMoreButton", "See more ", {200.f, -540.f}, {300.f, 90.f});
+    engine::Button& seeMore = ui::button(body, "SeeMoreButton", "See more ", {0.f, -540.f}, {360.f, 90.f});
     seeMore.gameObject().setActive(false);
     engine::GameObject& popup = ui::box(body, "RequestPopup", {0.f, -380.f}, {620.f, 120.f}, ui::kPopup);
     engine::Text& popupText = ui::label(popup, "Text", "", 30, {0.f, 0.f}, {590.f, 100.f});

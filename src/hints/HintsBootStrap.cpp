@@ -50,12 +50,11 @@ engine::GameObject& buildHintsModule(engine::GameObject* parent) {
     auto& view = object.addComponent<HintsView>();
     view.m_mainPanel = &body;
     view.packRowStep = kRowHeight + kRowGap;
-    ui::label(body, "Title", "Hint packs", 40, {0.f, 580.f}, {400.f, 60.f});
-    view.m_homeButton = &ui::button(body, "HomeButton", "Back", {-250.f, 580.f}, {180.f, 70.f});
-    ui::label(body, "HintsLabel", "Hints", 24, {-150.f, 500.f}, {200.f, 36.f});
-    view.m_availableHints = &ui::label(body, "AvailableHints", "0", 34, {-150.f, 460.f}, {200.f, 48.f});
-    ui::label(body, "CoinsLabel", "Coins", 24, {150.f, 500.f}, {200.f, 36.f});
-    view.m_coinsCountText = &ui::label(body, "Coins", "", 34, {150.f, 460.f}, {200.f, 48.f});
+    view.m_homeButton = &ui::screenHeader(body, "Hint packs").home;
+    ui::label(body, "HintsLabel", "Hints", 24, {-150.f, 485.f}, {200.f, 36.f});
+    view.m_availableHints = &ui::label(body, "AvailableHints", "0", 34, {-150.f, 445.f}, {200.f, 48.f});
+    ui::label(body, "CoinsLabel", "Coins", 24, {150.f, 485.f}, {200.f, 36.f});
+    view.m_coinsCountText = &ui::label(body, "Coins", "", 34, {150.f, 445.f}, {200.f, 48.f});
 
     engine::GameObject& packs = ui::box(body, "Packs", kPacksAt, kPacksSize, kClear);
     ui::label(packs, "Header", "Buy hints with coins", 30, {0.f, 340.f}, {600.f, 50.f});

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/ApplicationPanel.h"
+#include "common/ResourceProvider.h"
 #include "common/ShellWidgets.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -90,36 +91,60 @@ void buildPlaceholderScreen(engine::GameObject& root, const ScreenEntry& entry) 
     view.m_homeButton = &home;
 }
 
-// Sixteen menu buttons in a 4 x 4 grid.
+// The Play button first and widest, then the other fifteen menu buttons in a 3 x 5 grid.
+constexpr float kPlayY = 270.f;
+constexpr engine::Vec2 kCell{216.f, 90.f};
+constexpr float kColumnStep = 230.f;
+constexpr float kRowStep = 100.f;
+constexpr float kFirstRowY = 148.f;
+constexpr float kChampionY = -530.f;
+// The first-run prompt: in the band between the grid and the champion button.
+constexpr float kPromptY = -400.f;
+
+engine::Vec2 gridCell(std::size_t index) {
+    return {-kColumnStep + kColumnStep * static_cast<float>(index % 3), kFirstRowY - kRowStep * static_cast<float>(index / 3)};
+}
+
+// The tutorial's pointers: small marks inside a menu button's top right corner, above its caption.
+constexpr engine::Vec2 kPointerSize{24.f, 24.f};
+engine::Vec2 cornerOf(engine::Vec2 cell) {
+    return {cell.x + kCell.x / 2.f - kPointerSize.x / 2.f - 6.f, cell.y + kCell.y / 2.f - kPointerSize.y / 2.f - 6.f};
+}
+
 void buildMenuButtons(engine::GameObject& panel, MainMenuView& view) {
-    engine::GameObject& grid = ui::box(panel, "MenuButtons", {0.f, -40.f}, {700.f, 480.f}, {0.f, 0.f, 0.f, 0.f});
+    // One holder from the top of Play to the bottom of the grid.
+    const float top = kPlayY + 60.f;
+    const float bottom = kFirstRowY - 4.f * kRowStep - kCell.y / 2.f;
+    const engine::Vec2 gridCentre{0.f, (top + bottom) / 2.f};
+    engine::GameObject& grid = ui::box(panel, "MenuButtons", gridCentre, {700.f, top - bottom}, {0.f, 0.f, 0.f, 0.f});
+    grid.getComponent<engine::Image>()->setRaycastTarget(false);
+    view.m_playBtn = &ui::primaryButton(grid, "PlayButton", "Play", {0.f, kPlayY - gridCentre.y}, {680.f, 120.f}, 56);
     struct Entry {
         engine::Ref<engine::Button> MainMenuView::*field;
         const char* name;
         const char* caption;
     };
-    const std::array<Entry, 16> entries{{
-        {&MainMenuView::m_playBtn, "PlayButton", "Play"},
+    const std::array<Entry, 15> entries{{
         {&MainMenuView::m_netPracticeBtn, "NetPracticeButton", "Net practice"},
-        {&MainMenuView::m_deckBtn, "DeckButton", "Deck"},
         {&MainMenuView::m_tournmentBtn, "TournamentButton", "Tournaments"},
+        {&MainMenuView::m_campaignButton, "CampaignButton", "Campaign"},
+        {&MainMenuView::m_deckBtn, "DeckButton", "Deck"},
         {&MainMenuView::m_leaderBoardBtn, "LeaderboardButton", "Leaderboards"},
+        {&MainMenuView::m_friendChallengeBtn, "FriendsButton", "Friends"},
         {&MainMenuView::m_dailybonusBtn, "DailyBonusButton", "Daily bonus"},
-        {&MainMenuView::m_achievementsBtn, "AchievementsButton", "Achievements"},
         {&MainMenuView::m_dailyAchievementButton, "DailyAchievementsButton", "Daily missions"},
         {&MainMenuView::m_achievementMissionBtn, "AchievementMissionsButton", "Missions"},
+        {&MainMenuView::m_achievementsBtn, "AchievementsButton", "Achievements"},
         {&MainMenuView::m_hintsBtn, "HintsButton", "Hints"},
-        {&MainMenuView::m_friendChallengeBtn, "FriendsButton", "Friends"},
-        {&MainMenuView::m_settingsBtn, "SettingsButton", "Settings"},
-        {&MainMenuView::m_profileButton, "ProfileButton", "Statistics"},
         {&MainMenuView::m_gamewallButton, "GameWallButton", "Game wall"},
-        {&MainMenuView::m_campaignButton, "CampaignButton", "Campaign"},
+        {&MainMenuView::m_profileButton, "ProfileButton", "Statistics"},
+        {&MainMenuView::m_settingsBtn, "SettingsButton", "Settings"},
         {&MainMenuView::m_specialEventsButton, "SpecialEventsButton", "Events"},
     }};
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const float x = -262.5f + 175.f * static_cast<float>(i % 4);
-        const float y = 180.f - 120.f * static_cast<float>(i / 4);
-        view.*entries[i].field = &ui::button(grid, entries[i].name, entries[i].caption, {x, y}, {165.f, 100.f});
+        const engine::Vec2 at = gridCell(i);
+        view.*entries[i].field =
+            &ui::button(grid, entries[i].name, entries[i].caption, {at.x - gridCentre.x, at.y - gridCentre.y}, kCell, 30);
     }
 }
 
@@ -136,71 +161,99 @@ void buildHeader(engine::GameObject& panel, MainMenuView& view) {
     view.m_hints = &ui::label(header, "Hints", "0", 30, {280.f, -45.f}, {160.f, 40.f});
 }
 
+// The champion button with its three drop-downs: closed, each lies behind the button (drawn after
+// them); the tweens move them out along the axes and to the positions the view names, from origins
+// chosen so that those positions open them beside and above the button.
 void buildChampion(engine::GameObject& panel, MainMenuView& view) {
-    engine::GameObject& champ = ui::box(panel, "Champion", {0.f, -420.f}, {720.f, 260.f}, {0.f, 0.f, 0.f, 0.f});
-    view.m_champButton = &ui::button(champ, "ChampButton", "Champion", {0.f, -60.f}, {200.f, 90.f});
-    auto drop = [&](const char* name, engine::Vec2 at, const char* buttonName, const char* caption,
-                    engine::Ref<engine::GameObject> MainMenuView::*object, engine::Ref<engine::Button> MainMenuView::*button,
-                    engine::Ref<engine::Image> MainMenuView::*indicator) {
-        engine::GameObject& d = ui::box(champ, name, at, {180.f, 80.f}, ui::kPopup);
+    constexpr engine::Vec2 kChampionSize{720.f, 200.f};
+    engine::GameObject& champ = ui::box(panel, "Champion", {0.f, kChampionY}, kChampionSize, {0.f, 0.f, 0.f, 0.f});
+    champ.getComponent<engine::Image>()->setRaycastTarget(false);
+    constexpr engine::Vec2 kDropSize{160.f, 70.f};
+    auto drop = [&](const char* name, engine::Vec2 origin, engine::Vec2 closed, const char* buttonName,
+                    const char* caption, engine::Ref<engine::GameObject> MainMenuView::*object,
+                    engine::Ref<engine::Button> MainMenuView::*button, engine::Ref<engine::Image> MainMenuView::*indicator) {
+        // Anchored at the origin, so that the view's anchored positions are measured from there.
+        engine::GameObject& d = ui::box(champ, name, closed, kDropSize, ui::kPopup);
+        const engine::Vec2 anchor{0.5f + origin.x / kChampionSize.x, 0.5f + origin.y / kChampionSize.y};
+        d.rectTransform()->setAnchors(anchor, anchor);
         view.*object = &d;
-        view.*button = &ui::button(d, buttonName, caption, {0.f, 0.f}, {170.f, 70.f});
-        view.*indicator = &image(d, "Indicator", {70.f, 0.f}, {24.f, 24.f}, ui::kTextColour);
+        // Closed: out of reach behind the champion, its indicator pointing up.
+        view.*button = &ui::button(d, buttonName, caption, {-14.f, 0.f}, {124.f, 62.f}, 26);
+        (view.*button)->setInteractable(false);
+        view.*indicator = &image(d, "Indicator", {62.f, 0.f}, {26.f, 26.f}, ui::kTextColour);
+        (view.*indicator)->setRaycastTarget(false);
+        (view.*indicator)->setSprite(common::ResourceProvider::GetResource(MainMenuView::kIndicatorUp));
     };
-    drop("LeftDrop", {-125.f, -60.f}, "LeftDropButton", "Messages", &MainMenuView::m_leftDropObject,
+    drop("LeftDrop", {125.f, 0.f}, {-125.f, 0.f}, "LeftDropButton", "Messages", &MainMenuView::m_leftDropObject,
          &MainMenuView::m_leftDropButton, &MainMenuView::m_champMessages);
-    drop("RightDrop", {-75.f, -60.f}, "RightDropButton", "Bonus", &MainMenuView::m_rightDropObject,
+    drop("RightDrop", {75.f, 0.f}, {-75.f, 0.f}, "RightDropButton", "Bonus", &MainMenuView::m_rightDropObject,
          &MainMenuView::m_rightDropButton, &MainMenuView::m_champDailyBonus);
-    drop("TopDrop", {0.f, 50.f}, "TopDropButton", "Wall", &MainMenuView::m_topDropObject,
+    drop("TopDrop", {0.f, -50.f}, {0.f, 50.f}, "TopDropButton", "Wall", &MainMenuView::m_topDropObject,
          &MainMenuView::m_topDropButton, &MainMenuView::m_champGamewall);
-    // The drop-downs sit at their closed positions (the x or y the tweens move).
-    view.m_messageBtn = &ui::button(champ, "MessageButton", "News", {290.f, -60.f}, {120.f, 70.f});
-    engine::GameObject& badge = ui::box(panel, "FriendsOnline", {300.f, 130.f}, {60.f, 60.f}, kBadge);
+    view.m_champButton = &ui::button(champ, "ChampButton", "Champion", {0.f, 0.f}, {240.f, 100.f});
+    view.m_messageBtn = &ui::button(champ, "MessageButton", "News", {275.f, 0.f}, {130.f, 80.f});
+    // The online friends' count sits on the Friends button's corner.
+    const engine::Vec2 friends = gridCell(5);
+    engine::GameObject& badge =
+        ui::box(panel, "FriendsOnline", {friends.x + kCell.x / 2.f - 24.f, friends.y + kCell.y / 2.f - 18.f}, {44.f, 36.f},
+                kBadge);
+    badge.getComponent<engine::Image>()->setRaycastTarget(false);
     view.m_friendsOnlineCountObject = &badge;
-    view.m_friendsOnlineCountText = &ui::label(badge, "Count", "0", 28, {0.f, 0.f}, {56.f, 56.f});
+    view.m_friendsOnlineCountText = &ui::label(badge, "Count", "0", 24, {0.f, 0.f}, {40.f, 32.f});
     badge.setActive(false);
 }
 
 void buildSliders(engine::GameObject& panel, MainMenuView& view) {
-    engine::GameObject& volumes = ui::box(panel, "Volumes", {0.f, 380.f}, {640.f, 120.f}, {0.f, 0.f, 0.f, 0.f});
-    ui::label(volumes, "SfxLabel", "Effects", 26, {-220.f, 30.f}, {180.f, 40.f});
-    view.volumeSlider_sfx = &ui::slider(volumes, "SfxSlider", {80.f, 30.f}, {400.f, 30.f});
-    ui::label(volumes, "MusicLabel", "Music", 26, {-220.f, -30.f}, {180.f, 40.f});
-    view.volumeSlider_music = &ui::slider(volumes, "MusicSlider", {80.f, -30.f}, {400.f, 30.f});
+    engine::GameObject& volumes = ui::box(panel, "Volumes", {0.f, 405.f}, {640.f, 100.f}, {0.f, 0.f, 0.f, 0.f});
+    volumes.getComponent<engine::Image>()->setRaycastTarget(false);
+    ui::label(volumes, "SfxLabel", "Effects", 26, {-220.f, 24.f}, {180.f, 40.f});
+    view.volumeSlider_sfx = &ui::slider(volumes, "SfxSlider", {80.f, 24.f}, {400.f, 28.f});
+    ui::label(volumes, "MusicLabel", "Music", 26, {-220.f, -24.f}, {180.f, 40.f});
+    view.volumeSlider_music = &ui::slider(volumes, "MusicSlider", {80.f, -24.f}, {400.f, 28.f});
 }
 
 void buildTutorial(engine::GameObject& panel, MainMenuView& view) {
     engine::GameObject& tutorial = ui::box(panel, "Tutorial", {0.f, 0.f}, {720.f, 1280.f}, {0.f, 0.f, 0.f, 0.f});
-    engine::Image& welcome = image(tutorial, "TutorialImage", {0.f, 100.f}, {600.f, 200.f}, ui::kPopup);
+    // The welcome only tells: the buttons under it still take taps in its three seconds.
+    engine::Image& welcome = image(tutorial, "TutorialImage", {0.f, 60.f}, {600.f, 200.f}, ui::kPopup);
+    welcome.setRaycastTarget(false);
     view.m_tutorialImage = &welcome;
     view.m_tutorialDescriptionText =
         &ui::label(welcome.gameObject(), "Description", "", 38, {0.f, 0.f}, {560.f, 120.f});
     welcome.gameObject().setActive(false);
 
-    engine::GameObject& next = ui::box(tutorial, "NextPracticePanel", {0.f, 260.f}, {600.f, 120.f}, ui::kPopup);
-    ui::label(next, "Text", "Start with a net practice match", 30, {0.f, 20.f}, {560.f, 60.f});
-    view.m_skipButton = &ui::button(next, "SkipButton", "Skip", {200.f, -30.f}, {140.f, 56.f});
+    // The prompt lies clear of the menu buttons it points to.
+    engine::GameObject& next = ui::box(tutorial, "NextPracticePanel", {0.f, kPromptY}, {680.f, 100.f}, ui::kPopup);
+    ui::label(next, "Text", "Start with a net practice match", 28, {-90.f, 0.f}, {460.f, 80.f});
+    view.m_skipButton = &ui::button(next, "SkipButton", "Skip", {245.f, 0.f}, {160.f, 70.f});
     view.m_tutorialNextPracticePanel = &next;
     next.setActive(false);
-    engine::Image& hand = image(tutorial, "HandImage", {-80.f, 140.f}, {60.f, 60.f}, ui::kTextColour);
+    // A pointer in the top right corner of the Net practice button, clear of its caption.
+    const engine::Vec2 practice = gridCell(0);
+    engine::Image& hand = image(tutorial, "HandImage", cornerOf(practice), kPointerSize, ui::kPrimaryButton);
     view.m_tutorialHandImage = &hand;
     hand.gameObject().setActive(false);
 
-    engine::GameObject& moduleHand = ui::box(tutorial, "ModuleHand", {0.f, 0.f}, {720.f, 1280.f}, {0.f, 0.f, 0.f, 0.f});
-    view.m_tutorialModuleHandImage = &image(moduleHand, "ModuleHandImage", {0.f, 0.f}, {60.f, 60.f}, ui::kTextColour);
+    // The deck prompt moves the module pointer to (404, 36) of this holder: the Deck button's corner,
+    // where it also starts.
+    constexpr engine::Vec2 kModuleHandAt{404.f, 36.f};
+    const engine::Vec2 deckCorner = cornerOf(gridCell(3));
+    engine::GameObject& moduleHand = ui::box(tutorial, "ModuleHand", deckCorner - kModuleHandAt, {0.f, 0.f},
+                                             {0.f, 0.f, 0.f, 0.f});
+    view.m_tutorialModuleHandImage = &image(moduleHand, "ModuleHandImage", kModuleHandAt, kPointerSize, ui::kPrimaryButton);
     // The pointing hands only point: the buttons under them (and the full-screen holders) keep the pointer.
     for (engine::Image* pointer : {tutorial.getComponent<engine::Image>(), &hand, moduleHand.getComponent<engine::Image>(),
                                    view.m_tutorialModuleHandImage.get()}) {
         pointer->setRaycastTarget(false);
     }
 
-    engine::GameObject& deckPrompt = ui::box(tutorial, "DeckPrompt", {0.f, -200.f}, {600.f, 160.f}, ui::kPopup);
+    engine::GameObject& deckPrompt = ui::box(tutorial, "DeckPrompt", {0.f, kChampionY}, {600.f, 160.f}, ui::kPopup);
     ui::label(deckPrompt, "Text", "Build your deck next", 30, {0.f, 40.f}, {560.f, 50.f});
     view.m_tutorialDeckButton = &ui::button(deckPrompt, "TutorialDeckButton", "Deck", {-120.f, -30.f}, {200.f, 70.f});
     view.m_tutorialSkipButton = &ui::button(deckPrompt, "TutorialSkipButton", "Skip", {120.f, -30.f}, {200.f, 70.f});
     deckPrompt.setActive(false);
     engine::GameObject& tournamentPrompt =
-        ui::box(tutorial, "TournamentPrompt", {0.f, -380.f}, {600.f, 120.f}, ui::kPopup);
+        ui::box(tutorial, "TournamentPrompt", {0.f, kChampionY}, {600.f, 120.f}, ui::kPopup);
     view.m_tutorialTournamentButton =
         &ui::button(tournamentPrompt, "TutorialTournamentButton", "Tournaments", {0.f, 0.f}, {300.f, 80.f});
     tournamentPrompt.setActive(false);
@@ -271,7 +324,7 @@ void buildPopups(engine::GameObject& viewObject, MainMenuView& view) {
 void buildHub(engine::GameObject& root) {
     engine::GameObject& canvas = ui::canvasRoot("MainMenuCanvas", &root, 5);
     engine::GameObject& object = ui::panel(canvas, "MainMenuView", {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f, 0.f, 0.f});
-    engine::GameObject& body = ui::panel(object, "MainPanel", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
+    engine::GameObject& body = ui::panel(object, "MainPanel", {0.f, 0.f}, {1.f, 1.f}, ui::kScreen);
     body.addComponent<ApplicationPanel>(ApplicationPanel::Role::MainMenu);
     auto& view = object.addComponent<MainMenuView>();
     view.m_mainPanel = &body;

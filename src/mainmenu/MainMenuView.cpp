@@ -22,8 +22,6 @@ using v2::CanvasType;
 
 namespace {
 
-constexpr std::string_view IndicatorUp = "TP_Sprites/UI_Sprites/Mainmenu/Part2/Mainmenu/New/champ_child_up";
-constexpr std::string_view IndicatorDown = "TP_Sprites/UI_Sprites/Mainmenu/Part2/Mainmenu/New/champ_child_down";
 constexpr float DropSeconds = 0.5f;
 
 engine::Preferences& prefs() { return engine::Runtime::current().preferences(); }
@@ -48,14 +46,17 @@ void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
 struct DropDown {
     engine::Ref<engine::GameObject> MainMenuView::*panel;
     engine::Ref<engine::Image> MainMenuView::*indicator;
+    engine::Ref<engine::Button> MainMenuView::*button;
     bool vertical;
     float closed;
     float open;
 };
 constexpr std::array<DropDown, 3> dropDowns{{
-    {&MainMenuView::m_leftDropObject, &MainMenuView::m_champMessages, false, -125.f, -300.f},
-    {&MainMenuView::m_rightDropObject, &MainMenuView::m_champDailyBonus, false, -75.f, 110.f},
-    {&MainMenuView::m_topDropObject, &MainMenuView::m_champGamewall, true, 50.f, 230.f},
+    {&MainMenuView::m_leftDropObject, &MainMenuView::m_champMessages, &MainMenuView::m_leftDropButton, false, -125.f,
+     -300.f},
+    {&MainMenuView::m_rightDropObject, &MainMenuView::m_champDailyBonus, &MainMenuView::m_rightDropButton, false, -75.f,
+     110.f},
+    {&MainMenuView::m_topDropObject, &MainMenuView::m_champGamewall, &MainMenuView::m_topDropButton, true, 50.f, 230.f},
 }};
 constexpr int Left = 0, Right = 1, Top = 2;
 
@@ -399,16 +400,22 @@ void MainMenuView::moveDropDown(int which, bool open) {
     bool& flag = which == Left ? isLeftActive_ : which == Right ? isRightActive_ : isTopActive_;
     flag = open;
     if (const auto& indicator = this->*drop.indicator; indicator) {
-        indicator->setSprite(common::ResourceProvider::GetResource(open ? IndicatorDown : IndicatorUp));
+        indicator->setSprite(common::ResourceProvider::GetResource(open ? kIndicatorDown : kIndicatorUp));
     }
     const auto& panel = this->*drop.panel;
     engine::RectTransform* rect = panel ? panel->rectTransform() : nullptr;
     if (rect == nullptr) return;
     const float to = open ? drop.open : drop.closed;
-    if (drop.vertical) {
-        tween::anchorPosY(*rect, to, DropSeconds);
-    } else {
-        tween::anchorPosX(*rect, to, DropSeconds);
+    // A closed drop-down lies behind the champion button, so its own button takes taps only while it is
+    // out: from the start of its opening to the end of its closing.
+    const engine::Ref<engine::Button> button = this->*drop.button;
+    if (open && button) button->setInteractable(true);
+    tween::Tween move = drop.vertical ? tween::anchorPosY(*rect, to, DropSeconds) : tween::anchorPosX(*rect, to, DropSeconds);
+    if (!open) {
+        move.onComplete([this, which, button] {
+            const bool out = which == Left ? isLeftActive_ : which == Right ? isRightActive_ : isTopActive_;
+            if (!out && button) button->setInteractable(false);
+        });
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "async/AsyncSignals.h"
@@ -34,6 +35,10 @@ namespace com::tarnwickgames::mainmenu {
 
 class MainMenuView : public common::UIView {
 public:
+    // The drop-downs' indicator pictures, closed and open.
+    static constexpr std::string_view kIndicatorUp = "TP_Sprites/UI_Sprites/Mainmenu/Part2/Mainmenu/New/champ_child_up";
+    static constexpr std::string_view kIndicatorDown = "TP_Sprites/UI_Sprites/Mainmenu/Part2/Mainmenu/New/champ_child_down";
+
     MainMenuView() = default;
     // Button hooks point at this view: a copy would share them, so none is made.
     MainMenuView(const MainMenuView&) = delete;

@@ -21,8 +21,8 @@ public:
 
     // Seconds a message stays.
     static constexpr float kShowSeconds = 1.f;
-    static constexpr engine::Color kSuccess{0.1f, 0.75f, 0.25f, 1.f};
-    static constexpr engine::Color kFailure{0.9f, 0.15f, 0.15f, 1.f};
+    static constexpr engine::Color kSuccess{0.05f, 0.5f, 0.15f, 1.f};
+    static constexpr engine::Color kFailure{0.75f, 0.05f, 0.05f, 1.f};
 
     engine::Ref<engine::Text> m_responseText;
     // The running toast countdown, if any.

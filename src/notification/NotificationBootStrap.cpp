@@ -3,7 +3,9 @@
 #include "common/ShellWidgets.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "ioc/Context.h"
+#include "notification/BannerScope.h"
 #include "notification/FailureMessageView.h"
 #include "notification/NotificationContext.h"
 #include "notification/NotificationView.h"
@@ -12,9 +14,14 @@ namespace com::tarnwickgames::notification {
 
 namespace shellui = common::shellui;
 
+namespace {
+constexpr engine::Color kToastBox{0.97f, 0.96f, 0.93f, 1.f};
+}  // namespace
+
 void NotificationBootStrap::awake() { setContext(ioc::makeContext<NotificationContext>(this)); }
 
-engine::GameObject& buildNotificationModule(engine::GameObject* parent) {
+engine::GameObject& buildNotificationModule(engine::GameObject* parent,
+                                            const std::vector<engine::GameObject*>& servedScreens) {
     engine::GameObject& root = engine::GameObject::create("NotificationBootStrap", parent);
     root.addComponent<NotificationBootStrap>();
 
@@ -28,6 +35,10 @@ engine::GameObject& buildNotificationModule(engine::GameObject* parent) {
     });
 
     banner.setActive(false);
+    auto& scope = banner.addComponent<BannerScope>();
+    for (engine::GameObject* screen : servedScreens) {
+        if (screen != nullptr) scope.screens.emplace_back(*screen);
+    }
     auto& view = banner.addComponent<NotificationView>();
     view.notificationText = &text;
     banner.setActive(true);
@@ -36,8 +47,10 @@ engine::GameObject& buildNotificationModule(engine::GameObject* parent) {
 
 engine::GameObject& buildFailureMessageView(engine::GameObject* parent) {
     engine::GameObject& canvas = shellui::canvasRoot("FailureMessageCanvas", parent, 950);
-    engine::GameObject& toast = shellui::box(canvas, "Toast", {0.f, -480.f}, {640.f, 110.f}, shellui::kPopup);
-    engine::Text& text = shellui::label(toast, "Text", "", 30, {0.f, 0.f}, {600.f, 100.f});
+    // A light box, so the message's red or green reads at a glance.
+    engine::GameObject& toast = shellui::box(canvas, "Toast", {0.f, -480.f}, {640.f, 110.f}, kToastBox);
+    toast.getComponent<engine::Image>()->setRaycastTarget(false);
+    engine::Text& text = shellui::label(toast, "Text", "", 32, {0.f, 0.f}, {600.f, 100.f});
     toast.setActive(false);
 
     canvas.setActive(false);

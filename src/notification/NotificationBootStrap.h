@@ -1,6 +1,8 @@
 #pragma once
 // The banner module's bootstrap, and the functions that build the banner and the message toast.
 
+#include <vector>
+
 #include "ioc/SceneContextView.h"
 
 namespace engine {
@@ -16,8 +18,10 @@ protected:
 
 // Builds the banner module under `parent` (or at the scene root): the bootstrap and the canvas
 // "NotificationCanvas" with the hidden banner "NotificationBanner" (its text and a close button).
+// The banner goes with `servedScreens` (the sign-in canvases): it hides once none of them shows.
 // The login module shares the banner's signal, so build it after the login module.
-engine::GameObject& buildNotificationModule(engine::GameObject* parent = nullptr);
+engine::GameObject& buildNotificationModule(engine::GameObject* parent = nullptr,
+                                            const std::vector<engine::GameObject*>& servedScreens = {});
 
 // Builds the message toast "FailureMessageCanvas" (hidden body "Toast" with its text) under
 // `parent`, which must not be below a module bootstrap other than the root's: the root context

@@ -26,14 +26,15 @@ namespace {
 constexpr engine::Color kClear{0.f, 0.f, 0.f, 0.f};
 
 void buildHeader(engine::GameObject& content, ProfileView& view) {
-    engine::GameObject& header = ui::box(content, "Header", {0.f, 470.f}, {700.f, 200.f}, ui::kPopup);
-    view.m_playerIcon = ui::box(header, "PlayerIcon", {-270.f, 0.f}, {140.f, 140.f}, ui::kTextColour)
+    // Under the screen's top bar; the name row leaves the Levels button its own corner.
+    engine::GameObject& header = ui::box(content, "Header", {0.f, 440.f}, {700.f, 150.f}, ui::kPopup);
+    view.m_playerIcon = ui::box(header, "PlayerIcon", {-280.f, 0.f}, {120.f, 120.f}, ui::kTextColour)
                             .getComponent<engine::Image>();
-    view.m_playerNameText = &ui::label(header, "PlayerName", "", 38, {40.f, 60.f}, {420.f, 56.f});
-    view.m_playerLevelText = &ui::label(header, "PlayerLevel", "", 30, {40.f, 5.f}, {420.f, 44.f});
-    view.m_honorRankText = &ui::label(header, "HonorRank", "NA", 28, {-40.f, -55.f}, {200.f, 40.f});
-    view.m_winningStreakText = &ui::label(header, "WinningStreak", "Streak: 0", 28, {170.f, -55.f}, {220.f, 40.f});
-    view.m_playerlevelBtn = &ui::button(header, "PlayerLevelButton", "Levels", {280.f, 60.f}, {120.f, 60.f});
+    view.m_playerNameText = &ui::label(header, "PlayerName", "", 36, {-10.f, 42.f}, {360.f, 50.f});
+    view.m_playerLevelText = &ui::label(header, "PlayerLevel", "", 28, {-10.f, -2.f}, {360.f, 40.f});
+    view.m_honorRankText = &ui::label(header, "HonorRank", "NA", 26, {-90.f, -48.f}, {200.f, 40.f});
+    view.m_winningStreakText = &ui::label(header, "WinningStreak", "Streak: 0", 26, {120.f, -48.f}, {200.f, 40.f});
+    view.m_playerlevelBtn = &ui::button(header, "PlayerLevelButton", "Levels", {275.f, 35.f}, {130.f, 60.f});
 }
 
 void buildLevelPanel(engine::GameObject& body, ProfileView& view) {
@@ -147,7 +148,7 @@ engine::GameObject& buildProfileModule(engine::GameObject* parent) {
     buildCharts(content, view);
     buildBars(content, view);
     buildLevelPanel(body, view);
-    view.m_homeButton = &ui::button(body, "HomeButton", "Back", {-250.f, 590.f}, {180.f, 70.f});
+    view.m_homeButton = &ui::screenHeader(body, "Player statistics").home;
     body.setActive(false);
     return root;
 }

@@ -51,8 +51,7 @@ engine::GameObject& buildSettingsPanel(engine::GameObject& canvas) {
     body.addComponent<common::ApplicationPanel>(common::ApplicationPanel::Role::Settings);
     auto& view = object.addComponent<SettingsView>();
     view.m_mainPanel = &body;
-    ui::label(body, "Title", "Settings", 52, {0.f, 560.f}, {400.f, 80.f});
-    view.m_homeButton = &ui::button(body, "HomeButton", "Back", {-250.f, 590.f}, {180.f, 70.f});
+    view.m_homeButton = &ui::screenHeader(body, "Settings").home;
 
     ui::label(body, "SfxLabel", "Effects", 30, {-220.f, 400.f}, {200.f, 50.f});
     view.m_sfxSlider = &ui::slider(body, "SfxSlider", {90.f, 400.f}, {400.f, 36.f});
@@ -87,11 +86,11 @@ engine::GameObject& buildSettingsPanel(engine::GameObject& canvas) {
 void roleCard(engine::GameObject& form, const char* name, const char* title, float x, engine::Ref<engine::Button>& card,
               engine::Ref<engine::GameObject>& highlight, engine::Ref<engine::Image>& lock,
               engine::Ref<engine::Button>& select, engine::Ref<engine::Text>& selectText) {
-    engine::Button& button = ui::button(form, std::string(name) + "Button", title, {x, 330.f}, {200.f, 110.f});
+    engine::Button& button = ui::button(form, std::string(name) + "Button", title, {x, 200.f}, {200.f, 110.f});
     card = &button;
     highlight = &mark(button.gameObject(), "Selected", {0.f, -50.f}, {180.f, 8.f}, kMark);
     lock = mark(button.gameObject(), "Lock", {0.f, 0.f}, {200.f, 110.f}, kLock).getComponent<engine::Image>();
-    engine::Button& choose = ui::button(form, std::string(name) + "SelectButton", "SELECT", {x, 250.f}, {170.f, 50.f});
+    engine::Button& choose = ui::button(form, std::string(name) + "SelectButton", "SELECT", {x, 115.f}, {170.f, 50.f});
     select = &choose;
     selectText = &caption(choose);
 }
@@ -106,7 +105,7 @@ void hand(engine::GameObject& panel, const std::string& name, const char* title,
 
 engine::GameObject& handPanel(engine::GameObject& form, const char* name, engine::Ref<engine::GameObject>& panel,
                               engine::Ref<engine::Image>& lock) {
-    engine::GameObject& p = ui::box(form, name, {0.f, 150.f}, {680.f, 130.f}, kClear);
+    engine::GameObject& p = ui::box(form, name, {0.f, 20.f}, {680.f, 130.f}, kClear);
     panel = &p;
     p.setActive(false);
     lock = mark(p, "StyleLock", {0.f, 0.f}, {680.f, 130.f}, kLock).getComponent<engine::Image>();
@@ -116,18 +115,19 @@ engine::GameObject& handPanel(engine::GameObject& form, const char* name, engine
 void buildProfileForm(engine::GameObject& canvas, engine::GameObject& settingsBody) {
     engine::GameObject& object = ui::panel(canvas, "ProfileForm", {0.f, 0.f}, {1.f, 1.f}, kClear);
     object.getComponent<engine::Image>()->setRaycastTarget(false);
-    engine::GameObject& form = ui::panel(object, "Form", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
+    engine::GameObject& form = ui::panel(object, "Form", {0.f, 0.f}, {1.f, 1.f}, ui::kScreen);
     auto& v = object.addComponent<UpdatePlayerProfileView>();
     v.m_mainPanel = &form;
     v.profilePanel = &form;
     v.settingsPanel = &settingsBody;
 
-    v.homeButton = &ui::button(form, "HomeButton", "Back", {-250.f, 590.f}, {180.f, 70.f});
-    v.UpdateProfileImage = ui::box(form, "ProfileImage", {-240.f, 470.f}, {130.f, 130.f}, ui::kTextColour)
+    v.homeButton = &ui::screenHeader(form, "Profile").home;
+    // The picture with its button under it, the name beside them; the role cards below both.
+    v.UpdateProfileImage = ui::box(form, "ProfileImage", {-240.f, 410.f}, {120.f, 120.f}, ui::kTextColour)
                                .getComponent<engine::Image>();
-    v.UploadImageButton = &ui::button(form, "UploadImageButton", "Picture", {-240.f, 380.f}, {160.f, 44.f});
-    v.playernameText = &ui::label(form, "PlayerName", "", 34, {90.f, 500.f}, {460.f, 50.f});
-    v.gamerIdText = &ui::label(form, "GamerId", "", 28, {90.f, 445.f}, {460.f, 44.f});
+    v.UploadImageButton = &ui::button(form, "UploadImageButton", "Picture", {-240.f, 315.f}, {170.f, 54.f});
+    v.playernameText = &ui::label(form, "PlayerName", "", 34, {90.f, 430.f}, {460.f, 50.f});
+    v.gamerIdText = &ui::label(form, "GamerId", "", 28, {90.f, 375.f}, {460.f, 44.f});
 
     roleCard(form, "Batsman", "Batsman", -230.f, v.batsmanButton, v.selectImageBatsman, v.bat_Lock,
              v.batsmanSelectButton, v.batsmanSelectText);
@@ -150,12 +150,12 @@ void buildProfileForm(engine::GameObject& canvas, engine::GameObject& settingsBo
     // The locks over the roles' hands show only where the hands are fixed.
     for (auto* lock : {&v.batStyle_Lock, &v.bowlStyle_Lock, &v.allStyle_Lock}) (*lock)->gameObject().setActive(false);
 
-    ui::label(form, "MobileLabel", "Mobile", 28, {-260.f, 30.f}, {160.f, 44.f});
-    v.phonenumberText = &ui::inputField(form, "PhoneNumberInput", "Mobile number", {80.f, 30.f}, {500.f, 70.f}, 28);
-    ui::label(form, "EmailLabel", "E-mail", 28, {-260.f, -60.f}, {160.f, 44.f});
-    v.emailText = &ui::inputField(form, "EmailInput", "E-mail address", {80.f, -60.f}, {500.f, 70.f}, 28);
-    v.continueButton = &ui::button(form, "ContinueButton", "Save", {0.f, -180.f}, {360.f, 90.f});
-    v.changePasswordButton = &ui::button(form, "ChangePasswordButton", "Change password", {0.f, -300.f}, {360.f, 80.f});
+    ui::label(form, "MobileLabel", "Mobile", 28, {-260.f, -95.f}, {160.f, 44.f});
+    v.phonenumberText = &ui::inputField(form, "PhoneNumberInput", "Mobile number", {80.f, -95.f}, {500.f, 70.f}, 28);
+    ui::label(form, "EmailLabel", "E-mail", 28, {-260.f, -185.f}, {160.f, 44.f});
+    v.emailText = &ui::inputField(form, "EmailInput", "E-mail address", {80.f, -185.f}, {500.f, 70.f}, 28);
+    v.continueButton = &ui::button(form, "ContinueButton", "Save", {0.f, -300.f}, {360.f, 90.f});
+    v.changePasswordButton = &ui::button(form, "ChangePasswordButton", "Change password", {0.f, -410.f}, {360.f, 80.f});
 
     // The picture picker: a title row (never a tile), then the tiles made when it opens.
     engine::GameObject& picker = ui::panel(form, "UploadImagePopup", {0.f, 0.f}, {1.f, 1.f}, kOverlay);
@@ -192,8 +192,8 @@ void buildProfileForm(engine::GameObject& canvas, engine::GameObject& settingsBo
     v.changePasswordPopup = &password;
 
     // The message box lies over everything of the form and only shows.
-    engine::GameObject& message = mark(form, "ServiceResponsePopup", {0.f, -470.f}, {640.f, 110.f}, ui::kPopup);
-    v.responseText = &ui::label(message, "Text", " ", 30, {0.f, 0.f}, {600.f, 100.f});
+    engine::GameObject& message = mark(form, "ServiceResponsePopup", {0.f, -535.f}, {640.f, 100.f}, ui::kPopup);
+    v.responseText = &ui::label(message, "Text", " ", 30, {0.f, 0.f}, {600.f, 90.f});
     v.serviceResponsePopup = &message;
     form.setActive(false);
 }

@@ -21,7 +21,8 @@ engine::GameObject& buildSplashModule(engine::GameObject* parent) {
     engine::GameObject& overlay = shellui::canvasRoot("SplashCanvas", &root, 900);
     overlay.addComponent<engine::CanvasGroup>();
 
-    engine::GameObject& splash = shellui::panel(overlay, "Splash", {0.f, 0.f}, {1.f, 1.f}, shellui::kBackdrop);
+    // Opaque: the loader hides the screens being built behind it (its canvas group fades it out).
+    engine::GameObject& splash = shellui::panel(overlay, "Splash", {0.f, 0.f}, {1.f, 1.f}, shellui::kScreen);
     shellui::label(splash, "Title", "Stumpwell", 64, {0.f, 360.f}, {640.f, 100.f});
     engine::Text& description = shellui::label(splash, "Description", "Loading....", 36, {0.f, -300.f}, {640.f, 60.f});
     engine::Slider& progress = shellui::slider(splash, "ProgressBar", {0.f, -380.f}, {560.f, 28.f});

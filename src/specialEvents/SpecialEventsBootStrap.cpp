@@ -4,6 +4,7 @@
 #include "common/ShellWidgets.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "ioc/Context.h"
 #include "specialEvents/SpecialEventsContext.h"
@@ -19,19 +20,19 @@ void SpecialEventsBootStrap::awake() { setContext(ioc::makeContext<SpecialEvents
 namespace {
 
 constexpr engine::Color kClear{0.f, 0.f, 0.f, 0.f};
-constexpr float kCellHeight = 160.f;
+constexpr float kCellHeight = 180.f;
 
 SpecialEventsItemView& buildCellTemplate(engine::GameObject& holder) {
     engine::GameObject& cell = ui::box(holder, "SpecialEventCell", {0.f, 0.f}, {660.f, kCellHeight}, ui::kPopup);
     auto& item = cell.addComponent<SpecialEventsItemView>();
-    item.m_eventIcon =
-        ui::box(cell, "Icon", {-270.f, 0.f}, {90.f, 90.f}, {0.95f, 0.8f, 0.2f, 1.f}).getComponent<engine::Image>();
-    item.m_tournamentNameText = &ui::label(cell, "Name", "Special event", 30, {-30.f, 50.f}, {360.f, 40.f});
-    item.m_ruleOneText = &ui::label(cell, "Rule1", "Play matches in the event", 20, {-30.f, 12.f}, {360.f, 28.f});
-    item.m_ruleTwoText = &ui::label(cell, "Rule2", "Win to climb the board", 20, {-30.f, -18.f}, {360.f, 28.f});
-    item.m_ruleThreeText = &ui::label(cell, "Rule3", "Prizes for the best", 20, {-30.f, -48.f}, {360.f, 28.f});
-    item.m_valueText = &ui::label(cell, "Value", "Prizes", 26, {240.f, 40.f}, {140.f, 40.f});
-    item.m_moreBtn = &ui::button(cell, "MoreButton", "More", {240.f, -35.f}, {140.f, 60.f});
+    item.m_eventIcon = ui::box(cell, "Icon", {-275.f, 30.f}, {80.f, 80.f}, ui::kPopup).getComponent<engine::Image>();
+    item.m_eventIcon->setRaycastTarget(false);
+    item.m_tournamentNameText = &ui::label(cell, "Name", "", 30, {-20.f, 62.f}, {420.f, 44.f});
+    item.m_ruleOneText = &ui::label(cell, "Rule1", "", 20, {-20.f, 18.f}, {420.f, 40.f});
+    item.m_ruleTwoText = &ui::label(cell, "Rule2", "", 20, {-20.f, -24.f}, {420.f, 40.f});
+    item.m_ruleThreeText = &ui::label(cell, "Rule3", "", 20, {-20.f, -66.f}, {420.f, 40.f});
+    item.m_valueText = &ui::label(cell, "Value", "", 26, {250.f, 40.f}, {140.f, 60.f});
+    item.m_moreBtn = &ui::button(cell, "MoreButton", "More", {250.f, -40.f}, {140.f, 60.f});
     return item;
 }
 
@@ -47,8 +48,7 @@ engine::GameObject& buildSpecialEventsModule(engine::GameObject* parent) {
     engine::GameObject& body = layers.body;
     auto& view = object.addComponent<SpecialEventsView>();
     view.m_mainPanel = &body;
-    ui::label(body, "Title", "Special events", 40, {0.f, 580.f}, {400.f, 60.f});
-    view.m_homeButton = &ui::button(body, "HomeButton", "Back", {-250.f, 580.f}, {180.f, 70.f});
+    view.m_homeButton = &ui::screenHeader(body, "Special events").home;
 
     engine::GameObject& holder = ui::box(body, "CellTemplateHolder", {0.f, 0.f}, {660.f, kCellHeight}, kClear);
     SpecialEventsItemView& cell = buildCellTemplate(holder);
@@ -58,7 +58,8 @@ engine::GameObject& buildSpecialEventsModule(engine::GameObject* parent) {
     settings.spacing = 12.f;
     settings.contentPadding = {10, 10, 10, 10};
     view.customVerticalLayout = &CustomLayout::buildRecyclingList<CustomLayout::CustomVerticalLayout>(
-        body, "SpecialEventsList", {680.f, 1040.f}, cell.gameObject(), settings);
+        body, "SpecialEventsList", {680.f, 1080.f}, cell.gameObject(), settings);
+    view.customVerticalLayout->gameObject().rectTransform()->setAnchoredPosition({0.f, -90.f});
     body.setActive(false);
     return root;
 }

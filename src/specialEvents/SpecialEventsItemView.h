@@ -1,7 +1,7 @@
 #pragma once
-// One cell of the special events list. The cell keeps what the scene gives its texts, icon and more
-// button: no field of its event is written in, and the more button is not hooked. Filling a cell
-// pops it in with a short scale tween.
+// One cell of the special events list: filling it writes its event's name, first three rules and prize
+// into its texts (each at a size that fits) and pops it in with a short scale tween. The more button
+// is not hooked.
 
 #include <functional>
 #include <string>

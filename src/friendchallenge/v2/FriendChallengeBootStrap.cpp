@@ -62,15 +62,18 @@ void buildFriendsPanel(engine::GameObject& root, FriendChallengeView*& out, engi
     engine::GameObject& screen = layers.holder;
     body = &layers.body;
     body->addComponent<common::ApplicationPanel>(common::ApplicationPanel::Role::FriendChallenge);
-    ui::label(*body, "Title", "Friends", 52, {0.f, 560.f}, {640.f, 80.f});
-    engine::Button& home = ui::button(*body, "HomeButton", "Back", {-230.f, -540.f}, {220.f, 90.f});
+    engine::Button& home = ui::screenHeader(*body, "Friends").home;
     engine::Button& friendsTab = ui::button(*body, "FriendsTabButton", "Friends", {-165.f, 450.f}, {310.f, 80.f});
     engine::Button& pendingTab = ui::button(*body, "PendingTabButton", "Requests", {165.f, 450.f}, {310.f, 80.f});
-    engine::GameObject& badge = ui::box(pendingTab.gameObject(), "PendingCount", {135.f, 30.f}, {50.f, 50.f}, kBadge);
-    engine::Text& badgeText = ui::label(badge, "Text", "", 26, {0.f, 0.f}, {50.f, 50.f});
+    engine::GameObject& badge = ui::box(pendingTab.gameObject(), "PendingCount", {125.f, 14.f}, {44.f, 44.f}, kBadge);
+    badge.getComponent<engine::Image>()->setRaycastTarget(false);
+    engine::Text& badgeText = ui::label(badge, "Text", "", 24, {0.f, 0.f}, {44.f, 44.f});
     badge.setActive(false);
-    engine::Text& firstHeading = ui::label(*body, "FirstHeading", "CHALLENGE", 24, {150.f, 385.f}, {180.f, 40.f});
-    engine::Text& secondHeading = ui::label(*body, "SecondHeading", "REMOVE", 24, {275.f, 385.f}, {120.f, 40.f});
+    // Over the rows' action columns (the list is as wide as a row, centred), each within its column.
+    engine::Text& firstHeading =
+        ui::label(*body, "FirstHeading", "CHALLENGE", 22, {kFirstActionX, 385.f}, {kFirstActionWidth, 40.f});
+    engine::Text& secondHeading =
+        ui::label(*body, "SecondHeading", "REMOVE", 22, {kSecondActionX, 385.f}, {kSecondActionWidth, 40.f});
     engine::Text& info = ui::label(*body, "DataInfoText", "", 32, {0.f, 200.f}, {600.f, 60.f});
     info.gameObject().setActive(false);
 
@@ -82,7 +85,7 @@ void buildFriendsPanel(engine::GameObject& root, FriendChallengeView*& out, engi
         *body, "FriendsList", {680.f, 760.f}, rowTemplate.gameObject(), settings);
     list.gameObject().rectTransform()->setAnchoredPosition({0.f, -20.f});
 
-    engine::Button& addFriend = ui::button(*body, "AddFriendButton", "Add Friend", {200.f, -540.f}, {300.f, 90.f});
+    engine::Button& addFriend = ui::button(*body, "AddFriendButton", "Add Friend", {0.f, -540.f}, {360.f, 90.f});
 
     engine::GameObject& addHolder = overlay(*body, "AddFriendPopupHolder");
     engine::GameObject& addPopup = ui::box(addHolder, "AddFriendPopup", {0.f, 0.f}, {600.f, 400.f}, ui::kPopup);

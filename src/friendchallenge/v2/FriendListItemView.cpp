@@ -109,17 +109,23 @@ void FriendListItemView::secondAction() {
 
 FriendListItemView& buildFriendListItem(engine::GameObject& parent, const std::string& name) {
     engine::GameObject& row = ui::box(parent, name, {0.f, 0.f}, {660.f, 110.f}, ui::kPopup);
-    engine::GameObject& dot = ui::box(row, "OnlineDot", {-295.f, 0.f}, {36.f, 36.f}, kOffline);
-    engine::Text& userName = ui::label(row, "UserName", "", 28, {-80.f, 0.f}, {330.f, 90.f});
+    // Left to right, none over another: the online dot, the number, the name, then the two actions
+    // under the list's column headings.
+    engine::GameObject& dot = ui::box(row, "OnlineDot", {-305.f, 0.f}, {30.f, 30.f}, kOffline);
+    engine::Text& userName = ui::label(row, "UserName", "", 28, {-105.f, 0.f}, {270.f, 90.f});
     engine::GameObject& friendGroup = ui::box(row, "FriendGroup", {0.f, 0.f}, {660.f, 110.f}, {0.f, 0.f, 0.f, 0.f});
     friendGroup.getComponent<engine::Image>()->setRaycastTarget(false);
-    engine::Text& number = ui::label(friendGroup, "Number", "", 28, {-250.f, 0.f}, {50.f, 90.f});
-    engine::Button& challenge = ui::button(friendGroup, "ChallengeButton", "Challenge", {160.f, 0.f}, {160.f, 80.f});
-    engine::Button& remove = ui::button(friendGroup, "RemoveButton", "Remove", {260.f + 10.f, 0.f}, {100.f, 80.f});
+    engine::Text& number = ui::label(friendGroup, "Number", "", 28, {-262.f, 0.f}, {44.f, 90.f});
+    engine::Button& challenge =
+        ui::button(friendGroup, "ChallengeButton", "Challenge", {kFirstActionX, 0.f}, {kFirstActionWidth, 80.f});
+    engine::Button& remove =
+        ui::button(friendGroup, "RemoveButton", "Remove", {kSecondActionX, 0.f}, {kSecondActionWidth, 80.f});
     engine::GameObject& pendingGroup = ui::box(row, "PendingGroup", {0.f, 0.f}, {660.f, 110.f}, {0.f, 0.f, 0.f, 0.f});
     pendingGroup.getComponent<engine::Image>()->setRaycastTarget(false);
-    engine::Button& accept = ui::button(pendingGroup, "AcceptButton", "Accept", {160.f, 0.f}, {160.f, 80.f});
-    engine::Button& reject = ui::button(pendingGroup, "RejectButton", "Reject", {270.f, 0.f}, {100.f, 80.f});
+    engine::Button& accept =
+        ui::button(pendingGroup, "AcceptButton", "Accept", {kFirstActionX, 0.f}, {kFirstActionWidth, 80.f});
+    engine::Button& reject =
+        ui::button(pendingGroup, "RejectButton", "Reject", {kSecondActionX, 0.f}, {kSecondActionWidth, 80.f});
     pendingGroup.setActive(false);
 
     row.setActive(false);

@@ -57,6 +57,12 @@ private:
     std::vector<std::pair<engine::Ref<engine::Button>, engine::ListenerId>> hooks_;
 };
 
+// The x and width of a row's two action buttons, which the list's column headings sit over.
+inline constexpr float kFirstActionX = 120.f;
+inline constexpr float kFirstActionWidth = 160.f;
+inline constexpr float kSecondActionX = 268.f;
+inline constexpr float kSecondActionWidth = 116.f;
+
 // The row template (inactive) under `parent`: a FriendListItemView with its parts.
 FriendListItemView& buildFriendListItem(engine::GameObject& parent, const std::string& name);
 

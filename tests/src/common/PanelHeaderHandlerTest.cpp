@@ -23,6 +23,8 @@ protected:
         header->m_achievementHeader = &object.addUiChild("AchievementHeader");
         header->m_playerProfileHeader = &object.addUiChild("ProfileHeader");
         header->m_mainmenuHeader = &object.addUiChild("MainMenuHeader");
+        header->m_bar = &object.addUiChild("Bar");
+        header->m_bar->setActive(false);
     }
     bool on(const engine::Ref<engine::GameObject>& o) { return o->activeSelf(); }
 
@@ -67,6 +69,9 @@ TEST_F(PanelHeaderHandlerTest, BackStepsShowTheHeaderAndHomeHidesIt) {
     EXPECT_FALSE(canvas->enabled());
     ApplicationHandler::onBackPressEvent.dispatch(42);
     EXPECT_TRUE(canvas->enabled());
+    EXPECT_FALSE(on(header->m_bar)) << "a back step to the hub must not lay a bar over its header";
+    header->SetHUD(CanvasType::Leaderboard);
+    EXPECT_TRUE(on(header->m_bar));
 
     header->gameObject().destroyImmediate();
     EXPECT_EQ(PanelHeaderHandler::getInstance(), nullptr);

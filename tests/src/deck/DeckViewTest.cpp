@@ -73,13 +73,13 @@ TEST_F(DeckViewTest, ATileDrawsItsCardWithTheMatchHandsArt) {
         EXPECT_EQ(t.part(child::LevelName), &t.cardLevelName->gameObject());
         EXPECT_EQ(t.cardLevelName->text(), t.CardInfo()->LevelName);
         EXPECT_EQ(t.cardNameText->text(), t.CardInfo()->DisplayName);
-        EXPECT_FALSE(testsupport::overlap(t.shotTypeImage->gameObject(), t.cardLevelName->gameObject()));
+        EXPECT_FALSE(layoutchecks::overlap(t.shotTypeImage->gameObject(), t.cardLevelName->gameObject()));
         EXPECT_EQ(&t.cardClickButton->gameObject(), &t.cardBGImage->gameObject()) << "the whole card is pressed";
         for (engine::Image* image : {t.cardImage.get(), t.shotTypeImage.get(), t.cardBGImage.get(), t.cardTypeImage.get()}) {
             SCOPED_TRACE(image->gameObject().name());
             ASSERT_TRUE(image->sprite());
             EXPECT_EQ(image->color(), engine::Color::white());
-            EXPECT_TRUE(testsupport::within(image->gameObject(), t.gameObject()));
+            EXPECT_TRUE(layoutchecks::within(image->gameObject(), t.gameObject()));
         }
     }
 }

@@ -171,7 +171,7 @@ protected:
 // design size: nothing that must be read or pressed lies under another piece, and each card shows its
 // picture with its level name beside (not under) the role icon and a light name line.
 TEST_F(GamePlayUITest, TheBoardsPiecesLieApartAndItsCardsCanBeRead) {
-    using testsupport::overlap;
+    using layoutchecks::overlap;
     start(0.f);
     ASSERT_TRUE(runUntil([&] { return myTurn() && handCard(0) && handCard(1) && handCard(2); }, 20.f));
     seconds(1.f);
@@ -187,11 +187,11 @@ TEST_F(GamePlayUITest, TheBoardsPiecesLieApartAndItsCardsCanBeRead) {
         EXPECT_FALSE(overlap(card, object("TutorialPanel"))) << "a tip hides the card it speaks of";
         EXPECT_FALSE(overlap(*card.findChild("CardRoleIcon"), *card.findChild("CardLevelText")));
         for (const char* piece : {"CardLevelText", "CardRoleIcon", "CardIcon", "CardNameText"}) {
-            EXPECT_TRUE(testsupport::within(*card.findChild(piece), card)) << piece;
+            EXPECT_TRUE(layoutchecks::within(*card.findChild(piece), card)) << piece;
         }
         const auto* view = card.getComponent<game::v2::GamePlayCardView>();
         EXPECT_EQ(view->m_cardNameText->text(), view->cardName) << "the name line keeps the card's name";
-        EXPECT_GT(testsupport::lightness(view->m_cardNameText->color()), 0.7f) << "light on the dark frame";
+        EXPECT_GT(layoutchecks::lightness(view->m_cardNameText->color()), 0.7f) << "light on the dark frame";
         EXPECT_FALSE(overlap(view->m_cardNameText->gameObject(), view->m_icon->gameObject()));
         ASSERT_TRUE(view->m_icon->sprite()) << "the picture of " << view->LevelName << " " << view->cardName;
         EXPECT_EQ(view->m_icon->color(), engine::Color::white()) << "the picture in its own colours";

@@ -121,4 +121,36 @@ TEST_F(ToastTest, TheBannerShowsAndReplacesItsText) {
     EXPECT_FALSE(banner->activeSelf());
 }
 
+// The banner serves the sign-in screens: it stays while one of them shows and goes once none does,
+// so it never covers the screens that follow (the hub's buttons, a match's names and score).
+TEST_F(ToastTest, TheBannerGoesWithTheScreensItServes) {
+    auto loginStandIn = ioc::makeContext<BannerLoginContext>();
+    engine::GameObject& loginCanvas = engine::GameObject::createUi("LoginCanvas");
+    engine::GameObject& registerCanvas = engine::GameObject::createUi("RegisterCanvas");
+    loginCanvas.setActive(false);
+    auto& module = notification::buildNotificationModule(nullptr, {&loginCanvas, &registerCanvas});
+    auto* banner = module.findChild("NotificationCanvas/NotificationBanner");
+    ASSERT_NE(banner, nullptr);
+
+    get<login::ShowNotificationSignal>()->dispatch("Ready to register");
+    run(5.f);
+    EXPECT_TRUE(banner->activeSelf()) << "the register form still shows";
+    registerCanvas.setActive(false);
+    loginCanvas.setActive(true);
+    run(1.f);
+    EXPECT_TRUE(banner->activeSelf()) << "the login form is a sign-in screen too";
+
+    loginCanvas.setActive(false);  // signed in: the hub comes
+    runtime.step(kFrame);
+    EXPECT_FALSE(banner->activeSelf());
+    run(2.f);
+    EXPECT_FALSE(banner->activeSelf());
+
+    // A notice for a sign-in screen shown again later shows again.
+    registerCanvas.setActive(true);
+    get<login::ShowNotificationSignal>()->dispatch("Ready to register");
+    run(1.f);
+    EXPECT_TRUE(banner->activeSelf());
+}
+
 }  // namespace

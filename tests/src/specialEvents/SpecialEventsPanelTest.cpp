@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "RootFixture.h"
+#include "common/TextMeasure.h"
+#include "engine/Assets.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "ioc/Context.h"
 #include "specialEvents/SpecialEventsBootStrap.h"
 #include "specialEvents/SpecialEventsItemView.h"
@@ -30,6 +34,9 @@ json tournament(const std::string& tid, const std::string& kind, int state, int 
 class SpecialEventsPanel : public testsupport::RootFixture {
 protected:
     SpecialEventsPanel() : RootFixture(true) {
+        // The repository's pictures, which the cells' icons come from.
+        runtime.assets().setRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
+                                 "assets");
         specialEvents::buildSpecialEventsModule();
         frames(1);
     }
@@ -98,11 +105,24 @@ TEST_F(SpecialEventsPanel, OneCellPerTournamentOfAnyKindOrState) {
     EXPECT_EQ((*view().events())[2].tournamentId, "c");
     EXPECT_EQ((*view().events())[2].claim.claimValue, 10);
     EXPECT_EQ((*view().events())[2].meta.createdBy, "ann");
+    std::vector<std::string> names;
     for (auto* cell : cells) {
-        // The scene's own texts stay; no field of the event is written in.
-        EXPECT_EQ(cell->m_tournamentNameText->text(), "Special event");
+        // Each cell shows its own event, every text within its rectangle.
+        names.push_back(cell->m_tournamentNameText->text());
+        EXPECT_EQ(cell->m_ruleOneText->text(), "Play well");
+        EXPECT_EQ(cell->m_ruleTwoText->text(), "") << "an event with one rule leaves the others empty";
+        EXPECT_EQ(cell->m_valueText->text(), "1st: 500 coins");
+        for (auto* text : {&cell->m_tournamentNameText, &cell->m_ruleOneText, &cell->m_valueText}) {
+            const engine::Text& label = **text;
+            EXPECT_TRUE(common::TextMeasure::fits(label.text(), label.fontSize(),
+                                                  label.gameObject().rectTransform()->rect().size()))
+                << label.text();
+        }
+        EXPECT_TRUE(cell->m_eventIcon->sprite().has_value()) << "no plain square where the icon goes";
         EXPECT_EQ(cell->eventName, "name");
     }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Cup a", "Cup b", "Cup c", "Cup d"}));
 }
 
 TEST_F(SpecialEventsPanel, CellsPopInOnTheEnginesClock) {

@@ -1,0 +1,171 @@
+#include "server/BackendLoop.h"
+
+#include <exception>
+#include <future>
+
+#include "backend/Envelope.h"
+#include "log/Log.h"
+
+namespace server {
+
+BackendLoop::BackendLoop(const ServerSettings& settings)
+    : settings_(settings),
+      backend_(std::make_unique<localbackend::LocalBackend>(localbackend::LocalBackendSettings{
+          .dataFolder = settings.dataFolder, .passwordHashing = settings.passwordHashing})),
+      tokens_(std::make_unique<SessionTokens>(settings.dataFolder,
+                                              std::chrono::duration_cast<std::chrono::seconds>(settings.sessionLifetime))),
+      lastTick_(std::chrono::steady_clock::now()), thread_([this] { loop(); }) {}
+
+BackendLoop::~BackendLoop() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+    // The sessions detach from the backend's connections before the backend goes.
+    byConnection_.clear();
+    byToken_.clear();
+    backend_.reset();
+}
+
+void BackendLoop::post(std::function<void()> job) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (stopping_) return;
+        queue_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+}
+
+void BackendLoop::loop() {
+    std::unique_lock lock(mutex_);
+    auto nextTick = std::chrono::steady_clock::now() + settings_.tick;
+    for (;;) {
+        wake_.wait_until(lock, nextTick, [&] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty() && stopping_) return;
+        std::deque<std::function<void()>> jobs;
+        jobs.swap(queue_);
+        lock.unlock();
+        for (auto& job : jobs) {
+            try {
+                job();
+            } catch (const std::exception& e) {
+                logging::error(std::string("server: a task failed on the backend's thread: ") + e.what());
+            }
+        }
+        jobs.clear();
+        if (std::chrono::steady_clock::now() >= nextTick) {
+            tick();
+            nextTick = std::chrono::steady_clock::now() + settings_.tick;
+        }
+        lock.lock();
+    }
+}
+
+void BackendLoop::tick() {
+    const auto now = std::chrono::steady_clock::now();
+    backend_->advance(std::chrono::duration<double>(now - lastTick_).count() * settings_.clockRate);
+    lastTick_ = now;
+    expireDetached();
+}
+
+void BackendLoop::expireDetached() {
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(byToken_, [&](const auto& entry) {
+        const auto& session = entry.second;
+        return !session->attached() && now - session->detachedAt > settings_.resumeWindow;
+    });
+}
+
+void BackendLoop::call(const std::function<void(localbackend::LocalBackend&)>& task) {
+    std::promise<void> done;
+    auto finished = done.get_future();
+    post([&] {
+        try {
+            task(*backend_);
+            done.set_value();
+        } catch (...) {
+            done.set_exception(std::current_exception());
+        }
+    });
+    finished.get();
+}
+
+void BackendLoop::open(ConnectionKey key, std::weak_ptr<PeerLink> peer, std::optional<std::string> token,
+                       std::int64_t lastPush) {
+    post([this, key, peer = std::move(peer), token = std::move(token), lastPush]() mutable {
+        std::shared_ptr<RemoteSession> session;
+        bool resumed = false;
+        if (token) {
+            if (auto found = tokens_->find(*token)) {
+                auto& [player, hash] = *found;
+                if (auto live = byToken_.find(hash); live != byToken_.end()) {
+                    session = live->second;
+                    resumed = true;
+                    if (session->attached()) session->closePeer("taken over by a newer connection");
+                    std::erase_if(byConnection_, [&](const auto& entry) { return entry.second == session; });
+                } else {
+                    session = std::make_shared<RemoteSession>(backend_->connect());
+                    session->connection().setPlayerId(player);
+                    session->tokenHash = hash;
+                    byToken_[hash] = session;
+                }
+            } else {
+                logging::info("server: a connection came with an unknown or expired session");
+            }
+        }
+        if (!session) session = std::make_shared<RemoteSession>(backend_->connect());
+        byConnection_[key] = session;
+        // A new session numbers its pushes from 1 again: the client forgets the last one it saw.
+        session->attach(peer, backend::encodeWelcome(session->connection().playerId(), std::nullopt, resumed),
+                        resumed ? lastPush : 0);
+    });
+}
+
+void BackendLoop::request(ConnectionKey key, backend::Request request) {
+    post([this, key, request = std::move(request)] {
+        const auto it = byConnection_.find(key);
+        if (it == byConnection_.end()) {
+            logging::warn("server: a request came from a connection without a session");
+            return;
+        }
+        auto& session = *it->second;
+        session.handle(request, [&](const auto& before, const auto& after) { return sessionChange(session, before, after); });
+    });
+}
+
+std::optional<std::string> BackendLoop::sessionChange(RemoteSession& session, const std::optional<std::string>& before,
+                                                      const std::optional<std::string>& after) {
+    if (before == after) return std::nullopt;
+    if (session.tokenHash) {
+        tokens_->revoke(*session.tokenHash);
+        byToken_.erase(*session.tokenHash);
+        session.tokenHash.reset();
+    }
+    if (!after) return std::nullopt;  // signed out: the session's token no longer opens anything
+    auto issued = tokens_->issue(*after);
+    session.tokenHash = issued.hash;
+    for (auto& [key, live] : byConnection_) {
+        if (live.get() == &session) byToken_[issued.hash] = live;
+    }
+    return std::move(issued.token);
+}
+
+void BackendLoop::ack(ConnectionKey key, std::int64_t sequence) {
+    post([this, key, sequence] {
+        if (const auto it = byConnection_.find(key); it != byConnection_.end()) it->second->acknowledge(sequence);
+    });
+}
+
+void BackendLoop::closed(ConnectionKey key) {
+    post([this, key] {
+        const auto it = byConnection_.find(key);
+        if (it == byConnection_.end()) return;
+        it->second->detach();
+        it->second->detachedAt = std::chrono::steady_clock::now();
+        byConnection_.erase(it);  // a signed-in session stays in byToken_ for its resume window
+    });
+}
+
+}  // namespace server
