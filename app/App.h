@@ -55,6 +55,8 @@ public:
 
     // How many frames run() runs (0: until quit).
     void setFrameLimit(int frames) { settings_.frames = frames; }
+    // The module whose sound device run() plays through; none: silent (set before run()).
+    void setSound(WindowModule* module) { settings_.sound = module; }
 
     engine::Runtime& runtime() { return runtime_; }
     hosting::Host& host() { return runtime_.service<hosting::Host>(); }

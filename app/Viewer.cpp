@@ -22,7 +22,7 @@ Viewer::Viewer(engine::Runtime& runtime, ViewerOptions options, WindowModule* mo
     : runtime_(runtime), options_(std::move(options)) {
     if (!options_.headless && module != nullptr) {
         std::string why = "no display is named (DISPLAY, WAYLAND_DISPLAY)";
-        if (module->displayNamed()) window_ = module->openWindow(runtime_, options_.window, why);
+        if (displayNamed()) window_ = module->openWindow(runtime_, options_.window, why);
         if (!window_) logging::warn("no window (" + why + "): the client runs headless");
     }
     if (!window_ && (!options_.screenshots.empty() || options_.measuring) && module != nullptr) {

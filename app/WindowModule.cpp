@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <system_error>
 
 #include "log/Log.h"
@@ -42,6 +43,13 @@ WindowModule* open() {
 }
 
 }  // namespace
+
+bool displayNamed() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const char* value = std::getenv(name); value != nullptr && *value != '\0') return true;
+    }
+    return false;
+}
 
 WindowModule* openWindowModule() {
     static WindowModule* const module = open();

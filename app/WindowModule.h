@@ -63,8 +63,6 @@ public:
 class WindowModule {
 public:
     virtual ~WindowModule() = default;
-    // Whether the environment names a display to open a window on (DISPLAY or WAYLAND_DISPLAY).
-    virtual bool displayNamed() const = 0;
     // A resizable window; nothing when it cannot be opened (the reason in `why`).
     virtual std::unique_ptr<Window> openWindow(engine::Runtime& runtime, const WindowOptions& options,
                                                std::string& why) = 0;
@@ -75,9 +73,12 @@ public:
 };
 
 // Raised whenever the interfaces above change, so a module left from another build is refused.
-inline constexpr int windowModuleVersion = 3;
+inline constexpr int windowModuleVersion = 4;
 inline constexpr const char* windowModuleFile = "libstumpwell_window.so";
 inline constexpr const char* windowModuleEntry = "stumpwell_window_module";
+
+// Whether the environment names a display to open a window on (DISPLAY or WAYLAND_DISPLAY).
+bool displayNamed();
 
 // Opens the module from the running executable's own folder, once per process; nullptr, said in one log
 // line, when it is not there or does not open. It stays loaded until the process ends.

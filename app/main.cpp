@@ -51,9 +51,11 @@ int main(int argc, char** argv) {
            clockRate] =
         std::get<app::CommandLine>(parsed);
     if (verbose) logging::setConsoleLevel(logging::Level::Info);
-    // Headless means no window and no sound: nobody watches or listens, and unless screenshots are drawn
-    // or texts measured the window module and the libraries under it stay unloaded.
-    app::WindowModule* machine = !headless || !screenshots.empty() || auditLayout ? app::openWindowModule() : nullptr;
+    // Headless (asked for, or without a display) means no window and no sound: nobody watches or listens,
+    // and unless screenshots are drawn or texts measured the window module and the libraries under it
+    // stay unloaded.
+    const bool windowWanted = !headless && app::displayNamed();
+    app::WindowModule* machine = windowWanted || !screenshots.empty() || auditLayout ? app::openWindowModule() : nullptr;
     settings.sound = headless ? nullptr : machine;
     if (autoplay && !framesGiven) settings.frames = app::autoplayFrameLimit(matches);
 
@@ -76,13 +78,16 @@ int main(int argc, char** argv) {
     }
     app::App& client = *made;
     app::ViewerOptions view;
-    view.headless = headless;
+    view.headless = !windowWanted;
+    if (!headless && !windowWanted) logging::warn("no window (no display is named (DISPLAY, WAYLAND_DISPLAY)): the client runs headless");
     view.screenshots = screenshots;
     view.frameSeconds = settings.frameSeconds;
     view.measuring = auditLayout;
     // Headless, the audit reads the screens at the size they are designed for.
-    if (auditLayout && headless) view.window = {.width = 720, .height = 1280, .title = {}};
+    if (auditLayout && !windowWanted) view.window = {.width = 720, .height = 1280, .title = {}};
     app::Viewer viewer(client.runtime(), view, machine);
+    // Without a window the run is headless, and a headless run opens no sound device.
+    if (!viewer.windowed()) client.setSound(nullptr);
     // A person at the window decides when it ends.
     if (viewer.windowed() && !framesGiven && !autoplay) client.setFrameLimit(0);
     int code = 0;

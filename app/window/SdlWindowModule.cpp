@@ -48,7 +48,6 @@ std::unique_ptr<Window> wrap(std::unique_ptr<render::Display> display) {
 
 class SdlWindowModule final : public WindowModule {
 public:
-    bool displayNamed() const override { return render::displayNamed(); }
     std::unique_ptr<Window> openWindow(engine::Runtime& runtime, const WindowOptions& options, std::string& why) override {
         return wrap(render::Display::openWindow(runtime, {options.width, options.height, options.title}, why));
     }

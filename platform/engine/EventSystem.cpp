@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Button.h"
 #include "engine/DrawList.h"
 #include "engine/InputField.h"
 #include "engine/Runtime.h"
@@ -31,7 +32,13 @@ void EventSystem::process(std::vector<Input::Event> events, Input& input) {
             InputField* field = selected_ ? selected_->getComponent<InputField>() : nullptr;
             if (!field || !field->isFocused()) break;
             if (e.key == Key::Backspace) field->backspace();
-            if (e.key == Key::Enter) field->deactivate();
+            if (e.key == Key::Tab) focusNextField(field->gameObject());
+            if (e.key == Key::Enter) {
+                field->deactivate();
+                // The form's own button when the field names one (a person's Enter sends the form).
+                if (Button* submit = field->submitButton()) submit->press();
+                else focusNextField(field->gameObject());
+            }
             break;
         }
         case Input::Event::Kind::Text: {
@@ -54,6 +61,29 @@ void EventSystem::process(std::vector<Input::Event> events, Input& input) {
             release(e.position);
             break;
         }
+    }
+}
+
+namespace {
+
+void shownFields(GameObject& object, std::vector<InputField*>& out) {
+    if (!object.activeInHierarchy()) return;
+    if (auto* field = object.getComponent<InputField>(); field != nullptr && field->isInteractable()) out.push_back(field);
+    for (std::size_t i = 0; i < object.childCount(); ++i) shownFields(object.child(i), out);
+}
+
+}  // namespace
+
+void EventSystem::focusNextField(const GameObject& from) {
+    for (GameObject* form = from.parent(); form != nullptr; form = form->parent()) {
+        std::vector<InputField*> fields;
+        shownFields(*form, fields);
+        if (fields.size() < 2) continue;
+        const auto at = std::find_if(fields.begin(), fields.end(), [&](InputField* f) { return &f->gameObject() == &from; });
+        if (at == fields.end()) return;
+        InputField* next = std::next(at) == fields.end() ? fields.front() : *std::next(at);
+        setSelected(&next->gameObject());
+        return;
     }
 }
 

@@ -70,6 +70,8 @@ private:
     void press(Vec2 p);
     void release(Vec2 p);
     void enterAndExit(GameObject* entered);
+    // Focuses the field after `from` in its form (the nearest ancestor holding another shown field).
+    void focusNextField(const GameObject& from);
 
     Runtime& runtime_;
     Ref<GameObject> selected_;

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-enum class Key { Back, Enter, Backspace, Count };
+enum class Key { Back, Enter, Backspace, Tab, Count };
 
 class Input {
 public:

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <vector>
 
+#include "engine/Button.h"
+#include "engine/GameObject.h"
 #include "engine/ReferenceMap.h"
 
 namespace engine {
@@ -107,9 +109,24 @@ void InputField::setPlaceholder(Graphic* g) {
 void InputField::show() {
     if (Text* label = textComponent_.get()) {
         const bool masked = contentType_ == ContentType::Password || contentType_ == ContentType::Pin;
-        label->setText(masked ? std::string(characters(text_).size(), '*') : text_);
+        std::string shown = masked ? std::string(characters(text_).size(), '*') : text_;
+        // The caret: where typing goes, while the field has the focus.
+        if (focused_) shown += kCaret;
+        label->setText(std::move(shown));
     }
-    if (Graphic* p = placeholder_.get()) p->setEnabled(text_.empty());
+    if (Graphic* p = placeholder_.get()) p->setEnabled(text_.empty() && !focused_);
+    if (GameObject* mark = focusMark_.get()) mark->setActive(focused_);
+}
+
+void InputField::setFocused(bool focused) {
+    if (focused_ == focused) return;
+    focused_ = focused;
+    show();
+}
+
+void InputField::setFocusMark(GameObject* mark) {
+    focusMark_ = mark;
+    show();
 }
 
 void InputField::appendText(std::string_view typed) {
@@ -126,19 +143,19 @@ void InputField::backspace() {
 
 void InputField::deactivate() {
     if (!focused_) return;
-    focused_ = false;
+    setFocused(false);
     onEndEdit.invoke(text_);
 }
 
 void InputField::onPointerClick(PointerEventData&) {
     if (isInteractable() && !focused_) {
         select();
-        focused_ = true;
+        setFocused(true);
     }
 }
 
 void InputField::onSelect() {
-    if (isInteractable()) focused_ = true;
+    if (isInteractable()) setFocused(true);
 }
 
 void InputField::onDeselect() { deactivate(); }
@@ -149,6 +166,8 @@ void InputField::remapReferences(const ReferenceMap& map) {
     Selectable::remapReferences(map);
     textComponent_ = map(textComponent_);
     placeholder_ = map(placeholder_);
+    submitButton_ = map(submitButton_);
+    focusMark_ = map(focusMark_);
 }
 
 }  // namespace engine

@@ -2,7 +2,10 @@
 // A one-line text entry. Selecting it (a press, or select()) focuses it; typed text is
 // checked character by character against its content type and cut at the character limit
 // (counted in characters, not bytes). onValueChanged follows every change; losing focus, or
-// Enter, ends the edit and raises onEndEdit with the text. Password and Pin show '*'.
+// Enter, ends the edit and raises onEndEdit with the text. Password and Pin show '*'. Enter then
+// presses the field's submit button, when it has one; Tab (and Enter without one) moves the focus
+// to the next field of its form. While focused, a caret follows the shown text, the placeholder
+// gives way to it and the focus mark shows.
 
 #include <string>
 #include <string_view>
@@ -12,6 +15,9 @@
 #include "engine/Text.h"
 
 namespace engine {
+
+class Button;
+class GameObject;
 
 class InputField : public Selectable, public IPointerClickHandler {
 public:
@@ -35,6 +41,13 @@ public:
     void setTextComponent(Text* t);
     Graphic* placeholder() const { return placeholder_.get(); }
     void setPlaceholder(Graphic* g);
+    // The button Enter presses (the form's own: Login, Register), or none.
+    Button* submitButton() const { return submitButton_.get(); }
+    void setSubmitButton(Button* b) { submitButton_ = b; }
+    // Shown while the field has the focus (a mark under it), or none.
+    void setFocusMark(GameObject* mark);
+    // Follows the shown text while the field has the focus.
+    static constexpr std::string_view kCaret = "|";
 
     bool isFocused() const { return focused_; }
     // Types at the end of the text, as the keyboard does (only while focused).
@@ -59,6 +72,7 @@ private:
     std::string filtered(std::string_view base, std::string_view typed) const;
     void change(std::string next, bool notify);
     void show();
+    void setFocused(bool focused);
 
     std::string text_;
     ContentType contentType_ = ContentType::Standard;
@@ -67,6 +81,8 @@ private:
     bool focused_ = false;
     Ref<Text> textComponent_;
     Ref<Graphic> placeholder_;
+    Ref<Button> submitButton_;
+    Ref<GameObject> focusMark_;
 };
 
 }  // namespace engine

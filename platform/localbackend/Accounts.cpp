@@ -44,21 +44,21 @@ std::string text(const backend::Attributes& attributes, std::string_view name) {
     return attributes.getString(name).value_or("");
 }
 
-nlohmann::json& accounts(LocalBackend& backend) { return backend.state()["accounts"]; }
+bool hasAccount(LocalBackend& backend, const std::string& loginName) { return backend.peek("accounts", loginName) != nullptr; }
 
 // Adds an account and its player record; false when the password cannot be hashed.
 bool addAccount(LocalBackend& backend, const std::string& loginName, const std::string& password,
                 const NewPlayer& player) {
     const auto hash = backend.passwords().hash(password);
     if (!hash) return false;
-    accounts(backend)[loginName] = {{"userId", player.userId},
+    backend.rowAt("accounts", loginName) = {{"userId", player.userId},
                                     {"displayName", player.displayName},
                                     {"passwordHash", *hash},
                                     {"playerType", player.playerType},
                                     {"pushRegistrationId", ""},
                                     {"deviceOS", ""},
                                     {"signedInBefore", false}};
-    backend.state()["players"][player.userId] = newPlayerRecord(player);
+    backend.rowAt("players", player.userId) = newPlayerRecord(player);
     recordDailyMissionReferral(backend, player.userId, player.referralCodeUsed);
     return true;
 }
@@ -86,9 +86,8 @@ nlohmann::json authenticate(EventContext& context) {
         if (sameSecret(request.password, deployment->bootstrapPassword)) return bootstrapSignIn(context);
         return answer::error({{"DETAILS", "UNRECOGNISED"}}, {{"playerInfoExists", false}});
     }
-    auto& all = accounts(context.backend());
-    const auto it = all.find(request.userName);
-    const bool known = it != all.end() && it->is_object();
+    nlohmann::json* it = context.backend().row("accounts", request.userName);
+    const bool known = it != nullptr && it->is_object();
     const std::string hash = known ? it->value("passwordHash", std::string()) : std::string();
     if (!known || hash.empty() || !context.backend().passwords().verify(hash, request.password)) {
         return answer::error({{"DETAILS", "UNRECOGNISED"}}, {{"playerInfoExists", known}});
@@ -104,8 +103,7 @@ nlohmann::json authenticate(EventContext& context) {
     context.signIn(userId);
 
     nlohmann::json pending = nlohmann::json::array();
-    const auto& players = context.state()["players"];
-    if (const auto player = players.find(userId); player != players.end() && player->is_object()) {
+    if (const auto* player = context.backend().peek("players", userId); player != nullptr && player->is_object()) {
         const auto list = player->find("pendingModuleTutorials");
         if (list != player->end() && list->is_array()) pending = *list;
     }
@@ -122,10 +120,11 @@ nlohmann::json authenticate(EventContext& context) {
 // The account's entry of the signed-in caller, or nullptr.
 nlohmann::json* callerAccount(EventContext& context) {
     if (!context.playerId()) return nullptr;
-    for (auto& [name, account] : accounts(context.backend()).items()) {
-        if (account.is_object() && account.value("userId", std::string()) == *context.playerId()) return &account;
-    }
-    return nullptr;
+    const auto name = context.backend().loginNameOf(*context.playerId());
+    nlohmann::json* account = name ? context.backend().row("accounts", *name) : nullptr;
+    return account != nullptr && account->is_object() && account->value("userId", std::string()) == *context.playerId()
+               ? account
+               : nullptr;
 }
 
 bool hasControlCharacters(std::string_view text) {
@@ -157,7 +156,7 @@ nlohmann::json registerAccount(EventContext& context) {
     const auto& request = context.request();
     if (auto problem = registrationProblem(request)) return *problem;
     const auto& deployment = context.backend().deployment();
-    if (accounts(context.backend()).contains(request.userName) ||
+    if (hasAccount(context.backend(), request.userName) ||
         (deployment && sameSecret(request.userName, deployment->bootstrapUserName))) {
         return answer::error({{"USERNAME", "TAKEN"}, {"Message", "This user name is already taken"}});
     }
@@ -175,7 +174,7 @@ nlohmann::json registerAccount(EventContext& context) {
     if (!addAccount(context.backend(), request.userName, request.password, player)) {
         return answer::error({{"USERNAME", "UNAVAILABLE"}, {"Message", "Registration failed, try again"}});
     }
-    accounts(context.backend())[request.userName]["signedInBefore"] = true;
+    context.backend().rowAt("accounts", request.userName)["signedInBefore"] = true;
     context.signIn(player.userId);
     return {{"userId", player.userId},
             {"displayName", displayName},
@@ -185,11 +184,9 @@ nlohmann::json registerAccount(EventContext& context) {
 
 nlohmann::json registerPush(EventContext& context) {
     const auto& request = context.request();
-    for (auto& [name, account] : accounts(context.backend()).items()) {
-        if (account.is_object() && account.value("userId", std::string()) == *context.playerId()) {
-            account["pushRegistrationId"] = request.pushId;
-            account["deviceOS"] = request.deviceOS;
-        }
+    if (nlohmann::json* account = callerAccount(context)) {
+        (*account)["pushRegistrationId"] = request.pushId;
+        (*account)["deviceOS"] = request.deviceOS;
     }
     return answer::script();
 }
@@ -237,9 +234,8 @@ nlohmann::json updateProfile(EventContext& context) {
         }
     }
     // The fields the player record shows take the new values (an empty picture keeps the old one).
-    auto& players = context.state()["players"];
-    if (players.is_object() && players.contains(*context.playerId()) && players[*context.playerId()].is_object()) {
-        auto& record = players[*context.playerId()];
+    if (nlohmann::json* found = context.backend().row("players", *context.playerId()); found != nullptr && found->is_object()) {
+        auto& record = *found;
         const auto& attributes = context.request().attributes;
         for (const char* key : {"type", "battingStyle", "bowlingStyle", "phoneNumber", "emailId", "icon"}) {
             const auto value = attributes.getString(key);
@@ -267,7 +263,7 @@ std::optional<GuestCredentials> createGuestAccount(LocalBackend& backend) {
     GuestCredentials guest;
     do {
         guest.userName = "guest-" + randomText(10, "0123456789abcdefghijklmnopqrstuvwxyz");
-    } while (accounts(backend).contains(guest.userName));
+    } while (hasAccount(backend, guest.userName));
     guest.password = randomText(16, "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789");
     guest.userId = newUserId();
     const NewPlayer player{guest.userId, guest.userName, "Guest" + randomText(4, "0123456789"), guestType, "", "", "",

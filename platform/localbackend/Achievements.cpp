@@ -123,11 +123,8 @@ const Levelled* levelledNamed(const std::string& name) {
 }
 
 json* callerRecord(EventContext& context) {
-    json& players = context.state()["players"];
-    if (!players.is_object() || !players.contains(*context.playerId()) || !players[*context.playerId()].is_object()) {
-        return nullptr;
-    }
-    return &players[*context.playerId()];
+    json* record = context.backend().row("players", *context.playerId());
+    return record != nullptr && record->is_object() ? record : nullptr;
 }
 
 json playerAchievements(EventContext& context) {
@@ -173,9 +170,9 @@ json applicableAchievements(EventContext& context) {
 
 // Tells the player of every achievement that became claimable and was not told yet.
 void announceEarned(LocalBackend& backend, const std::string& playerId) {
-    json& players = backend.state()["players"];
-    if (!players.is_object() || !players.contains(playerId) || !players[playerId].is_object()) return;
-    json& record = players[playerId];
+    json* found = backend.row("players", playerId);
+    if (found == nullptr || !found->is_object()) return;
+    json& record = *found;
     json& told = objectAt(record, "achievementsEarnedTold");
     for (const Levelled& a : kLevelled) {
         if (!claimable(record, a)) continue;
@@ -191,7 +188,7 @@ void announceEarned(LocalBackend& backend, const std::string& playerId) {
 }
 
 void announceFinishedMatches(LocalBackend& backend) {
-    auto& challenges = backend.state()["challenges"];
+    auto& challenges = backend.table("challenges");
     if (!challenges.is_object()) return;
     bool changed = false;
     for (auto& [id, challenge] : challenges.items()) {
@@ -206,10 +203,9 @@ void announceFinishedMatches(LocalBackend& backend) {
             if (!seat.is_object() || seat.value("bot", false) || !seat.contains("id") || !seat["id"].is_string()) continue;
             const std::string playerId = seat["id"].get<std::string>();
             announceEarned(backend, playerId);
-            const auto& records = backend.state()["players"];
-            const json statistics = records.is_object() && records.contains(playerId) && records[playerId].is_object()
-                                        ? records[playerId].value("statistics", json::object())
-                                        : json::object();
+            const json* record = backend.peek("players", playerId);
+            const json statistics = record != nullptr && record->is_object() ? record->value("statistics", json::object())
+                                                                             : json::object();
             json list = reachableFor(statistics);
             if (list.empty()) continue;
             backend.push(playerId, backend::PushKind::ScriptMessage,

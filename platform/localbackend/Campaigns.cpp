@@ -97,10 +97,9 @@ json rewardsOf(int index) {
     return list;
 }
 
-json* playerRecord(json& state, const std::string& playerId) {
-    json& players = state["players"];
-    if (!players.is_object() || !players.contains(playerId) || !players[playerId].is_object()) return nullptr;
-    return &players[playerId];
+json* playerRecord(LocalBackend& backend, const std::string& playerId) {
+    json* record = backend.row("players", playerId);
+    return record != nullptr && record->is_object() ? record : nullptr;
 }
 
 json progressOf(const json& record, const std::string& matchId) {
@@ -160,7 +159,7 @@ json campaignDocument(LocalBackend& backend, const CampaignDefinition& c, const 
 }
 
 json list(EventContext& context) {
-    const json* record = playerRecord(context.state(), *context.playerId());
+    const json* record = playerRecord(context.backend(), *context.playerId());
     if (record == nullptr) return answer::error({{"player", "UNKNOWN"}});
     json campaigns = json::array();
     for (const auto& c : catalogue()) campaigns.push_back(campaignDocument(context.backend(), c, *record));
@@ -170,7 +169,7 @@ json list(EventContext& context) {
 json failure(const std::string& message) { return answer::script({{"Response", "failure"}, {"Message", message}}); }
 
 json unlock(EventContext& context) {
-    json* record = playerRecord(context.state(), *context.playerId());
+    json* record = playerRecord(context.backend(), *context.playerId());
     if (record == nullptr) return answer::error({{"player", "UNKNOWN"}});
     const auto& attributes = context.request().attributes;
     const std::string matchId = attributes.getString("matchId").value_or("");
@@ -201,7 +200,7 @@ std::optional<std::string> campaignMatchRefusal(LocalBackend& backend, const std
     const auto match = findMatch(matchId);
     if (!match) return "There is no such campaign match";
     if (match->campaign->type != 0) return "This campaign has not started yet";
-    const json* record = playerRecord(backend.state(), playerId);
+    const json* record = playerRecord(backend, playerId);
     if (record == nullptr) return "No player record";
     const json progress = progressOf(*record, matchId);
     if (!flagField(progress, "unlocked")) return "Unlock this match first";
@@ -219,7 +218,7 @@ int settleCampaignMatch(LocalBackend& backend, const nlohmann::json& challenge, 
     if (textField(challenge, "matchType") != "campaign_match" || !won) return 0;
     const std::string matchId = textField(challenge, "tournamentId");
     const auto match = findMatch(matchId);
-    json* record = playerRecord(backend.state(), playerId);
+    json* record = playerRecord(backend, playerId);
     if (!match || record == nullptr) {
         logging::warn("embedded backend: a won campaign match names no campaign match or player; nothing paid");
         return 0;

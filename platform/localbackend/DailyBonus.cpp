@@ -53,10 +53,8 @@ Calendar calendarOf(LocalBackend& backend, const json& record) {
 }
 
 json* callerRecord(EventContext& context) {
-    json& players = context.state()["players"];
-    const std::string& id = *context.playerId();
-    if (!players.is_object() || !players.contains(id) || !players[id].is_object()) return nullptr;
-    return &players[id];
+    json* record = context.backend().row("players", *context.playerId());
+    return record != nullptr && record->is_object() ? record : nullptr;
 }
 
 json list(EventContext& context) {
@@ -102,7 +100,7 @@ json claim(EventContext& context) {
 }  // namespace
 
 std::int64_t backendEpochSeconds(LocalBackend& backend) {
-    const json& clock = backend.state()["clock"];
+    const json& clock = backend.scan("clock");
     if (clock.is_object() && clock.contains("epochSeconds") && clock["epochSeconds"].is_number_integer()) {
         return clock["epochSeconds"].get<std::int64_t>() + static_cast<std::int64_t>(std::floor(backend.now()));
     }
@@ -110,7 +108,7 @@ std::int64_t backendEpochSeconds(LocalBackend& backend) {
 }
 
 void setBackendClock(LocalBackend& backend, std::int64_t epochSeconds) {
-    backend.state()["clock"] = {{"epochSeconds", epochSeconds - static_cast<std::int64_t>(std::floor(backend.now()))}};
+    backend.table("clock") = {{"epochSeconds", epochSeconds - static_cast<std::int64_t>(std::floor(backend.now()))}};
     backend.save();
 }
 

@@ -59,7 +59,7 @@ std::int64_t today(LocalBackend& backend) {
 }
 
 json& missionTable(LocalBackend& backend) {
-    json& table = backend.state()["dailyMissionTable"];
+    json& table = backend.table("dailyMissionTable");
     if (table.is_object() && !table.empty()) return table;
     table = json::object();
     for (const StandardMission& m : kStandard) {
@@ -87,9 +87,8 @@ std::vector<std::string> drawFor(std::int64_t day, const json& table) {
 }
 
 json* playerRecord(LocalBackend& backend, const std::string& playerId) {
-    json& players = backend.state()["players"];
-    if (!players.is_object() || !players.contains(playerId) || !players[playerId].is_object()) return nullptr;
-    return &players[playerId];
+    json* record = backend.row("players", playerId);
+    return record != nullptr && record->is_object() ? record : nullptr;
 }
 
 // The player's missions of today, started afresh when the stored ones are of another day.
@@ -250,7 +249,7 @@ void recordDailyMissionReferral(LocalBackend& backend, const std::string& newPla
         return text;
     };
     const std::string wanted = lower(referralCode);
-    json& players = backend.state()["players"];
+    const json& players = backend.scan("players");
     if (!players.is_object()) return;
     for (auto& [id, player] : players.items()) {
         if (id == newPlayerId || !player.is_object() || lower(textField(player, "referralCode")) != wanted) continue;

@@ -3,12 +3,20 @@
 #include <algorithm>
 
 #include "localbackend/JsonFields.h"
+#include "localbackend/LocalBackend.h"
 
 namespace localbackend {
+namespace {
 
-std::vector<std::string> activeDeckNames(const nlohmann::json& state, const std::string& playerId) {
-    const auto* players = findObject(state, "players");
-    const auto* record = players != nullptr ? findObject(*players, playerId) : nullptr;
+const nlohmann::json* recordOf(LocalBackend& backend, const std::string& playerId) {
+    const auto* record = backend.peek("players", playerId);
+    return record != nullptr && record->is_object() ? record : nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> activeDeckNames(LocalBackend& backend, const std::string& playerId) {
+    const auto* record = recordOf(backend, playerId);
     if (record == nullptr) return {};
     const auto decks = record->find("decks");
     if (decks == record->end() || !decks->is_array()) return {};
@@ -21,9 +29,8 @@ std::vector<std::string> activeDeckNames(const nlohmann::json& state, const std:
     return {};
 }
 
-std::vector<std::string> ownedCardNames(const nlohmann::json& state, const std::string& playerId) {
-    const auto* players = findObject(state, "players");
-    const auto* record = players != nullptr ? findObject(*players, playerId) : nullptr;
+std::vector<std::string> ownedCardNames(LocalBackend& backend, const std::string& playerId) {
+    const auto* record = recordOf(backend, playerId);
     std::vector<std::string> names;
     if (record == nullptr) return names;
     const auto cards = record->find("cards");
@@ -34,9 +41,8 @@ std::vector<std::string> ownedCardNames(const nlohmann::json& state, const std::
     return names;
 }
 
-int cardLevel(const nlohmann::json& state, const std::string& playerId, const std::string& card) {
-    const auto* players = findObject(state, "players");
-    const auto* record = players != nullptr ? findObject(*players, playerId) : nullptr;
+int cardLevel(LocalBackend& backend, const std::string& playerId, const std::string& card) {
+    const auto* record = recordOf(backend, playerId);
     if (record != nullptr) {
         if (const auto cards = record->find("cards"); cards != record->end() && cards->is_array()) {
             for (const auto& owned : *cards) {
@@ -48,10 +54,10 @@ int cardLevel(const nlohmann::json& state, const std::string& playerId, const st
     return entry != nullptr ? entry->level : 1;
 }
 
-std::vector<RatedCard> rated(const nlohmann::json& state, const std::string& playerId,
+std::vector<RatedCard> rated(LocalBackend& backend, const std::string& playerId,
                              const std::vector<std::string>& names) {
     std::vector<RatedCard> out;
-    for (const auto& name : names) out.push_back({name, cardLevel(state, playerId, name)});
+    for (const auto& name : names) out.push_back({name, cardLevel(backend, playerId, name)});
     return out;
 }
 
@@ -129,15 +135,15 @@ void keepSeatHand(nlohmann::json& challenge, const std::string& seat, CardRole r
     objectAt(challenge, "hands")[seat] = std::move(record);
 }
 
-Hand handForSeat(nlohmann::json& challenge, const nlohmann::json& state, const std::string& seat, CardRole role,
+Hand handForSeat(nlohmann::json& challenge, LocalBackend& backend, const std::string& seat, CardRole role,
                  std::mt19937& random) {
     if (auto kept = seatHand(challenge, seat, role)) return *kept;
     std::vector<std::string> deck;
     if (const auto* decks = findObject(challenge, "decks"); decks != nullptr && decks->contains(seat)) {
         deck = stringList((*decks)[seat]);
     }
-    if (deck.empty()) deck = activeDeckNames(state, seat);
-    Hand hand = deal(deck, ownedCardNames(state, seat), role, random);
+    if (deck.empty()) deck = activeDeckNames(backend, seat);
+    Hand hand = deal(deck, ownedCardNames(backend, seat), role, random);
     keepSeatHand(challenge, seat, role, hand);
     return hand;
 }

@@ -17,6 +17,8 @@
 
 namespace localbackend {
 
+class LocalBackend;
+
 inline constexpr std::size_t handSize = 3;
 inline constexpr std::size_t waitingCards = 2;
 
@@ -25,12 +27,12 @@ struct Hand {
     std::vector<std::string> nextCards;  // "nextCard" on the wire
 };
 
-// The card names of the active deck of player `playerId` in `state` (none without a player or deck).
-std::vector<std::string> activeDeckNames(const nlohmann::json& state, const std::string& playerId);
+// The card names of the active deck of player `playerId` (none without a player or deck).
+std::vector<std::string> activeDeckNames(LocalBackend& backend, const std::string& playerId);
 // The names of the cards player `playerId` owns (none without a player).
-std::vector<std::string> ownedCardNames(const nlohmann::json& state, const std::string& playerId);
+std::vector<std::string> ownedCardNames(LocalBackend& backend, const std::string& playerId);
 // The level player `playerId` holds `card` at: its owned card's, else the catalogue's, else 1.
-int cardLevel(const nlohmann::json& state, const std::string& playerId, const std::string& card);
+int cardLevel(LocalBackend& backend, const std::string& playerId, const std::string& card);
 // The role of a catalogue card; none for names the catalogue does not know.
 std::optional<CardRole> roleOf(const std::string& card);
 
@@ -39,7 +41,7 @@ std::optional<CardRole> roleOf(const std::string& card);
 Hand deal(const std::vector<std::string>& deck, const std::vector<std::string>& reserve, CardRole role,
           std::mt19937& random);
 // The cards of `names` with the levels player `playerId` holds them at.
-std::vector<RatedCard> rated(const nlohmann::json& state, const std::string& playerId,
+std::vector<RatedCard> rated(LocalBackend& backend, const std::string& playerId,
                              const std::vector<std::string>& names);
 // Plays `card` from `hand`; false (hand unchanged) when the hand does not hold it.
 bool playFromHand(Hand& hand, const std::string& card);
@@ -54,7 +56,7 @@ std::optional<Hand> seatHand(const nlohmann::json& challenge, const std::string&
 void keepSeatHand(nlohmann::json& challenge, const std::string& seat, CardRole role, const Hand& hand);
 // The seat's hand of `role`: the one kept, or a new deal from the deck the seat named for this challenge
 // ("decks" by seat), else its active deck, kept in `challenge`.
-Hand handForSeat(nlohmann::json& challenge, const nlohmann::json& state, const std::string& seat, CardRole role,
+Hand handForSeat(nlohmann::json& challenge, LocalBackend& backend, const std::string& seat, CardRole role,
                  std::mt19937& random);
 
 }  // namespace localbackend

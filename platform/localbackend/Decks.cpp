@@ -21,9 +21,8 @@ nlohmann::json failure(const std::string& message) {
 
 // The signed-in player's stored record, or nullptr.
 nlohmann::json* playerRecord(EventContext& context) {
-    auto& players = context.state()["players"];
-    auto it = players.find(*context.playerId());
-    return it != players.end() && it->is_object() ? &*it : nullptr;
+    nlohmann::json* record = context.backend().row("players", *context.playerId());
+    return record != nullptr && record->is_object() ? record : nullptr;
 }
 
 nlohmann::json* ownedCard(nlohmann::json& record, const std::string& name) {

@@ -41,11 +41,11 @@ bool madeEarlier(const std::string& a, const std::string& b) {
 
 // The list of finished challenges, made from the challenges themselves when it is missing or damaged.
 json& finishedList(LocalBackend& backend) {
-    auto& list = backend.state()[listKey];
+    auto& list = backend.table(listKey);
     if (list.is_array()) return list;
     if (!list.is_null()) logging::error("embedded backend state \"finishedChallenges\" is damaged; listing it again");
     std::vector<std::string> finished;
-    const auto& all = backend.state()["challenges"];
+    const auto& all = backend.scan("challenges");
     if (all.is_object()) {
         for (const auto& [id, challenge] : all.items()) {
             if (isFinished(challenge)) finished.push_back(id);
@@ -66,7 +66,6 @@ void noteFinishedChallenge(LocalBackend& backend, const std::string& challengeId
 
 std::size_t retireFinishedChallenges(LocalBackend& backend, std::size_t keepPerPlayer) {
     auto& list = finishedList(backend);
-    auto& all = backend.state()["challenges"];
     std::map<std::string, std::size_t> keptOf;  // finished challenges kept so far, per human player
     json kept = json::array();
     std::size_t removed = 0;
@@ -74,8 +73,8 @@ std::size_t retireFinishedChallenges(LocalBackend& backend, std::size_t keepPerP
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         if (!it->is_string()) continue;
         const std::string id = it->get<std::string>();
-        const auto found = all.is_object() ? all.find(id) : all.end();
-        if (found == all.end()) continue;  // already gone: no longer listed
+        const auto* found = backend.peek("challenges", id);
+        if (found == nullptr) continue;  // already gone: no longer listed
         const auto seats = humanSeats(*found);
         const bool wanted = std::any_of(seats.begin(), seats.end(),
                                         [&](const std::string& seat) { return keptOf[seat] < keepPerPlayer; });
@@ -83,7 +82,7 @@ std::size_t retireFinishedChallenges(LocalBackend& backend, std::size_t keepPerP
             for (const auto& seat : seats) ++keptOf[seat];
             kept.push_back(id);
         } else {
-            all.erase(found);
+            backend.erase("challenges", id);
             ++removed;
         }
     }

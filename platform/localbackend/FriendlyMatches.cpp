@@ -8,32 +8,26 @@ namespace {
 
 using nlohmann::json;
 
-json& arrangements(LocalBackend& backend) {
-    auto& all = backend.state()["friendlyMatches"];
-    if (!all.is_object()) all = json::object();
-    return all;
-}
+constexpr const char* arrangements = "friendlyMatches";  // by player
 
 }  // namespace
 
 void arrangeFriendlyMatch(LocalBackend& backend, const std::string& challenger, const std::string& opponent,
                           bool resident) {
-    auto& all = arrangements(backend);
     const double now = backend.now();
-    all[challenger] = {{"opponent", opponent}, {"resident", resident}, {"madeAt", now}};
-    if (!resident) all[opponent] = {{"opponent", challenger}, {"resident", false}, {"madeAt", now}};
+    backend.rowAt(arrangements, challenger) = {{"opponent", opponent}, {"resident", resident}, {"madeAt", now}};
+    if (!resident) backend.rowAt(arrangements, opponent) = {{"opponent", challenger}, {"resident", false}, {"madeAt", now}};
 }
 
 std::optional<ArrangedOpponent> arrangedOpponent(LocalBackend& backend, const std::string& playerId) {
-    auto& all = arrangements(backend);
-    const auto it = all.find(playerId);
-    if (it == all.end() || !it->is_object()) return std::nullopt;
+    const json* it = backend.peek(arrangements, playerId);
+    if (it == nullptr || !it->is_object()) return std::nullopt;
     const auto opponent = it->find("opponent");
     const auto madeAt = it->find("madeAt");
     const bool lapsed = madeAt == it->end() || !madeAt->is_number() || madeAt->get<double>() > backend.now() ||
                         backend.now() - madeAt->get<double>() > friendlyArrangementSeconds;
     if (opponent == it->end() || !opponent->is_string() || lapsed) {
-        all.erase(it);
+        backend.erase(arrangements, playerId);
         return std::nullopt;
     }
     return ArrangedOpponent{opponent->get<std::string>(), it->value("resident", false)};
@@ -54,10 +48,9 @@ std::optional<json> residentSeat(const std::string& residentId) {
 }
 
 void friendlyMatchPaired(LocalBackend& backend, const std::string& a, const std::string& b) {
-    auto& all = arrangements(backend);
     for (const auto& [one, other] : {std::pair{a, b}, std::pair{b, a}}) {
-        const auto it = all.find(one);
-        if (it != all.end() && it->is_object() && it->value("opponent", std::string()) == other) all.erase(it);
+        const json* it = backend.peek(arrangements, one);
+        if (it != nullptr && it->is_object() && it->value("opponent", std::string()) == other) backend.erase(arrangements, one);
     }
 }
 

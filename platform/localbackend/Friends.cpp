@@ -28,10 +28,8 @@ std::string text(const json& record, const char* key) {
 }
 
 // The friend record of `playerId`, repaired to the expected shape.
-json& recordOf(json& state, const std::string& playerId) {
-    auto& all = state["friends"];
-    if (!all.is_object()) all = json::object();
-    auto& record = all[playerId];
+json& recordOf(LocalBackend& backend, const std::string& playerId) {
+    auto& record = backend.rowAt("friends", playerId);
     if (!record.is_object()) record = json::object();
     for (const char* key : {"friends", "pending", "sent", "challenges"}) {
         if (!record[key].is_array()) record[key] = json::array();
@@ -65,11 +63,11 @@ struct Person {
     bool guest = false;
 };
 
-std::optional<Person> personById(json& state, const std::string& id) {
+std::optional<Person> personById(LocalBackend& backend, const std::string& id) {
     if (const ResidentBot* bot = residentBotById(id)) return Person{bot->id, bot->emailId, bot->displayName, bot->picture, true};
-    const auto& players = state["players"];
-    if (!players.is_object() || !players.contains(id) || !players[id].is_object()) return std::nullopt;
-    const json& record = players[id];
+    const json* found = backend.peek("players", id);
+    if (found == nullptr || !found->is_object()) return std::nullopt;
+    const json& record = *found;
     Person person{id, text(record, "emailId"), text(record, "displayName")};
     if (const std::string icon = text(record, "icon"); !icon.empty()) person.icon = icon;
     person.guest = text(record, "playerType") == guestType;
@@ -77,13 +75,14 @@ std::optional<Person> personById(json& state, const std::string& id) {
     return person;
 }
 
-std::optional<Person> personByEmail(json& state, const std::string& email) {
+// A walk over every player: finding a player by address costs the number of players.
+std::optional<Person> personByEmail(LocalBackend& backend, const std::string& email) {
     if (email.empty()) return std::nullopt;
-    if (const ResidentBot* bot = residentBotByEmail(email)) return personById(state, bot->id);
-    const auto& players = state["players"];
+    if (const ResidentBot* bot = residentBotByEmail(email)) return personById(backend, bot->id);
+    const auto& players = backend.scan("players");
     if (!players.is_object()) return std::nullopt;
     for (const auto& [id, record] : players.items()) {
-        if (record.is_object() && text(record, "emailId") == email) return personById(state, id);
+        if (record.is_object() && text(record, "emailId") == email) return personById(backend, id);
     }
     return std::nullopt;
 }
@@ -131,7 +130,7 @@ std::optional<json> Friends::refusalFor(EventContext& ctx, std::optional<Person>
         const json refusal = {{"authentication", "NOTAUTHORIZED"}};
         return answer::error(refusal, refusal);
     }
-    me = personById(ctx.state(), *ctx.playerId());
+    me = personById(ctx.backend(), *ctx.playerId());
     if (!me) return answer::error({{"player", "UNKNOWN"}}, {{"Response", "failure"}});
     if (me->guest) return failure("Log in or register to make friends and send challenges");
     return std::nullopt;
@@ -142,7 +141,7 @@ std::optional<json> Friends::other(EventContext& ctx, const char* attribute, std
     if (name.empty() || name.size() > longestName) {
         return answer::error({{attribute, "INVALID"}}, {{"Response", "failure"}});
     }
-    them = personByEmail(ctx.state(), name);
+    them = personByEmail(ctx.backend(), name);
     if (!them) return answer::error({{attribute, "UNKNOWN"}}, {{"Response", "failure"}, {"Message", "No player " + name}});
     return std::nullopt;
 }
@@ -152,7 +151,7 @@ json Friends::entries(const json& ids, bool numbered) {
     int index = 0;
     for (const auto& id : ids) {
         if (!id.is_string()) continue;
-        const auto person = personById(backend_.state(), id.get<std::string>());
+        const auto person = personById(backend_, id.get<std::string>());
         if (!person) continue;
         json entry = {{"userName", person->userName}, {"displayName", person->displayName}, {"isOnline", online(*person)}};
         if (numbered) entry["index"] = ++index;
@@ -167,21 +166,20 @@ void Friends::social(const Person& to, json data) {
 }
 
 void Friends::refreshFriendsMeta(const std::string& playerId) {
-    auto& players = backend_.state()["players"];
-    if (!players.is_object() || !players.contains(playerId) || !players[playerId].is_object()) return;
+    if (const json* record = backend_.peek("players", playerId); record == nullptr || !record->is_object()) return;
     json list = json::array();
-    for (const auto& id : recordOf(backend_.state(), playerId)["friends"]) {
+    for (const auto& id : recordOf(backend_, playerId)["friends"]) {
         if (!id.is_string()) continue;
-        if (const auto person = personById(backend_.state(), id.get<std::string>())) {
+        if (const auto person = personById(backend_, id.get<std::string>())) {
             list.push_back({{"userName", person->userName}, {"isOnline", online(*person)}});
         }
     }
-    players[playerId]["friendsList"] = std::move(list);
+    (*backend_.row("players", playerId))["friendsList"] = std::move(list);
 }
 
 void Friends::befriend(const Person& a, const Person& b) {
-    json& mine = recordOf(backend_.state(), a.id);
-    json& theirs = recordOf(backend_.state(), b.id);
+    json& mine = recordOf(backend_, a.id);
+    json& theirs = recordOf(backend_, b.id);
     for (auto* record : {&mine, &theirs}) {
         for (const char* key : {"pending", "sent"}) {
             drop((*record)[key], record == &mine ? b.id : a.id);
@@ -196,7 +194,7 @@ void Friends::befriend(const Person& a, const Person& b) {
 }
 
 json Friends::getFriendsData(EventContext& ctx) {
-    json& record = recordOf(ctx.state(), *ctx.playerId());
+    json& record = recordOf(ctx.backend(), *ctx.playerId());
     return answer::script({{"friendsList", entries(record["friends"], true)},
                            {"pendingRequest", entries(record["pending"], false)}});
 }
@@ -206,8 +204,8 @@ json Friends::inviteFriend(EventContext& ctx) {
     if (auto refusal = refusalFor(ctx, me)) return *refusal;
     if (auto refusal = other(ctx, "friendName", them)) return *refusal;
     if (them->id == me->id) return failure("You cannot send a friend request to yourself");
-    json& mine = recordOf(ctx.state(), me->id);
-    json& theirs = recordOf(ctx.state(), them->id);
+    json& mine = recordOf(ctx.backend(), me->id);
+    json& theirs = recordOf(ctx.backend(), them->id);
     if (holds(mine["friends"], them->id)) return failure(them->userName + " is already your friend");
     if (holds(mine["pending"], them->id)) {
         // They asked first: the invitation answers theirs.
@@ -231,7 +229,7 @@ json Friends::acceptFriend(EventContext& ctx) {
     std::optional<Person> me, them;
     if (auto refusal = refusalFor(ctx, me)) return *refusal;
     if (auto refusal = other(ctx, "friendName", them)) return *refusal;
-    if (!holds(recordOf(ctx.state(), me->id)["pending"], them->id)) {
+    if (!holds(recordOf(ctx.backend(), me->id)["pending"], them->id)) {
         return failure("No friend request from " + them->userName);
     }
     befriend(*them, *me);
@@ -243,10 +241,10 @@ json Friends::rejectFriend(EventContext& ctx) {
     std::optional<Person> me, them;
     if (auto refusal = refusalFor(ctx, me)) return *refusal;
     if (auto refusal = other(ctx, "playerName", them)) return *refusal;
-    json& mine = recordOf(ctx.state(), me->id);
+    json& mine = recordOf(ctx.backend(), me->id);
     if (!holds(mine["pending"], them->id)) return failure("No friend request from " + them->userName);
     drop(mine["pending"], them->id);
-    drop(recordOf(ctx.state(), them->id)["sent"], me->id);
+    drop(recordOf(ctx.backend(), them->id)["sent"], me->id);
     social(*them, {{"RejectFriendRequest", true}, {"Message", me->displayName + " declined your friend request"}});
     return success("Friend request from " + them->userName + " declined");
 }
@@ -255,9 +253,9 @@ json Friends::removeFriend(EventContext& ctx) {
     std::optional<Person> me, them;
     if (auto refusal = refusalFor(ctx, me)) return *refusal;
     if (auto refusal = other(ctx, "friendName", them)) return *refusal;
-    json& mine = recordOf(ctx.state(), me->id);
+    json& mine = recordOf(ctx.backend(), me->id);
     if (!holds(mine["friends"], them->id)) return failure(them->userName + " is not your friend");
-    json& theirs = recordOf(ctx.state(), them->id);
+    json& theirs = recordOf(ctx.backend(), them->id);
     drop(mine["friends"], them->id);
     drop(theirs["friends"], me->id);
     drop(mine["challenges"], them->id);
@@ -271,11 +269,11 @@ json Friends::challengeFriend(EventContext& ctx) {
     std::optional<Person> me, them;
     if (auto refusal = refusalFor(ctx, me)) return *refusal;
     if (auto refusal = other(ctx, "friendName", them)) return *refusal;
-    if (!holds(recordOf(ctx.state(), me->id)["friends"], them->id)) {
+    if (!holds(recordOf(ctx.backend(), me->id)["friends"], them->id)) {
         return failure("Only friends can be challenged: send " + them->userName + " a friend request first");
     }
     if (!online(*them)) return failure(them->displayName + " is not online");
-    add(recordOf(ctx.state(), them->id)["challenges"], me->id);
+    add(recordOf(ctx.backend(), them->id)["challenges"], me->id);
     if (them->resident) {
         residentAcceptsChallenge(them->id, me->id);
     } else {
@@ -289,7 +287,7 @@ json Friends::acceptChallenge(EventContext& ctx) {
     std::optional<Person> me, them;
     if (auto refusal = refusalFor(ctx, me)) return *refusal;
     if (auto refusal = other(ctx, "friendId", them)) return *refusal;
-    json& mine = recordOf(ctx.state(), me->id);
+    json& mine = recordOf(ctx.backend(), me->id);
     if (!holds(mine["challenges"], them->id)) return failure("No challenge from " + them->displayName);
     drop(mine["challenges"], them->id);
     if (!online(*them)) return failure(them->displayName + " is no longer online");
@@ -306,7 +304,7 @@ json Friends::rejectChallenge(EventContext& ctx) {
     std::optional<Person> me, them;
     if (auto refusal = refusalFor(ctx, me)) return *refusal;
     if (auto refusal = other(ctx, "friendId", them)) return *refusal;
-    json& mine = recordOf(ctx.state(), me->id);
+    json& mine = recordOf(ctx.backend(), me->id);
     if (!holds(mine["challenges"], them->id)) return failure("No challenge from " + them->displayName);
     drop(mine["challenges"], them->id);
     social(*them, {{"ChallengeRejected", true}, {"Message", me->displayName + " declined your challenge"}});
@@ -318,10 +316,10 @@ void Friends::residentAcceptsFriend(const std::string& residentId, const std::st
     backend_.schedule(clock_.nextAnswerDelay(), [weak, residentId, playerId] {
         auto self = weak.lock();
         if (!self) return;
-        auto& state = self->backend_.state();
-        if (!holds(recordOf(state, residentId)["pending"], playerId)) return;  // answered meanwhile
-        const auto resident = personById(state, residentId);
-        const auto player = personById(state, playerId);
+        auto& backend = self->backend_;
+        if (!holds(recordOf(backend, residentId)["pending"], playerId)) return;  // answered meanwhile
+        const auto resident = personById(backend, residentId);
+        const auto player = personById(backend, playerId);
         if (!resident || !player) return;
         self->befriend(*player, *resident);
         self->social(*player, {{"AcceptFriendRequest", true},
@@ -335,12 +333,12 @@ void Friends::residentAcceptsChallenge(const std::string& residentId, const std:
     backend_.schedule(clock_.nextAnswerDelay(), [weak, residentId, playerId] {
         auto self = weak.lock();
         if (!self) return;
-        auto& state = self->backend_.state();
-        json& challenges = recordOf(state, residentId)["challenges"];
+        auto& backend = self->backend_;
+        json& challenges = recordOf(backend, residentId)["challenges"];
         if (!holds(challenges, playerId)) return;
         drop(challenges, playerId);
-        const auto resident = personById(state, residentId);
-        const auto player = personById(state, playerId);
+        const auto resident = personById(backend, residentId);
+        const auto player = personById(backend, playerId);
         if (!resident || !player) return;
         arrangeFriendlyMatch(self->backend_, playerId, residentId, true);
         self->social(*player, {{"ChallengeAccepted", true},
@@ -354,7 +352,7 @@ void Friends::watchPresence() {
     backend_.schedule(presenceCheckSeconds, [weak] {
         auto self = weak.lock();
         if (!self) return;
-        auto& all = self->backend_.state()["friends"];
+        const auto& all = self->backend_.scan("friends");
         if (all.is_object()) {
             bool changed = false;
             for (const auto& [id, record] : all.items()) {
@@ -365,9 +363,9 @@ void Friends::watchPresence() {
                 const bool told = known != self->presence_.end();
                 self->presence_[id] = now;
                 if (!told && !now) continue;  // first look: only a sign-in is news
-                const auto person = personById(self->backend_.state(), id);
+                const auto person = personById(self->backend_, id);
                 if (!person) continue;
-                for (const auto& friendId : friendIdsOf(self->backend_.state(), id)) {
+                for (const auto& friendId : friendIdsOf(self->backend_, id)) {
                     self->refreshFriendsMeta(friendId);
                     self->backend_.push(friendId, backend::PushKind::ScriptMessage,
                                         {{"extCode", presenceCode},
@@ -384,11 +382,10 @@ void Friends::watchPresence() {
 
 void Friends::start() {
     // What residents were asked before a restart is answered again.
-    auto& all = backend_.state()["friends"];
-    if (all.is_object()) {
+    {
         for (const auto& bot : residentBots()) {
-            if (!all.contains(bot.id)) continue;
-            const json record = recordOf(backend_.state(), bot.id);
+            if (backend_.peek("friends", bot.id) == nullptr) continue;
+            const json record = recordOf(backend_, bot.id);
             for (const auto& id : record["pending"]) {
                 if (id.is_string()) residentAcceptsFriend(bot.id, id.get<std::string>());
             }
@@ -402,9 +399,9 @@ void Friends::start() {
 
 }  // namespace
 
-std::vector<std::string> friendIdsOf(json& state, const std::string& playerId) {
+std::vector<std::string> friendIdsOf(LocalBackend& backend, const std::string& playerId) {
     std::vector<std::string> ids;
-    for (const auto& id : recordOf(state, playerId)["friends"]) {
+    for (const auto& id : recordOf(backend, playerId)["friends"]) {
         if (id.is_string()) ids.push_back(id.get<std::string>());
     }
     return ids;

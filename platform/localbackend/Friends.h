@@ -43,7 +43,7 @@ class LocalBackend;
 inline constexpr double presenceCheckSeconds = 1.0;
 
 // The ids of the friends of `playerId`.
-std::vector<std::string> friendIdsOf(nlohmann::json& state, const std::string& playerId);
+std::vector<std::string> friendIdsOf(LocalBackend& backend, const std::string& playerId);
 
 // Registers the friend events and starts the presence watch and the residents' answers.
 void registerFriendHandlers(LocalBackend& backend, ResidentRules rules = {});

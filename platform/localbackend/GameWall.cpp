@@ -23,7 +23,7 @@ std::string text(const json& record, const char* key) {
 }
 
 json& wall(LocalBackend& backend) {
-    auto& all = backend.state()["gameWall"];
+    auto& all = backend.table("gameWall");
     if (!all.is_object()) {
         if (!all.is_null()) logging::error("embedded backend state \"gameWall\" is damaged; starting it empty");
         all = json::object();
@@ -51,9 +51,8 @@ struct Author {
 
 Author authorOf(LocalBackend& backend, const json& seat) {
     Author author{text(seat, "id"), text(seat, "name"), text(seat, "emailId"), "default"};
-    const auto& players = backend.state()["players"];
-    if (players.is_object() && players.contains(author.id) && players[author.id].is_object()) {
-        const std::string icon = text(players[author.id], "icon");
+    if (const json* record = backend.peek("players", author.id); record != nullptr && record->is_object()) {
+        const std::string icon = text(*record, "icon");
         if (!icon.empty()) author.icon = icon;
     }
     if (author.name.empty()) author.name = "A player";
@@ -126,7 +125,7 @@ json listPosts(EventContext& ctx) {
 
     std::set<std::string> authors;
     if (type == "friends") {
-        for (const auto& id : friendIdsOf(ctx.state(), *ctx.playerId())) authors.insert(id);
+        for (const auto& id : friendIdsOf(ctx.backend(), *ctx.playerId())) authors.insert(id);
     }
     const auto& posts = wall(ctx.backend())["posts"];
     json page = json::array();
@@ -162,7 +161,7 @@ void postToWall(LocalBackend& backend, const WallPost& post) {
 }
 
 void postFinishedMatches(LocalBackend& backend) {
-    auto& challenges = backend.state()["challenges"];
+    auto& challenges = backend.table("challenges");
     if (!challenges.is_object()) return;
     bool changed = false;
     for (auto& [id, challenge] : challenges.items()) {

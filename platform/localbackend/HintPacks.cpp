@@ -27,7 +27,8 @@ constexpr std::array<SeedPack, 3> kSeedPacks{{
 
 // The stored table, seeded when it is missing or empty.
 json& packTable(EventContext& context) {
-    json& table = objectAt(context.state(), "hintPacks");
+    json& table = context.backend().table("hintPacks");
+    if (!table.is_object()) table = json::object();
     if (table.empty()) {
         for (const SeedPack& p : kSeedPacks) {
             table[std::to_string(p.id)] = {{"id", p.id}, {"name", p.name}, {"value", p.hints}, {"coins", p.coins}};
@@ -42,10 +43,8 @@ bool onSale(const json& pack) {
 }
 
 json* callerRecord(EventContext& context) {
-    json& players = context.state()["players"];
-    if (!players.is_object()) return nullptr;
-    const auto it = players.find(*context.playerId());
-    return it != players.end() && it->is_object() ? &*it : nullptr;
+    json* record = context.backend().row("players", *context.playerId());
+    return record != nullptr && record->is_object() ? record : nullptr;
 }
 
 json refused(const std::string& reason, const std::string& message) {

@@ -1,6 +1,7 @@
 #include "localbackend/JsonFields.h"
 
 #include "localbackend/EventContext.h"
+#include "localbackend/LocalBackend.h"
 
 namespace localbackend {
 
@@ -51,10 +52,8 @@ const nlohmann::json* findObject(const nlohmann::json& record, const std::string
 
 nlohmann::json* callerPlayerRecord(EventContext& context) {
     if (!context.playerId()) return nullptr;
-    nlohmann::json& players = context.state()["players"];
-    if (!players.is_object()) return nullptr;
-    const auto it = players.find(*context.playerId());
-    return it != players.end() && it->is_object() ? &*it : nullptr;
+    nlohmann::json* record = context.backend().row("players", *context.playerId());
+    return record != nullptr && record->is_object() ? record : nullptr;
 }
 
 nlohmann::json succeeded(nlohmann::json fields) {

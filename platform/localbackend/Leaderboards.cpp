@@ -159,7 +159,8 @@ json leaderboardData(EventContext& ctx) {
 }  // namespace
 
 json leaderboardEntries(LocalBackend& backend, const std::string& shortCode) {
-    const json& players = backend.state()["players"];
+    // Ranks are over every player: the walk costs the number of players.
+    const json& players = backend.scan("players");
     std::vector<Entry> entries;
     if (players.is_object()) {
         for (const auto& [id, record] : players.items()) {

@@ -24,15 +24,15 @@
 #include "localbackend/Quests.h"
 #include "localbackend/Referrals.h"
 #include "localbackend/RequestDigest.h"
+#include "localbackend/StateDiff.h"
 #include "localbackend/Tournaments.h"
 #include "log/Log.h"
 
 namespace localbackend {
 namespace {
 
-// Applied requests remembered for answering repeats. Repeats come within a reconnect or a restart,
-// so a bounded window suffices and keeps the store small.
-constexpr std::size_t rememberedRequests = 256;
+// This run's answers kept unredacted for repeats (guest credentials among them).
+constexpr std::size_t rememberedAnswers = 256;
 
 bool isEvent(backend::RequestKind kind) {
     return kind == backend::RequestKind::CustomEvent || kind == backend::RequestKind::ChallengeEvent;
@@ -43,15 +43,7 @@ bool isEvent(backend::RequestKind kind) {
 LocalBackend::LocalBackend(LocalBackendSettings settings)
     : dataFolder_(std::move(settings.dataFolder)), passwords_(settings.passwordHashing), store_(dataFolder_) {
     deployment_ = DeploymentSettings::loadOrCreate(dataFolder_);
-    auto contents = store_.load();
-    state_ = std::move(contents.state);
-    stored_ = state_;
-    for (auto& applied : contents.applied) {
-        nextSequence_ = std::max(nextSequence_, applied.sequence + 1);
-        appliedOrder_.push_back(applied.id);
-        const std::string id = applied.id;
-        applied_[id] = std::move(applied);
-    }
+    nextSequence_ = store_.lastSequence() + 1;
     if (settings.registerStandardHandlers) {
         registerAccountHandlers(*this);
         registerPlayerHandlers(*this);
@@ -106,10 +98,8 @@ bool LocalBackend::isRepeat(const LocalConnection& connection, const backend::Re
     const bool signIn = request.kind == backend::RequestKind::Authentication ||
                         request.kind == backend::RequestKind::Registration;
     if (!signIn || !first.session || first.session->empty() || request.password.empty()) return false;
-    const auto accounts = state_.find("accounts");
-    if (accounts == state_.end() || !accounts->is_object()) return false;
-    const auto account = accounts->find(request.userName);
-    if (account == accounts->end() || !account->is_object()) return false;
+    const auto* account = peek("accounts", request.userName);
+    if (account == nullptr || !account->is_object()) return false;
     const auto userId = account->find("userId");
     const auto hash = account->find("passwordHash");
     return userId != account->end() && *userId == *first.session && hash != account->end() && hash->is_string() &&
@@ -119,18 +109,18 @@ bool LocalBackend::isRepeat(const LocalConnection& connection, const backend::Re
 void LocalBackend::handle(LocalConnection& connection, const backend::Request& request) {
     nlohmann::json body;
     std::vector<std::pair<backend::PushKind, nlohmann::json>> pushes;
-    const auto record = request.id.empty() ? applied_.end() : applied_.find(request.id);
-    if (record != applied_.end() && !isRepeat(connection, request, record->second)) {
+    const auto record = request.id.empty() ? std::nullopt : store_.applied(request.id);
+    if (record && !isRepeat(connection, request, *record)) {
         // Another sender, or another request under a used id: answering it would hand over the first
         // answer and the session it left.
         logging::warn("embedded backend: " + request.describe() +
                       " reuses the id of a request applied for another sender or asking something else; refused");
         body = answer::error({{"request", "ID_ALREADY_USED"}});
-    } else if (record != applied_.end()) {
+    } else if (record) {
         // A repeat: the first answer again, and the session it left, without applying anything.
         const auto cached = answers_.find(request.id);
-        body = cached != answers_.end() ? cached->second : record->second.answer;
-        if (const auto& session = record->second.session) {
+        body = cached != answers_.end() ? cached->second : record->answer;
+        if (const auto& session = record->session) {
             connection.setPlayerId(session->empty() ? std::nullopt : std::optional<std::string>(*session));
         }
         logging::info("embedded backend: repeat of " + request.describe() + " answered again");
@@ -168,13 +158,14 @@ nlohmann::json LocalBackend::run(LocalConnection& connection, const backend::Req
     nlohmann::json body;
     inRequest_ = true;  // what the handler saves is stored with the request, below
     try {
+        store_.begin();
         body = route->handler(context);
         inRequest_ = false;
     } catch (const std::exception& e) {
         inRequest_ = false;
         logging::error("embedded backend: handler of " + request.describe() + " failed: " + e.what());
         body = answer::error({{"internal", "FAILED"}});
-        state_ = stored_;  // none of a failed request's effect stays
+        undo();  // none of a failed request's effect stays
     }
     if (!body.is_object()) body = answer::script(std::move(body));
     if (!commit(request, sender, body, context.sessionChange())) {
@@ -188,7 +179,6 @@ nlohmann::json LocalBackend::run(LocalConnection& connection, const backend::Req
 bool LocalBackend::commit(const backend::Request& request, const std::string& sender, const nlohmann::json& answer,
                           const std::optional<std::string>& session) {
     std::optional<AppliedRequest> applied;
-    std::vector<std::string> forgotten;
     if (!request.id.empty()) {
         applied.emplace();
         applied->id = request.id;
@@ -198,41 +188,212 @@ bool LocalBackend::commit(const backend::Request& request, const std::string& se
         applied->sender = sender;
         applied->digest = requestDigest(request);
         device::redactSecrets(applied->answer);  // guest credentials in answers never lie in the store
-        for (std::size_t i = 0; appliedOrder_.size() + 1 > rememberedRequests + i; ++i) forgotten.push_back(appliedOrder_[i]);
     }
+    const auto changes = touchedChanges();
     try {
-        store_.commit(stored_, state_, applied ? &*applied : nullptr, forgotten);
+        store_.commit(changes, applied ? &*applied : nullptr);
     } catch (const std::exception& e) {
         logging::error("embedded backend: the effect of " + request.describe() + " cannot be stored (" + e.what() +
                        "); it is undone");
-        state_ = stored_;
+        undo();
         return false;
     }
+    settle(changes);
     if (!applied) return true;
     ++nextSequence_;
-    for (const auto& id : forgotten) {
-        applied_.erase(id);
-        answers_.erase(id);
-        appliedOrder_.pop_front();
-    }
-    appliedOrder_.push_back(request.id);
     answers_[request.id] = answer;
-    applied_[request.id] = std::move(*applied);
+    answerOrder_.push_back(request.id);
+    if (answerOrder_.size() > rememberedAnswers) {
+        answers_.erase(answerOrder_.front());
+        answerOrder_.pop_front();
+    }
     return true;
 }
 
-int LocalBackend::applications(const backend::RequestId& id) const {
-    const auto it = applied_.find(id);
-    return it == applied_.end() ? 0 : it->second.count;
+int LocalBackend::applications(const backend::RequestId& id) {
+    const auto applied = store_.applied(id);
+    return applied ? applied->count : 0;
 }
 
 void LocalBackend::save() {
     if (inRequest_) return;
+    const auto changes = touchedChanges();
     try {
-        store_.commit(stored_, state_, nullptr, {});
+        store_.commit(changes, nullptr);
     } catch (const std::exception& e) {
         logging::error(std::string("embedded backend: state cannot be stored: ") + e.what());
+        return;  // the rows stay touched: the next commit tries them again
     }
+    settle(changes);
+}
+
+// Rows. A row is loaded when the cache holds it (as the handlers left it, or as stored: a row a
+// handler removed is still in stored_), or its section was loaded whole.
+bool LocalBackend::loaded(const std::string& section, const std::string& key) const {
+    if (wholeDocument_ || completeSections_.contains(section)) return true;
+    for (const auto* document : {&state_, &stored_}) {
+        const auto it = document->find(section);
+        if (it != document->end() && it->is_object() && it->contains(key)) return true;
+    }
+    return false;
+}
+
+void LocalBackend::loadRow(const std::string& section, const std::string& key) {
+    if (loaded(section, key)) return;
+    auto value = store_.row(section, key);
+    if (!value) return;
+    auto& live = state_[section];
+    if (live.is_null()) live = nlohmann::json::object();
+    if (!live.is_object()) return;  // the section was made a plain value: its rows are gone
+    auto& stored = stored_[section];
+    if (!stored.is_object()) stored = nlohmann::json::object();
+    stored[key] = *value;
+    live[key] = std::move(*value);
+    ++loadedRows_;
+}
+
+void LocalBackend::loadSection(const std::string& section) {
+    if (wholeDocument_ || completeSections_.contains(section)) return;
+    auto value = store_.section(section);
+    completeSections_.insert(section);
+    if (value.is_null()) return;
+    if (!value.is_object()) {
+        if (!state_.contains(section)) state_[section] = value;
+        if (!stored_.contains(section)) stored_[section] = std::move(value);
+        return;
+    }
+    auto& live = state_[section];
+    auto& stored = stored_[section];
+    if (live.is_null()) live = nlohmann::json::object();
+    if (stored.is_null()) stored = nlohmann::json::object();
+    if (!live.is_object() || !stored.is_object()) return;
+    for (auto& [key, entry] : value.items()) {
+        // Rows loaded before keep what this request made of them.
+        if (live.contains(key) || stored.contains(key)) continue;
+        stored[key] = entry;
+        live[key] = std::move(entry);
+        ++loadedRows_;
+    }
+}
+
+nlohmann::json* LocalBackend::row(const std::string& section, const std::string& key) {
+    loadRow(section, key);
+    touchedRows_.emplace(section, key);
+    const auto it = state_.find(section);
+    if (it == state_.end() || !it->is_object()) return nullptr;
+    const auto entry = it->find(key);
+    return entry != it->end() ? &*entry : nullptr;
+}
+
+nlohmann::json& LocalBackend::rowAt(const std::string& section, const std::string& key) {
+    loadRow(section, key);
+    touchedRows_.emplace(section, key);
+    return state_[section][key];
+}
+
+const nlohmann::json* LocalBackend::peek(const std::string& section, const std::string& key) {
+    loadRow(section, key);
+    const auto it = state_.find(section);
+    if (it == state_.end() || !it->is_object()) return nullptr;
+    const auto entry = it->find(key);
+    return entry != it->end() ? &*entry : nullptr;
+}
+
+void LocalBackend::erase(const std::string& section, const std::string& key) {
+    loadRow(section, key);
+    touchedRows_.emplace(section, key);
+    const auto it = state_.find(section);
+    if (it != state_.end() && it->is_object()) it->erase(key);
+}
+
+nlohmann::json& LocalBackend::table(const std::string& section) {
+    loadSection(section);
+    touchedSections_.insert(section);
+    return state_[section];
+}
+
+const nlohmann::json& LocalBackend::scan(const std::string& section) {
+    static const nlohmann::json none;
+    loadSection(section);
+    const auto it = state_.find(section);
+    return it != state_.end() ? *it : none;
+}
+
+std::optional<std::string> LocalBackend::loginNameOf(const std::string& userId) {
+    if (!wholeDocument_) return store_.loginNameOf(userId);
+    // The whole document may hold accounts not stored yet.
+    const auto& accounts = scan("accounts");
+    if (!accounts.is_object()) return std::nullopt;
+    for (const auto& [name, account] : accounts.items()) {
+        if (account.is_object() && account.value("userId", std::string()) == userId) return name;
+    }
+    return std::nullopt;
+}
+
+nlohmann::json& LocalBackend::state() {
+    if (!wholeDocument_) {
+        for (const auto& section : store_.sections()) loadSection(section);
+        for (const char* typed : {"accounts", "players"}) {
+            if (!state_[typed].is_object()) state_[typed] = nlohmann::json::object();
+            if (!stored_[typed].is_object()) stored_[typed] = nlohmann::json::object();
+        }
+        wholeDocument_ = true;
+    }
+    return state_;
+}
+
+std::vector<RowChange> LocalBackend::touchedChanges() const {
+    if (wholeDocument_) return statediff::changes(stored_, state_);
+    std::vector<RowChange> changes;
+    for (const auto& section : touchedSections_) statediff::sectionChanges(section, stored_, state_, changes);
+    for (const auto& [section, key] : touchedRows_) {
+        if (!touchedSections_.contains(section)) statediff::rowChanges(section, key, stored_, state_, changes);
+    }
+    return changes;
+}
+
+void LocalBackend::undo() {
+    store_.rollback();
+    if (wholeDocument_) {
+        state_ = stored_;
+    } else {
+        for (const auto& section : touchedSections_) {
+            const auto it = stored_.find(section);
+            if (it != stored_.end()) {
+                state_[section] = *it;
+            } else {
+                state_.erase(section);
+            }
+        }
+        for (const auto& [section, key] : touchedRows_) {
+            if (touchedSections_.contains(section)) continue;
+            const auto stored = stored_.find(section);
+            const nlohmann::json* before = stored != stored_.end() && stored->is_object() && stored->contains(key)
+                                               ? &(*stored)[key]
+                                               : nullptr;
+            auto live = state_.find(section);
+            if (live == state_.end() || !live->is_object()) continue;
+            if (before != nullptr) {
+                (*live)[key] = *before;
+            } else {
+                live->erase(key);
+            }
+        }
+    }
+    touchedRows_.clear();
+    touchedSections_.clear();
+}
+
+// After a commit: the stored copy follows, and a cache grown past its bound starts afresh.
+void LocalBackend::settle(const std::vector<RowChange>& changes) {
+    for (const auto& change : changes) statediff::apply(stored_, change);
+    touchedRows_.clear();
+    touchedSections_.clear();
+    if (wholeDocument_ || loadedRows_ <= cachedRows) return;
+    state_ = nlohmann::json::object();
+    stored_ = nlohmann::json::object();
+    completeSections_.clear();
+    loadedRows_ = 0;
 }
 
 int LocalBackend::push(const std::string& playerId, backend::PushKind kind, const nlohmann::json& body) {
@@ -273,6 +434,7 @@ void LocalBackend::advance(double seconds) {
             }
         }
         if (next == timers_.end()) break;
+        if (!ran) store_.begin();  // the tasks of one advance are stored together
         // The clock stands at the task's due time while it runs, so what it schedules is timed from there.
         now_ = std::max(now_, next->due);
         auto task = std::move(next->task);

@@ -2,8 +2,8 @@
 // The embedded game backend: an in-process backend that answers the client's requests and sends it
 // pushes. It is a registry of request handlers by event key (custom and challenge events) and by
 // request kind (authentication, registration, ...); each area of the game adds its handlers in a
-// source file of its own (Accounts, PlayerRecords, ...). Its state is a JSON document of sections kept
-// in SQLite (see StateStore): what a request changed is written in one transaction with the request's
+// source file of its own (Accounts, PlayerRecords, ...). Its state is rows of JSON sections kept in
+// SQLite (see StateStore): the rows a request touched are written in one transaction with the request's
 // id and first answer, so accounts survive a restart and a kill leaves all of a request or none.
 //
 // Every request is applied at most once per request id: a repeat (a durable request sent again after a
@@ -15,7 +15,7 @@
 //   localbackend::LocalBackend server({.dataFolder = folder});
 //   backend::Client client(clientSettings, server.connect(), key);
 //   server.registerEvent("SetDeck", [](localbackend::EventContext& ctx) {
-//       ... ctx.request().attributes.getString("deckName") ... ctx.state()["players"][*ctx.playerId()] ...
+//       ... ctx.request().attributes.getString("deckName") ... ctx.backend().row("players", *ctx.playerId()) ...
 //       return localbackend::answer::script({{"Response", "success"}});
 //   });
 //   server.push(playerId, backend::PushKind::ScriptMessage, {{"extCode", "JobSelectionMessage"}, {"data", {...}}});
@@ -29,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -92,13 +93,34 @@ public:
     double now() const { return now_; }
 
     // How many times the request with `id` was applied (0 or 1, unless something is broken).
-    int applications(const backend::RequestId& id) const;
+    int applications(const backend::RequestId& id);
 
-    // The persistent state; save() stores what changed (done after every request and every advance
-    // that ran a task; within a request it waits for the request's own transaction). A handler that
-    // throws leaves none of its changes.
-    nlohmann::json& state() { return state_; }
+    // The persistent state, by rows of sections ("players"/<id>, "challenges"/<id>, ...), read from
+    // the store when first asked for and kept for later requests (up to cachedRows). A request's
+    // transaction writes the rows it touched through these, and only those; a handler that throws
+    // leaves none of its changes. save() stores what was touched outside a request (done after every
+    // request and every advance that ran a task; within a request it waits for the request's own).
+    // A row to read and write; nullptr when there is none.
+    nlohmann::json* row(const std::string& section, const std::string& key);
+    // The row, made (null) when there is none.
+    nlohmann::json& rowAt(const std::string& section, const std::string& key);
+    // A row for reading only; nullptr when there is none.
+    const nlohmann::json* peek(const std::string& section, const std::string& key);
+    // Removes a row.
+    void erase(const std::string& section, const std::string& key);
+    // A whole section (a small table, or a walk that writes): loaded whole and compared entry by entry
+    // at commit. Null when there is none.
+    nlohmann::json& table(const std::string& section);
+    // A whole section for reading only (null when there is none); a walk over it costs its size.
+    const nlohmann::json& scan(const std::string& section);
+    // The login name of the account of player `userId`, if any.
+    std::optional<std::string> loginNameOf(const std::string& userId);
+    // The whole state as one document, loaded at once: for tests and tools. From then on every commit
+    // compares it whole.
+    nlohmann::json& state();
     void save();
+
+    static constexpr std::size_t cachedRows = 20000;
 
     // The deployment settings (none when the settings file is damaged).
     const std::optional<DeploymentSettings>& deployment() const { return deployment_; }
@@ -123,6 +145,13 @@ private:
     // Stores the request's effect with its record; false (logged, effect undone) when it cannot.
     bool commit(const backend::Request& request, const std::string& sender, const nlohmann::json& answer,
                 const std::optional<std::string>& session);
+    bool loaded(const std::string& section, const std::string& key) const;
+    void loadRow(const std::string& section, const std::string& key);
+    void loadSection(const std::string& section);
+    std::vector<RowChange> touchedChanges() const;
+    // Puts the touched rows back as the store holds them.
+    void undo();
+    void settle(const std::vector<RowChange>& changes);
     // Whether `request` is a true repeat of `first`: the same request from the same sender.
     bool isRepeat(const LocalConnection& connection, const backend::Request& request, const AppliedRequest& first);
     void forget(LocalConnection* connection);
@@ -131,10 +160,14 @@ private:
     PasswordHasher passwords_;
     std::optional<DeploymentSettings> deployment_;
     StateStore store_;
-    nlohmann::json state_;
-    nlohmann::json stored_;  // what the store holds, to find what a request changed
-    std::unordered_map<backend::RequestId, AppliedRequest> applied_;
-    std::deque<backend::RequestId> appliedOrder_;  // oldest first
+    nlohmann::json state_ = nlohmann::json::object();   // the rows loaded, as the handlers left them
+    nlohmann::json stored_ = nlohmann::json::object();  // the same rows as the store holds them
+    std::set<std::string> completeSections_;            // loaded whole
+    std::set<std::pair<std::string, std::string>> touchedRows_;
+    std::set<std::string> touchedSections_;
+    bool wholeDocument_ = false;  // state() handed out: everything loaded, compared whole
+    std::size_t loadedRows_ = 0;
+    std::deque<backend::RequestId> answerOrder_;  // of answers_, oldest first
     std::int64_t nextSequence_ = 1;
     bool inRequest_ = false;
     std::map<std::string, Route> events_;

@@ -20,9 +20,8 @@ int intField(const nlohmann::json& record, const char* key) {
 
 // The signed-in player's stored record, or nullptr.
 nlohmann::json* playerRecord(EventContext& context) {
-    auto& players = context.state()["players"];
-    auto it = players.find(*context.playerId());
-    return it != players.end() && it->is_object() ? &*it : nullptr;
+    nlohmann::json* record = context.backend().row("players", *context.playerId());
+    return record != nullptr && record->is_object() ? record : nullptr;
 }
 
 nlohmann::json purchaseHints(EventContext& context) {

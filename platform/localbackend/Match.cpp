@@ -124,13 +124,11 @@ private:
 };
 
 std::optional<Table> Referee::load(const std::string& id) {
-    auto& all = backend_.state()["challenges"];
-    if (!all.is_object()) return std::nullopt;
-    const auto it = all.find(id);
-    if (it == all.end()) return std::nullopt;
-    auto challenge = Challenge::fromJson(*it);
+    json* document = backend_.row("challenges", id);
+    if (document == nullptr) return std::nullopt;
+    auto challenge = Challenge::fromJson(*document);
     if (!challenge) return std::nullopt;
-    return Table{id, &*it, std::move(*challenge)};
+    return Table{id, document, std::move(*challenge)};
 }
 
 std::optional<Table> Referee::loadFor(EventContext& ctx, const std::string& id) {
@@ -158,26 +156,25 @@ DueTime Referee::dueIn(double seconds, std::string seat) const {
 }
 
 Hand Referee::handOf(Table& table, const std::string& playerId, CardRole role) {
-    return handForSeat(*table.document, backend_.state(), playerId, role, random_);
+    return handForSeat(*table.document, backend_, playerId, role, random_);
 }
 
 json Referee::hintFor(Table& table, const std::string& playerId) {
     const MatchState& match = table.match();
     std::string best;
     if (!match.finished && match.nextPlayer == playerId) {
-        const auto& state = backend_.state();
         const CardRole role = roleIn(match, playerId);
         const std::string other = table.challenge.opponentOf(playerId);
-        const auto mine = rated(state, playerId, handOf(table, playerId, role).handCards);
+        const auto mine = rated(backend_, playerId, handOf(table, playerId, role).handCards);
         if (role == CardRole::Batting && match.pending) {
             best = bestShot(mine, {match.pending->card, match.pending->level});
         } else if (role == CardRole::Bowling) {
-            best = bestDelivery(mine, rated(state, other, handOf(table, other, CardRole::Batting).handCards));
+            best = bestDelivery(mine, rated(backend_, other, handOf(table, other, CardRole::Batting).handCards));
         }
     }
     int tokens = 0;
-    if (const auto* players = findObject(backend_.state(), "players")) {
-        if (const auto* record = findObject(*players, playerId)) tokens = intField(*record, "hintTokens");
+    if (const auto* record = backend_.peek("players", playerId); record != nullptr && record->is_object()) {
+        tokens = intField(*record, "hintTokens");
     }
     const auto* entry = findCard(best);
     return {{"hint", best.empty() ? "" : "Try " + (entry != nullptr ? entry->displayName : best)},
@@ -265,14 +262,13 @@ std::optional<std::string> Referee::play(const std::string& challengeId, const s
     keepSeatHand(*table->document, playerId, role, hand);
 
     if (hintUsed) {
-        auto& players = backend_.state()["players"];
-        if (players.is_object() && players.contains(playerId) && players[playerId].is_object()) {
-            auto& record = players[playerId];
+        if (json* found = backend_.row("players", playerId); found != nullptr && found->is_object()) {
+            auto& record = *found;
             record["hintTokens"] = std::max(0, intField(record, "hintTokens") - 1);
         }
     }
 
-    const int level = cardLevel(backend_.state(), playerId, card);
+    const int level = cardLevel(backend_, playerId, card);
     match.turnCount += 1;
     json record = {{"playedCard", card}, {"playedCardLevel", levelName(level)}, {"turnCount", match.turnCount},
                    {"turnCompleted", false}, {"inningsDone", false}, {"matchCompleted", false}};
@@ -380,7 +376,6 @@ void Referee::scheduleBot(const std::string& challengeId, double delay) {
 
 std::string Referee::botChoice(Table& table, const std::string& bot) {
     const MatchState& match = table.match();
-    const auto& state = backend_.state();
     const CardRole role = roleIn(match, bot);
     const auto hand = handOf(table, bot, role).handCards;
     if (hand.empty()) return "";
@@ -388,10 +383,10 @@ std::string Referee::botChoice(Table& table, const std::string& bot) {
     const bool followsTable = std::uniform_real_distribution<double>(0.0, 1.0)(random_) < rules_.botSkill;
     const auto pick = std::uniform_int_distribution<std::size_t>(0, hand.size() - 1)(random_);
     if (!followsTable) return hand[pick];
-    const auto mine = rated(state, bot, hand);
+    const auto mine = rated(backend_, bot, hand);
     if (role == CardRole::Bowling) {
         const std::string batter = table.challenge.opponentOf(bot);
-        return bestDelivery(mine, rated(state, batter, handOf(table, batter, CardRole::Batting).handCards));
+        return bestDelivery(mine, rated(backend_, batter, handOf(table, batter, CardRole::Batting).handCards));
     }
     const PendingDelivery delivery = match.pending.value_or(PendingDelivery{});
     return bestShot(mine, {delivery.card, delivery.level});
@@ -426,10 +421,9 @@ json Referee::rewardPlayer(const std::string& playerId, Outcome outcome, int run
                      : outcome == Outcome::Drawn ? rules_.drawCoins
                                                  : rules_.lossCoins;
     const int xp = outcome == Outcome::Won ? rules_.winXp : outcome == Outcome::Drawn ? rules_.drawXp : rules_.lossXp;
-    auto& players = backend_.state()["players"];
     json hud = {{"honor", 0}, {"playerCrickCoins", 0}, {"xpRank", 1}, {"playerLevel", ""}, {"gold", gold}, {"xp", xp}};
-    if (players.is_object() && players.contains(playerId) && players[playerId].is_object()) {
-        auto& record = players[playerId];
+    if (json* found = backend_.row("players", playerId); found != nullptr && found->is_object()) {
+        auto& record = *found;
         if (!paidCoins) record["coins"] = intField(record, "coins") + gold;
         record["xp"] = intField(record, "xp") + xp;
         record["xpRank"] = 1 + intField(record, "xp") / 100;
@@ -615,7 +609,7 @@ json Referee::checkMatchStatus(EventContext& ctx) {
 }
 
 void Referee::startWatch() {
-    auto& all = backend_.state()["challenges"];
+    auto& all = backend_.table("challenges");
     if (all.is_object()) {
         const double wallNow = rules_.wallClock();
         for (auto& [id, document] : all.items()) {
@@ -644,7 +638,7 @@ void Referee::watch() {
 }
 
 void Referee::checkAbsence() {
-    auto& all = backend_.state()["challenges"];
+    auto& all = backend_.table("challenges");
     if (!all.is_object()) return;
     bool changed = false;
     std::vector<std::pair<std::string, std::string>> givingUp;  // challenge, absent seat
@@ -696,9 +690,9 @@ void Referee::checkAbsence() {
 }  // namespace
 
 bool setBotBehaviour(LocalBackend& backend, const std::string& challengeId, BotBehaviour behaviour) {
-    auto& all = backend.state()["challenges"];
-    if (!all.is_object() || !all.contains(challengeId)) return false;
-    auto& document = all[challengeId];
+    json* found = backend.row("challenges", challengeId);
+    if (found == nullptr) return false;
+    auto& document = *found;
     auto challenge = Challenge::fromJson(document);
     if (!challenge) return false;
     const std::string bot = challenge->botId();

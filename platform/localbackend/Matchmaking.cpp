@@ -27,14 +27,12 @@ constexpr std::array matchTypes{"basic_match", "practice_match", "friends_match"
 constexpr std::array botNames{"Rusty Willow", "Ivy Bails", "Captain Crease", "Dusty Stumps", "Nell Yorker",
                               "Sam Slips", "Bo Bouncer", "Kit Longstop"};
 
-// The backend's store of challenges, repaired when a hand-edited file holds the wrong type.
-nlohmann::json& challenges(nlohmann::json& state) {
-    auto& all = state["challenges"];
-    if (!all.is_object()) {
-        if (!all.is_null()) logging::error("embedded backend state \"challenges\" is damaged; starting it empty");
-        all = nlohmann::json::object();
-    }
-    return all;
+// The challenge `id` when it is one (an object with a list of players), else nullptr.
+nlohmann::json* challengeRow(LocalBackend& backend, const std::string& id) {
+    nlohmann::json* challenge = backend.row("challenges", id);
+    if (challenge == nullptr || !challenge->is_object()) return nullptr;
+    const auto players = challenge->find("players");
+    return players != challenge->end() && players->is_array() ? challenge : nullptr;
 }
 
 std::string opposite(const std::string& job) { return job == "batting" ? "bowling" : "batting"; }
@@ -175,9 +173,8 @@ void Matchmaker::notFound(const Waiting& waiting) {
 
 Seat Matchmaker::seatOf(const std::string& playerId) {
     Seat seat{playerId, "Player", "", "default", false};
-    const auto& players = backend_.state()["players"];
-    const auto it = players.is_object() ? players.find(playerId) : players.end();
-    if (it == players.end() || !it->is_object()) {
+    const auto* it = backend_.peek("players", playerId);
+    if (it == nullptr || !it->is_object()) {
         logging::warn("embedded backend: no player record for a paired player");
         return seat;
     }
@@ -188,7 +185,7 @@ Seat Matchmaker::seatOf(const std::string& playerId) {
 }
 
 Seat Matchmaker::newBot() {
-    auto& counters = backend_.state()["matchmaking"];
+    auto& counters = backend_.table("matchmaking");
     if (!counters.is_object()) counters = nlohmann::json::object();
     const int number = counters.value("bots", 0) + 1;
     counters["bots"] = number;
@@ -212,7 +209,7 @@ bool Matchmaker::pairArrangedFriendly(Waiting& request) {
 }
 
 void Matchmaker::pair(const Waiting& first, std::optional<Waiting> second, std::optional<Seat> resident) {
-    auto& counters = backend_.state()["matchmaking"];
+    auto& counters = backend_.table("matchmaking");
     if (!counters.is_object()) counters = nlohmann::json::object();
     const int number = counters.value("challenges", 0) + 1;
     counters["challenges"] = number;
@@ -222,7 +219,7 @@ void Matchmaker::pair(const Waiting& first, std::optional<Waiting> second, std::
     const Seat two = second ? seatOf(second->playerId) : resident ? *resident : newBot();
     friendlyMatchPaired(backend_, one.id, two.id);
     const int target = first.matchType == "campaign_match" ? campaignTarget(first.id).value_or(0) : 0;
-    challenges(backend_.state())[challengeId] = {
+    backend_.rowAt("challenges", challengeId) = {
         {"matchType", first.matchType}, {"tournamentId", first.id}, {"status", "toss"},
         {"players", {one.json(), two.json()}}, {"target", target}, {"hands", nlohmann::json::object()}};
     backend_.save();
@@ -253,20 +250,16 @@ void Matchmaker::pair(const Waiting& first, std::optional<Waiting> second, std::
 }
 
 nlohmann::json* Matchmaker::find(const std::string& challengeId) {
-    auto& all = challenges(backend_.state());
-    const auto it = all.find(challengeId);
-    if (it == all.end() || !it->is_object() || !(*it)["players"].is_array()) return nullptr;
-    return &*it;
+    return challengeRow(backend_, challengeId);
 }
 
 nlohmann::json* Matchmaker::challengeOf(EventContext& ctx, const char* attribute) {
     const auto id = ctx.request().attributes.getString(attribute);
     if (!id) return nullptr;
-    auto& all = challenges(ctx.state());
-    const auto it = all.find(*id);
-    if (it == all.end() || !it->is_object() || !(*it)["players"].is_array()) return nullptr;
-    for (const auto& seat : (*it)["players"]) {
-        if (seat.is_object() && textField(seat, "id") == *ctx.playerId()) return &*it;
+    nlohmann::json* challenge = challengeRow(ctx.backend(), *id);
+    if (challenge == nullptr) return nullptr;
+    for (const auto& seat : (*challenge)["players"]) {
+        if (seat.is_object() && textField(seat, "id") == *ctx.playerId()) return challenge;
     }
     return nullptr;
 }
@@ -384,7 +377,7 @@ std::optional<Hand> Matchmaker::firstHand(nlohmann::json& challenge, const std::
     const std::string batter = textField(challenge, "batter");
     if (batter.empty() || textField(challenge, "bowler").empty()) return std::nullopt;
     const CardRole role = batter == playerId ? CardRole::Batting : CardRole::Bowling;
-    return handForSeat(challenge, backend_.state(), playerId, role, random_);
+    return handForSeat(challenge, backend_, playerId, role, random_);
 }
 
 nlohmann::json Matchmaker::openingHint(nlohmann::json& challenge, const std::string& playerId) {
@@ -392,9 +385,8 @@ nlohmann::json Matchmaker::openingHint(nlohmann::json& challenge, const std::str
     const auto mine = firstHand(challenge, playerId);
     const auto theirs = other != nullptr ? firstHand(challenge, textField(*other, "id")) : std::nullopt;
     if (!mine || !theirs || mine->handCards.empty()) return nullptr;
-    const auto& state = backend_.state();
-    const auto myCards = rated(state, playerId, mine->handCards);
-    const auto theirCards = rated(state, textField(*other, "id"), theirs->handCards);
+    const auto myCards = rated(backend_, playerId, mine->handCards);
+    const auto theirCards = rated(backend_, textField(*other, "id"), theirs->handCards);
     const std::string card = textField(challenge, "batter") == playerId ? bestShotAgainst(myCards, theirCards)
                                                                         : bestDelivery(myCards, theirCards);
     const auto* entry = findCard(card);

@@ -50,9 +50,8 @@ nlohmann::json tournamentRules() {
 }
 
 nlohmann::json getPlayerInfo(EventContext& context) {
-    auto& players = context.state()["players"];
-    const auto it = players.find(*context.playerId());
-    if (it == players.end() || !it->is_object()) {
+    const auto* it = context.backend().peek("players", *context.playerId());
+    if (it == nullptr || !it->is_object()) {
         logging::error("embedded backend: signed-in player has no player record");
         return answer::error({{"Message", "No player record"}}, nlohmann::json::object());
     }

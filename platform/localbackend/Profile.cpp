@@ -113,13 +113,13 @@ const char* levelName(int xp) {
     return name;
 }
 
-json* playerNamed(json& players, const std::string& name) {
+const json* playerNamed(const json& players, const std::string& name) {
     if (!players.is_object()) return nullptr;
     const std::string wanted = lower(name);
-    for (auto& [id, record] : players.items()) {
+    for (const auto& [id, record] : players.items()) {
         if (record.is_object() && lower(text(record, "email")) == wanted) return &record;
     }
-    for (auto& [id, record] : players.items()) {
+    for (const auto& [id, record] : players.items()) {
         if (record.is_object() && (text(record, "userName") == name || text(record, "displayName") == name)) {
             return &record;
         }
@@ -129,7 +129,7 @@ json* playerNamed(json& players, const std::string& name) {
 
 json getPlayerStats(EventContext& context) {
     const std::string name = context.request().attributes.getString("userName").value_or("");
-    json& players = context.state()["players"];
+    const json& players = context.backend().scan("players");
     std::string playerId = *context.playerId();
     if (!name.empty()) {
         const json* record = playerNamed(players, name);
@@ -149,12 +149,12 @@ json logout(EventContext& context) {
 
 void recordMatchStatistics(LocalBackend& backend, const json& challenge, const std::string& playerId,
                            const std::string& result) {
-    json& players = backend.state()["players"];
-    if (!players.is_object() || !players.contains(playerId) || !players[playerId].is_object()) {
+    json* record = backend.row("players", playerId);
+    if (record == nullptr || !record->is_object()) {
         logging::warn("embedded backend: no player record for the match statistics");
         return;
     }
-    json& stats = objectAt(players[playerId], "careerStats");
+    json& stats = objectAt(*record, "careerStats");
     const auto match = challenge.find("match");
     const auto inningsList = match != challenge.end() && match->is_object() ? match->find("innings") : challenge.end();
     bool batted = false;
@@ -204,8 +204,10 @@ void recordMatchStatistics(LocalBackend& backend, const json& challenge, const s
 }
 
 json playerStatsDocument(LocalBackend& backend, const std::string& playerId) {
-    json& players = backend.state()["players"];
-    const json& record = players[playerId];
+    // The rank and the bests are over every player: this walk costs the number of players.
+    const json& players = backend.scan("players");
+    static const json none = json::object();
+    const json& record = players.is_object() && players.contains(playerId) ? players[playerId] : none;
     const Career mine = careerOf(record);
     Career best;
     int rank = 1;

@@ -34,7 +34,7 @@ json standardQuests() {
 }
 
 json& questTable(EventContext& context) {
-    json& table = context.state()["quests"];
+    json& table = context.backend().table("quests");
     if (!table.is_object() || table.empty()) table = standardQuests();
     return table;
 }

@@ -45,7 +45,7 @@ int usersJoinedWith(const json& players, const std::string& callerId, const std:
 json referralDetails(EventContext& context) {
     const json* record = callerPlayerRecord(context);
     if (record == nullptr) return answer::error({{"player", "UNKNOWN"}});
-    json& tiers = context.state()["referralTiers"];
+    json& tiers = context.backend().table("referralTiers");
     if (!tiers.is_object() || tiers.empty()) tiers = standardTiers();
     std::vector<json> gifts;
     for (const auto& [id, tier] : tiers.items()) {
@@ -63,7 +63,7 @@ json referralDetails(EventContext& context) {
     const std::string code = textField(*record, "referralCode");
     return answer::script({{"referralCode", code},
                            {"referralClaims", std::max(intField(*record, "referralClaims"), 0)},
-                           {"referralUsersCount", usersJoinedWith(context.state()["players"], *context.playerId(), code)},
+                           {"referralUsersCount", usersJoinedWith(context.backend().scan("players"), *context.playerId(), code)},
                            {"referralGifts", std::move(gifts)}});
 }
 

@@ -25,6 +25,7 @@ Database::Database(const std::filesystem::path& path) {
 }
 
 Database::~Database() {
+    cached_.clear();  // finalized before the connection closes
     if (db_ != nullptr && sqlite3_close(db_) != SQLITE_OK) logging::error("the backend database did not close cleanly");
 }
 
@@ -39,6 +40,13 @@ void Database::exec(const std::string& sql) {
 }
 
 Statement Database::prepare(std::string_view sql) { return Statement(*this, sql); }
+
+Statement& Database::cached(std::string_view sql) {
+    auto it = cached_.find(sql);
+    if (it == cached_.end()) it = cached_.emplace(std::string(sql), std::make_unique<Statement>(*this, sql)).first;
+    it->second->reset();
+    return *it->second;
+}
 
 std::optional<std::string> Database::text(std::string_view sql) {
     Statement statement(*this, sql);

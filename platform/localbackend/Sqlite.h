@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -38,6 +40,8 @@ public:
     // Runs statements without parameters or results. Throws Error.
     void exec(const std::string& sql);
     Statement prepare(std::string_view sql);
+    // A statement prepared once and kept with the connection, reset and ready for new parameters.
+    Statement& cached(std::string_view sql);
     // The first column of the first row of `sql`, as text; none when there is no row.
     std::optional<std::string> text(std::string_view sql);
     std::int64_t integer(std::string_view sql);
@@ -46,6 +50,7 @@ public:
 
 private:
     sqlite3* db_ = nullptr;
+    std::map<std::string, std::unique_ptr<Statement>, std::less<>> cached_;
 };
 
 class Statement {

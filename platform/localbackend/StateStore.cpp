@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "localbackend/JsonFile.h"
+#include "localbackend/StateDiff.h"
 #include "log/Log.h"
 
 namespace localbackend {
@@ -63,7 +64,7 @@ constexpr AccountField accountFields[] = {{"userId", false},       {"displayName
                                           {"pushRegistrationId", false}, {"deviceOS", false},
                                           {"signedInBefore", true}};
 
-bool typedSection(const std::string& section) { return section == accountsSection || section == playersSection; }
+using statediff::typedSection;
 
 std::string dump(const nlohmann::json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -75,107 +76,30 @@ std::optional<nlohmann::json> parse(const std::string& text) {
     return value;
 }
 
-// One change to the stored state. With a key: an entry of a section (put, or removed when there is no
-// value). Without: a whole section (its value, "{}" for an object whose entries follow; or removed).
-struct Change {
-    std::string section;
-    std::optional<std::string> key;
-    std::optional<nlohmann::json> value;
-};
-
-void diffEntries(const std::string& section, const nlohmann::json* before, const nlohmann::json& after,
-                 std::vector<Change>& changes) {
-    const bool typed = typedSection(section);
-    const bool hadEntries = before != nullptr && before->is_object();
-    for (const auto& [key, value] : after.items()) {
-        if (typed && !value.is_object()) {
-            logging::error("embedded backend: " + section + " entry \"" + key + "\" is not an object; not saved");
-            continue;
-        }
-        if (hadEntries) {
-            const auto it = before->find(key);
-            if (it != before->end() && *it == value) continue;
-        }
-        changes.push_back({section, key, value});
-    }
-    if (!hadEntries) return;
-    for (const auto& [key, value] : before->items()) {
-        if (!after.contains(key)) changes.push_back({section, key, std::nullopt});
-    }
-}
-
-std::vector<Change> diff(const nlohmann::json& stored, const nlohmann::json& live) {
-    std::vector<Change> changes;
-    for (const auto& [section, value] : live.items()) {
-        const auto old = stored.find(section);
-        const nlohmann::json* before = old != stored.end() ? &*old : nullptr;
-        if (typedSection(section)) {
-            if (!value.is_object()) {
-                logging::error("embedded backend: section \"" + section + "\" is not an object; not saved");
-                continue;
-            }
-            diffEntries(section, before, value, changes);
-        } else if (value.is_object()) {
-            if (before == nullptr || !before->is_object()) {
-                changes.push_back({section, std::nullopt, nlohmann::json::object()});
-                before = nullptr;
-            }
-            diffEntries(section, before, value, changes);
-        } else if (before == nullptr || *before != value) {
-            changes.push_back({section, std::nullopt, value});
-        }
-    }
-    for (const auto& [section, value] : stored.items()) {
-        if (live.contains(section)) continue;
-        if (typedSection(section)) {
-            logging::error("embedded backend: section \"" + section + "\" is gone; not saved");
-            continue;
-        }
-        changes.push_back({section, std::nullopt, std::nullopt});
-    }
-    return changes;
-}
-
-void apply(nlohmann::json& stored, const Change& change) {
-    if (change.key) {
-        auto& section = stored[change.section];
-        if (!section.is_object()) section = nlohmann::json::object();
-        if (change.value) {
-            section[*change.key] = *change.value;
-        } else {
-            section.erase(*change.key);
-        }
-    } else if (change.value) {
-        stored[change.section] = change.value->is_object() ? nlohmann::json::object() : *change.value;
-    } else {
-        stored.erase(change.section);
-    }
-}
-
 // Writes changes and other rows within the caller's transaction.
 class Writer {
 public:
     explicit Writer(sqlite::Database& db) : db_(db) {}
 
-    void write(const Change& change) {
+    void write(const RowChange& change) {
         if (change.key) {
             writeEntry(change.section, *change.key, change.value);
             return;
         }
-        db_.prepare("DELETE FROM section_entries WHERE section = ?1").bind(1, change.section).run();
+        db_.cached("DELETE FROM section_entries WHERE section = ?1").bind(1, change.section).run();
         if (change.value) {
             const std::string text = change.value->is_object() ? std::string("{}") : dump(*change.value);
-            db_.prepare("INSERT OR REPLACE INTO section_values(section, value) VALUES(?1, ?2)")
+            db_.cached("INSERT OR REPLACE INTO section_values(section, value) VALUES(?1, ?2)")
                 .bind(1, change.section)
                 .bind(2, text)
                 .run();
         } else {
-            db_.prepare("DELETE FROM section_values WHERE section = ?1").bind(1, change.section).run();
+            db_.cached("DELETE FROM section_values WHERE section = ?1").bind(1, change.section).run();
         }
     }
 
     void putApplied(const AppliedRequest& applied) {
-        auto statement = db_.prepare(
+        auto& statement = db_.cached(
             "INSERT OR REPLACE INTO applied_requests(request_id, sequence, count, answer, session, sender, digest) "
             "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
         statement.bind(1, applied.id).bind(2, applied.sequence).bind(3, std::int64_t{applied.count});
@@ -189,13 +113,21 @@ public:
         statement.run();
     }
 
-    void forgetApplied(const std::string& id) {
-        db_.prepare("DELETE FROM applied_requests WHERE request_id = ?1").bind(1, id).run();
+    // Each sender's latest requests are remembered (its repeats come within a reconnect or a restart),
+    // and none older than the last `everyone` requests of all senders.
+    void forgetOlder(const AppliedRequest& applied, std::int64_t perSender, std::int64_t everyone) {
+        db_.cached(
+               "DELETE FROM applied_requests WHERE sender = ?1 AND sequence <= (SELECT sequence FROM applied_requests "
+               "WHERE sender = ?1 ORDER BY sequence DESC LIMIT 1 OFFSET ?2)")
+            .bind(1, applied.sender)
+            .bind(2, perSender)
+            .run();
+        db_.cached("DELETE FROM applied_requests WHERE sequence <= ?1").bind(1, applied.sequence - everyone).run();
     }
 
     void setAside(const std::string& origin, const std::string& key, const std::string& value,
                   const std::string& reason) {
-        db_.prepare("INSERT INTO set_aside(origin, key, value, reason) VALUES(?1, ?2, ?3, ?4)")
+        db_.cached("INSERT INTO set_aside(origin, key, value, reason) VALUES(?1, ?2, ?3, ?4)")
             .bind(1, origin)
             .bind(2, key)
             .bind(3, value)
@@ -204,30 +136,30 @@ public:
     }
 
     void setMeta(const std::string& key, const std::string& value) {
-        db_.prepare("INSERT OR REPLACE INTO meta(key, value) VALUES(?1, ?2)").bind(1, key).bind(2, value).run();
+        db_.cached("INSERT OR REPLACE INTO meta(key, value) VALUES(?1, ?2)").bind(1, key).bind(2, value).run();
     }
 
 private:
     void writeEntry(const std::string& section, const std::string& key, const std::optional<nlohmann::json>& value) {
         if (section == accountsSection) {
             if (!value) {
-                db_.prepare("DELETE FROM accounts WHERE login_name = ?1").bind(1, key).run();
+                db_.cached("DELETE FROM accounts WHERE login_name = ?1").bind(1, key).run();
                 return;
             }
             putAccount(key, *value);
         } else if (section == playersSection) {
             if (!value) {
-                db_.prepare("DELETE FROM players WHERE player_id = ?1").bind(1, key).run();
+                db_.cached("DELETE FROM players WHERE player_id = ?1").bind(1, key).run();
                 return;
             }
-            db_.prepare("INSERT OR REPLACE INTO players(player_id, record) VALUES(?1, ?2)")
+            db_.cached("INSERT OR REPLACE INTO players(player_id, record) VALUES(?1, ?2)")
                 .bind(1, key)
                 .bind(2, dump(*value))
                 .run();
         } else if (!value) {
-            db_.prepare("DELETE FROM section_entries WHERE section = ?1 AND key = ?2").bind(1, section).bind(2, key).run();
+            db_.cached("DELETE FROM section_entries WHERE section = ?1 AND key = ?2").bind(1, section).bind(2, key).run();
         } else {
-            db_.prepare("INSERT OR REPLACE INTO section_entries(section, key, value) VALUES(?1, ?2, ?3)")
+            db_.cached("INSERT OR REPLACE INTO section_entries(section, key, value) VALUES(?1, ?2, ?3)")
                 .bind(1, section)
                 .bind(2, key)
                 .bind(3, dump(*value))
@@ -237,7 +169,7 @@ private:
 
     // The fixed fields go to their columns when they have their type; everything else to "extra".
     void putAccount(const std::string& loginName, const nlohmann::json& account) {
-        auto statement = db_.prepare(
+        auto& statement = db_.cached(
             "INSERT OR REPLACE INTO accounts(login_name, user_id, display_name, password_hash, player_type, "
             "push_registration_id, device_os, signed_in_before, extra) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
         statement.bind(1, loginName);
@@ -338,6 +270,7 @@ StateStore::StateStore(const std::filesystem::path& folder) : path_(folder / fil
 }
 
 StateStore::~StateStore() {
+    transaction_.reset();
     if (db_) checkpoint();  // what the log holds goes to the main file before the process ends
 }
 
@@ -384,6 +317,9 @@ void StateStore::open() {
         if (const auto again = damage()) throw StorageError("a new backend database cannot be made: " + *again);
     }
     useWriteAheadLog();
+    // Lookups by sender (forgetting old requests) and by player (their accounts) stay one index step.
+    db_->exec("CREATE INDEX IF NOT EXISTS applied_requests_by_sender ON applied_requests(sender, sequence)");
+    db_->exec("CREATE INDEX IF NOT EXISTS accounts_by_user ON accounts(user_id)");
 }
 
 // What is wrong with the open database, if anything; a new (empty) one gets the schema.
@@ -481,148 +417,262 @@ void StateStore::createSchema() {
     transaction.commit();
 }
 
-StateStore::Contents StateStore::load() {
-    Contents contents;
-    auto& state = contents.state;
-    state[accountsSection] = nlohmann::json::object();
-    state[playersSection] = nlohmann::json::object();
-    // Damaged rows: (table, key column value(s), origin, key, value, reason).
+// Reading rows. Every row is checked as it is read; one that fails is moved to set_aside with its
+// reason (in the transaction that read it) and reads as missing.
+
+nlohmann::json StateStore::decodeAccount(sqlite::Statement& rows, std::optional<std::string>& problem) {
+    nlohmann::json account = nlohmann::json::object();
+    int column = 1;
+    for (const auto& field : accountFields) {
+        if (!rows.isNull(column)) {
+            if (field.flag) {
+                account[field.key] = rows.integer(column) != 0;
+            } else {
+                account[field.key] = rows.text(column);
+            }
+        }
+        ++column;
+    }
+    const std::string extraText = rows.text(column);
+    const auto extra = parse(extraText);
+    if (!extra || !extra->is_object()) {
+        account["extra"] = extraText;
+        problem = "extra fields are not a JSON object";
+        return account;
+    }
+    for (const auto& [key, value] : extra->items()) account[key] = value;
+    return account;
+}
+
+void StateStore::setAsideRow(const std::string& table, const std::string& origin, const std::string& key,
+                             const std::string& key2, const std::string& value, const std::string& reason) {
+    logging::error("embedded backend: stored " + origin + " row \"" + key + (key2.empty() ? "" : "/" + key2) +
+                   "\" is damaged (" + reason + "); set aside in the database");
+    std::optional<sqlite::Transaction> own;
+    if (!transaction_) own.emplace(*db_);
+    Writer writer(*db_);
+    writer.setAside(origin, key2.empty() ? key : key + "/" + key2, value, reason);
+    if (table == accountsSection) {
+        db_->cached("DELETE FROM accounts WHERE login_name = ?1").bind(1, key).run();
+    } else if (table == playersSection) {
+        db_->cached("DELETE FROM players WHERE player_id = ?1").bind(1, key).run();
+    } else if (table == "section_values") {
+        db_->cached("DELETE FROM section_values WHERE section = ?1").bind(1, key).run();
+    } else if (table == "section_entries") {
+        db_->cached("DELETE FROM section_entries WHERE section = ?1 AND key = ?2").bind(1, key).bind(2, key2).run();
+    } else {
+        db_->cached("DELETE FROM applied_requests WHERE request_id = ?1").bind(1, key).run();
+    }
+    if (own) own->commit();
+}
+
+namespace {
+constexpr const char* accountColumns =
+    "login_name, user_id, display_name, password_hash, player_type, push_registration_id, device_os, "
+    "signed_in_before, extra";
+}  // namespace
+
+std::optional<nlohmann::json> StateStore::row(const std::string& section, const std::string& key) {
+    if (section == accountsSection) {
+        auto& rows = db_->cached(std::string("SELECT ") + accountColumns + " FROM accounts WHERE login_name = ?1");
+        rows.bind(1, key);
+        if (!rows.step()) return std::nullopt;
+        std::optional<std::string> problem;
+        auto account = decodeAccount(rows, problem);
+        rows.reset();
+        if (problem) {
+            setAsideRow(accountsSection, accountsSection, key, "", dump(account), *problem);
+            return std::nullopt;
+        }
+        return account;
+    }
+    const bool players = section == playersSection;
+    auto& rows = players ? db_->cached("SELECT record FROM players WHERE player_id = ?1")
+                         : db_->cached("SELECT value FROM section_entries WHERE section = ?1 AND key = ?2");
+    if (players) {
+        rows.bind(1, key);
+    } else {
+        rows.bind(1, section).bind(2, key);
+    }
+    if (!rows.step()) return std::nullopt;
+    const std::string text = rows.text(0);
+    rows.reset();
+    auto value = parse(text);
+    if (players && (!value || !value->is_object())) {
+        setAsideRow(playersSection, playersSection, key, "", text, "the record is not a JSON object");
+        return std::nullopt;
+    }
+    if (!value) {
+        setAsideRow("section_entries", section, section, key, text, "not JSON");
+        return std::nullopt;
+    }
+    return value;
+}
+
+nlohmann::json StateStore::section(const std::string& name) {
     struct Bad {
-        std::string deleteSql;
         std::string key;
         std::string key2;
-        std::string origin;
         std::string value;
         std::string reason;
     };
     std::vector<Bad> bad;
-
-    {
-        auto rows = db_->prepare(
-            "SELECT login_name, user_id, display_name, password_hash, player_type, push_registration_id, device_os, "
-            "signed_in_before, extra FROM accounts");
+    nlohmann::json section;
+    if (name == accountsSection) {
+        section = nlohmann::json::object();
+        auto& rows = db_->cached(std::string("SELECT ") + accountColumns + " FROM accounts");
         while (rows.step()) {
-            const std::string loginName = rows.text(0);
-            nlohmann::json account = nlohmann::json::object();
-            int column = 1;
-            for (const auto& field : accountFields) {
-                if (!rows.isNull(column)) {
-                    if (field.flag) {
-                        account[field.key] = rows.integer(column) != 0;
-                    } else {
-                        account[field.key] = rows.text(column);
-                    }
-                }
-                ++column;
+            std::optional<std::string> problem;
+            auto account = decodeAccount(rows, problem);
+            if (problem) {
+                bad.push_back({rows.text(0), "", dump(account), *problem});
+            } else {
+                section[rows.text(0)] = std::move(account);
             }
-            const std::string extraText = rows.text(column);
-            const auto extra = parse(extraText);
-            if (!extra || !extra->is_object()) {
-                account["extra"] = extraText;
-                bad.push_back({"DELETE FROM accounts WHERE login_name = ?1", loginName, "", accountsSection, dump(account),
-                               "extra fields are not a JSON object"});
-                continue;
-            }
-            for (const auto& [key, value] : extra->items()) account[key] = value;
-            state[accountsSection][loginName] = std::move(account);
         }
+        rows.reset();
+        for (const auto& row : bad) setAsideRow(accountsSection, accountsSection, row.key, "", row.value, row.reason);
+        return section;
     }
-    {
-        auto rows = db_->prepare("SELECT player_id, record FROM players");
+    if (name == playersSection) {
+        section = nlohmann::json::object();
+        auto& rows = db_->cached("SELECT player_id, record FROM players");
         while (rows.step()) {
-            const std::string id = rows.text(0);
             const std::string text = rows.text(1);
             auto record = parse(text);
             if (!record || !record->is_object()) {
-                bad.push_back({"DELETE FROM players WHERE player_id = ?1", id, "", playersSection, text,
-                               "the record is not a JSON object"});
-                continue;
+                bad.push_back({rows.text(0), "", text, "the record is not a JSON object"});
+            } else {
+                section[rows.text(0)] = std::move(*record);
             }
-            state[playersSection][id] = std::move(*record);
         }
+        rows.reset();
+        for (const auto& row : bad) setAsideRow(playersSection, playersSection, row.key, "", row.value, row.reason);
+        return section;
     }
     {
-        auto rows = db_->prepare("SELECT section, value FROM section_values");
-        while (rows.step()) {
-            const std::string section = rows.text(0);
-            const std::string text = rows.text(1);
+        auto& rows = db_->cached("SELECT value FROM section_values WHERE section = ?1");
+        rows.bind(1, name);
+        if (rows.step()) {
+            const std::string text = rows.text(0);
             auto value = parse(text);
-            if (!value || typedSection(section)) {
-                bad.push_back({"DELETE FROM section_values WHERE section = ?1", section, "", "section_values", text,
-                               value ? "a section with a table of its own" : "not JSON"});
-                continue;
+            if (value) {
+                section = std::move(*value);
+            } else {
+                bad.push_back({name, "", text, "not JSON"});
             }
-            state[section] = std::move(*value);
         }
+        rows.reset();
+        for (const auto& row : bad) setAsideRow("section_values", "section_values", row.key, "", row.value, row.reason);
+        bad.clear();
     }
+    auto& rows = db_->cached("SELECT key, value FROM section_entries WHERE section = ?1");
+    rows.bind(1, name);
+    while (rows.step()) {
+        const std::string key = rows.text(0);
+        const std::string text = rows.text(1);
+        auto value = parse(text);
+        if (section.is_null()) section = nlohmann::json::object();
+        if (!value || !section.is_object()) {
+            bad.push_back({name, key, text, value ? "an entry of a section that is not an object" : "not JSON"});
+            continue;
+        }
+        section[key] = std::move(*value);
+    }
+    rows.reset();
+    for (const auto& row : bad) setAsideRow("section_entries", name, row.key, row.key2, row.value, row.reason);
+    return section;
+}
+
+std::vector<std::string> StateStore::sections() {
+    std::vector<std::string> names = {accountsSection, playersSection};
+    auto& rows = db_->cached("SELECT section FROM section_values UNION SELECT section FROM section_entries");
+    while (rows.step()) {
+        std::string name = rows.text(0);
+        if (!typedSection(name)) names.push_back(std::move(name));
+    }
+    rows.reset();
+    return names;
+}
+
+std::optional<AppliedRequest> StateStore::applied(const std::string& id) {
+    auto& rows = db_->cached(
+        "SELECT request_id, sequence, count, answer, session, sender, digest FROM applied_requests WHERE request_id = ?1");
+    rows.bind(1, id);
+    if (!rows.step()) return std::nullopt;
+    AppliedRequest applied;
+    applied.id = rows.text(0);
+    applied.sequence = rows.integer(1);
+    applied.count = static_cast<int>(rows.integer(2));
+    const std::string text = rows.text(3);
+    if (!rows.isNull(4)) applied.session = rows.text(4);
+    applied.sender = rows.text(5);
+    applied.digest = rows.text(6);
+    rows.reset();
+    auto answer = parse(text);
+    if (!answer || !answer->is_object()) {
+        setAsideRow("applied_requests", "applied_requests", id, "", text, "the answer is not a JSON object");
+        return std::nullopt;
+    }
+    applied.answer = std::move(*answer);
+    return applied;
+}
+
+std::int64_t StateStore::lastSequence() { return db_->integer("SELECT coalesce(max(sequence), 0) FROM applied_requests"); }
+
+std::optional<std::string> StateStore::loginNameOf(const std::string& userId) {
+    auto& rows = db_->cached("SELECT login_name FROM accounts WHERE user_id = ?1 ORDER BY login_name LIMIT 1");
+    rows.bind(1, userId);
+    std::optional<std::string> name;
+    if (rows.step()) name = rows.text(0);
+    rows.reset();
+    return name;
+}
+
+StateStore::Contents StateStore::load() {
+    Contents contents;
+    for (const auto& name : sections()) {
+        auto value = section(name);
+        if (!value.is_null()) contents.state[name] = std::move(value);
+    }
+    std::vector<std::string> ids;
     {
-        auto rows = db_->prepare("SELECT section, key, value FROM section_entries");
-        while (rows.step()) {
-            const std::string section = rows.text(0);
-            const std::string key = rows.text(1);
-            const std::string text = rows.text(2);
-            auto value = parse(text);
-            auto& target = state[section];
-            if (target.is_null()) target = nlohmann::json::object();
-            if (!value || !target.is_object() || typedSection(section)) {
-                bad.push_back({"DELETE FROM section_entries WHERE section = ?1 AND key = ?2", section, key, section, text,
-                               value ? "an entry of a section that is not an object" : "not JSON"});
-                continue;
-            }
-            target[key] = std::move(*value);
-        }
+        auto& rows = db_->cached("SELECT request_id FROM applied_requests ORDER BY sequence");
+        while (rows.step()) ids.push_back(rows.text(0));
+        rows.reset();
     }
-    {
-        auto rows = db_->prepare("SELECT request_id, sequence, count, answer, session, sender, digest FROM applied_requests ORDER BY sequence");
-        while (rows.step()) {
-            AppliedRequest applied;
-            applied.id = rows.text(0);
-            applied.sequence = rows.integer(1);
-            applied.count = static_cast<int>(rows.integer(2));
-            const std::string text = rows.text(3);
-            auto answer = parse(text);
-            if (!answer || !answer->is_object()) {
-                bad.push_back({"DELETE FROM applied_requests WHERE request_id = ?1", applied.id, "", "applied_requests",
-                               text, "the answer is not a JSON object"});
-                continue;
-            }
-            applied.answer = std::move(*answer);
-            if (!rows.isNull(4)) applied.session = rows.text(4);
-            applied.sender = rows.text(5);
-            applied.digest = rows.text(6);
-            contents.applied.push_back(std::move(applied));
-        }
-    }
-    if (!bad.empty()) {
-        sqlite::Transaction transaction(*db_);
-        Writer writer(*db_);
-        for (const auto& row : bad) {
-            logging::error("embedded backend: stored " + row.origin + " row \"" + row.key + (row.key2.empty() ? "" : "/" + row.key2) +
-                           "\" is damaged (" + row.reason + "); set aside in the database");
-            writer.setAside(row.origin, row.key2.empty() ? row.key : row.key + "/" + row.key2, row.value, row.reason);
-            auto remove = db_->prepare(row.deleteSql);
-            remove.bind(1, row.key);
-            if (!row.key2.empty()) remove.bind(2, row.key2);
-            remove.run();
-        }
-        transaction.commit();
+    for (const auto& id : ids) {
+        if (auto applied = this->applied(id)) contents.applied.push_back(std::move(*applied));
     }
     return contents;
 }
 
-void StateStore::commit(nlohmann::json& stored, const nlohmann::json& live, const AppliedRequest* applied,
-                        const std::vector<std::string>& forgotten) {
-    const auto changes = diff(stored, live);
-    if (changes.empty() && applied == nullptr && forgotten.empty()) return;
-    {
-        sqlite::Transaction transaction(*db_);
+void StateStore::begin() {
+    if (!transaction_) transaction_.emplace(*db_);
+}
+
+void StateStore::rollback() { transaction_.reset(); }
+
+void StateStore::commit(const std::vector<RowChange>& changes, const AppliedRequest* applied) {
+    if (changes.empty() && applied == nullptr) {
+        if (transaction_) transaction_->commit();
+        transaction_.reset();
+        return;
+    }
+    begin();
+    try {
         Writer writer(*db_);
         for (const auto& change : changes) writer.write(change);
-        if (applied != nullptr) writer.putApplied(*applied);
-        for (const auto& id : forgotten) writer.forgetApplied(id);
-        transaction.commit();
+        if (applied != nullptr) {
+            writer.putApplied(*applied);
+            writer.forgetOlder(*applied, rememberedPerSender, rememberedRequests);
+        }
+        transaction_->commit();
+    } catch (...) {
+        transaction_.reset();  // rolls back
+        throw;
     }
-    for (const auto& change : changes) apply(stored, change);
+    transaction_.reset();
     logHoldsCommits_ = true;
     checkpointIfDue();
 }
@@ -717,7 +767,7 @@ void StateStore::importOlderState(const std::filesystem::path& folder) {
             writer.putApplied(applied);
         }
     }
-    for (const auto& change : diff(nlohmann::json::object(), live)) writer.write(change);
+    for (const auto& change : statediff::changes(nlohmann::json::object(), live)) writer.write(change);
     writer.setMeta(importedMarker, "1");
     transaction.commit();
     const auto kept = keepAs(path, ".imported");

@@ -1,8 +1,8 @@
 #pragma once
-// The embedded backend's persistent state in SQLite ("state.sqlite" of its folder). The backend
-// works on its state as one JSON document of sections ("accounts", "players", "challenges", ...);
-// the store keeps each section in tables and writes only what changed, in one transaction together
-// with the request that changed it, so a killed process leaves all of a request's effect or none.
+// The embedded backend's store in SQLite ("state.sqlite" of its folder): the rows of the state's
+// sections ("accounts", "players", "challenges", ...) read by key, and what a request changed written
+// in one transaction together with the request, so a killed process leaves all of a request's effect
+// or none.
 //
 // Tables (schema version 2, STRICT, read typed; a file of version 1 is migrated at open):
 //   accounts          one row per login name, the account's fields as columns
@@ -32,27 +32,11 @@
 #include <nlohmann/json.hpp>
 
 #include "localbackend/Sqlite.h"
+#include "localbackend/Store.h"
 
 namespace localbackend {
 
-// The backend's storage cannot be used (unreadable, or written by a newer version); the backend stops.
-class StorageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// A request applied and remembered for answering its repeats.
-struct AppliedRequest {
-    std::string id;
-    std::int64_t sequence = 0;
-    int count = 1;
-    nlohmann::json answer;               // as stored: secrets redacted
-    std::optional<std::string> session;  // the session it left ("" signed out), when it changed it
-    std::string sender;                  // who sent it (LocalConnection::sender); "" when not known
-    std::string digest;                  // what it asked (requestDigest); "" when not known
-};
-
-class StateStore {
+class StateStore : public Store {
 public:
     static constexpr const char* fileName = "state.sqlite";
     static constexpr const char* olderFileName = "state.json";
@@ -69,18 +53,28 @@ public:
     StateStore(const StateStore&) = delete;
     StateStore& operator=(const StateStore&) = delete;
 
+    // Applied requests remembered for answering repeats: each sender's latest, and none older than
+    // the latest of all senders.
+    static constexpr std::int64_t rememberedPerSender = 256;
+    static constexpr std::int64_t rememberedRequests = 100000;
+
+    void begin() override;
+    void commit(const std::vector<RowChange>& changes, const AppliedRequest* applied) override;
+    void rollback() override;
+    std::optional<nlohmann::json> row(const std::string& section, const std::string& key) override;
+    nlohmann::json section(const std::string& section) override;
+    std::vector<std::string> sections() override;
+    std::optional<AppliedRequest> applied(const std::string& id) override;
+    std::int64_t lastSequence() override;
+    // The login name of the account of player `userId`, if any.
+    std::optional<std::string> loginNameOf(const std::string& userId);
+
     struct Contents {
         nlohmann::json state = nlohmann::json::object();
         std::vector<AppliedRequest> applied;  // oldest first
     };
-    // Everything stored. Rows that fail their check are moved to set_aside (logged) and left out.
+    // Everything stored, read and checked row by row (for tools and tests).
     Contents load();
-
-    // Writes the difference between `stored` (what the store holds) and `live` in one transaction,
-    // with `applied` and the removal of `forgotten` requests, and brings `stored` up to date.
-    // Throws sqlite::Error (nothing written, `stored` unchanged).
-    void commit(nlohmann::json& stored, const nlohmann::json& live, const AppliedRequest* applied,
-                const std::vector<std::string>& forgotten);
 
     // Moves what the log holds into the main file when commits waited there checkpointInterval;
     // failures are logged (the log keeps them, as before).
@@ -98,10 +92,14 @@ private:
     void useWriteAheadLog();
     void createSchema();
     void migrate(std::int64_t fromVersion);
+    static nlohmann::json decodeAccount(sqlite::Statement& rows, std::optional<std::string>& problem);
+    void setAsideRow(const std::string& table, const std::string& origin, const std::string& key,
+                     const std::string& key2, const std::string& value, const std::string& reason);
     void importOlderState(const std::filesystem::path& folder);
 
     std::filesystem::path path_;
     std::optional<sqlite::Database> db_;
+    std::optional<sqlite::Transaction> transaction_;  // of the request under way
     std::chrono::steady_clock::time_point lastCheckpoint_ = std::chrono::steady_clock::now();
     bool logHoldsCommits_ = false;
 };

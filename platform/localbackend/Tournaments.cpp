@@ -269,15 +269,14 @@ public:
 
 private:
     json& section(EventContext& ctx) {
-        json& all = ctx.state()["tournaments"];
+        json& all = ctx.backend().table("tournaments");
         if (!all.is_object() || all.empty()) all = seedSchedule(rules_.clock(), rules_.welcomeReward);
         return all;
     }
 
     static json* playerRecord(EventContext& ctx, const std::string& id) {
-        json& players = ctx.state()["players"];
-        if (!players.is_object() || !players.contains(id) || !players[id].is_object()) return nullptr;
-        return &players[id];
+        json* record = ctx.backend().row("players", id);
+        return record != nullptr && record->is_object() ? record : nullptr;
     }
 
     void enterWelcomeCup(json& all, EventContext& ctx) {
@@ -454,9 +453,9 @@ void recordTournamentMatch(LocalBackend& backend, const json& challenge, const s
                            const std::string& seatName, const std::string& result) {
     if (textField(challenge, "matchType") != "skill_match") return;
     const std::string tid = textField(challenge, "tournamentId");
-    json& all = backend.state()["tournaments"];
-    if (tid.empty() || !all.is_object() || !all.contains(tid) || !all[tid].is_object()) return;
-    json& s = objectAt(objectAt(all[tid], "standings"), seatId.c_str());
+    json* tournament = tid.empty() ? nullptr : backend.row("tournaments", tid);
+    if (tournament == nullptr || !tournament->is_object()) return;
+    json& s = objectAt(objectAt(*tournament, "standings"), seatId.c_str());
     if (!seatName.empty()) s["name"] = seatName;
     const auto bump = [&s](const char* key, int amount) { s[key] = intField(s, key) + amount; };
     bump("totalMatches", 1);
@@ -481,8 +480,8 @@ void recordTournamentMatch(LocalBackend& backend, const json& challenge, const s
 }
 
 bool isTournamentEntrant(LocalBackend& backend, const std::string& playerId, const std::string& tid) {
-    const nlohmann::json* all = findObject(backend.state(), "tournaments");
-    const nlohmann::json* tournament = all != nullptr ? findObject(*all, tid) : nullptr;
+    const nlohmann::json* tournament = backend.peek("tournaments", tid);
+    if (tournament != nullptr && !tournament->is_object()) tournament = nullptr;
     const nlohmann::json* entrants = tournament != nullptr ? findObject(*tournament, "entrants") : nullptr;
     return entrants != nullptr && entrants->contains(playerId);
 }

@@ -13,6 +13,7 @@
 #include "render/TextCache.h"
 #include "render/TextureCache.h"
 #include "render/Video.h"
+#include "render/X11Errors.h"
 
 namespace render {
 
@@ -20,6 +21,16 @@ namespace render {
 // before their renderer, and everything before SDL shuts down.
 struct Display::Parts {
     explicit Parts(engine::Runtime& r) : runtime(r) {}
+    ~Parts() {
+        scene.reset();
+        texts.reset();
+        textures.reset();
+        renderer.reset();
+        // A window another client destroyed first makes its destruction an X error, taken here.
+        X11Errors::destroy(window.release());
+    }
+    Parts(const Parts&) = delete;
+    Parts& operator=(const Parts&) = delete;
     engine::Runtime& runtime;
     std::unique_ptr<Video> video;
     WindowPtr window;
@@ -89,6 +100,7 @@ struct Display::Parts {
             case SDLK_BACKSPACE: return engine::Key::Backspace;
             case SDLK_RETURN:
             case SDLK_KP_ENTER: return engine::Key::Enter;
+            case SDLK_TAB: return engine::Key::Tab;
             default: return std::nullopt;
         }
     }
@@ -107,6 +119,7 @@ std::unique_ptr<Display> Display::openWindow(engine::Runtime& runtime, const Win
         why = std::string("SDL window: ") + SDL_GetError();
         return nullptr;
     }
+    X11Errors::watch(parts->window.get());
     parts->renderer.reset(SDL_CreateRenderer(parts->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!parts->renderer) parts->renderer.reset(SDL_CreateRenderer(parts->window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!parts->finish(why)) return nullptr;
@@ -201,6 +214,11 @@ bool Display::handleEvents() {
         }
     }
     flush();
+    // A window another client destroyed is closed too.
+    if (p.window) {
+        X11Errors::guard();
+        if (X11Errors::windowLost()) p.closed = true;
+    }
     return !p.closed;
 }
 

@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <cstdlib>
 
 namespace render {
 namespace {
@@ -51,13 +50,6 @@ Video::~Video() {
     TTF_Quit();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     quitWhenUnused();
-}
-
-bool displayNamed() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        if (const char* value = std::getenv(name); value != nullptr && *value != '\0') return true;
-    }
-    return false;
 }
 
 }  // namespace render

@@ -28,7 +28,4 @@ private:
     Driver driver_;
 };
 
-// Whether the environment names a display to open a window on (DISPLAY or WAYLAND_DISPLAY).
-bool displayNamed();
-
 }  // namespace render

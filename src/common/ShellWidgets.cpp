@@ -123,7 +123,8 @@ ScreenHeader screenHeader(engine::GameObject& body, const std::string& title, co
     constexpr float kTop = 640.f - kBarHeight / 2.f;
     box(body, "HeaderBar", {0.f, kTop}, {720.f, kBarHeight}, kHeaderBar)
         .getComponent<engine::Image>()->setRaycastTarget(false);
-    engine::Button& home = button(body, "HomeButton", homeCaption, {-265.f, kTop}, {170.f, 80.f});
+    // Its foot 90 below the top edge, where a sliding notification banner's top edge stops.
+    engine::Button& home = button(body, "HomeButton", homeCaption, {-265.f, 640.f - 55.f}, {170.f, 70.f});
     const engine::Vec2 room{480.f, 80.f};
     engine::Text& heading =
         label(body, "Title", title, TextMeasure::fittingSize(title, 48, 26, room), {80.f, kTop}, room);
@@ -150,6 +151,10 @@ engine::InputField& inputField(engine::GameObject& parent, const std::string& na
     placeholder.setColor({0.45f, 0.47f, 0.5f, 1.f});
     field.setTextComponent(&text);
     field.setPlaceholder(&placeholder);
+    // The focus mark: a bar along the field's foot while it takes the typing.
+    engine::GameObject& mark = box(object, "FocusMark", {0.f, -size.y / 2.f + 4.f}, {size.x - 8.f, 5.f}, kPrimaryButton);
+    mark.getComponent<engine::Image>()->setRaycastTarget(false);
+    field.setFocusMark(&mark);
     field.setCharacterLimit(64);
     if (secret) field.setContentType(engine::InputField::ContentType::Password);
     return field;

@@ -79,7 +79,8 @@ ScreenHeader screenHeader(engine::GameObject& body, const std::string& title, co
 // A horizontal slider with a fill image child named "Fill".
 engine::Slider& slider(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                        engine::Vec2 size);
-// A light input field with a "Text" child and a grey "Placeholder" hint; `secret` hides what is typed.
+// A light input field with a "Text" child, a grey "Placeholder" hint and a "FocusMark" shown while it has
+// the focus; `secret` hides what is typed.
 engine::InputField& inputField(engine::GameObject& parent, const std::string& name, const std::string& hint,
                                engine::Vec2 position, engine::Vec2 size, int fontSize, bool secret = false);
 

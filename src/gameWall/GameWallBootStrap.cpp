@@ -6,6 +6,7 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
+#include "engine/Text.h"
 #include "gameWall/GameWallContext.h"
 #include "gameWall/GameWallPostItemView.h"
 #include "gameWall/GameWallView.h"
@@ -35,6 +36,10 @@ engine::GameObject& buildGameWallModule(engine::GameObject* parent) {
     engine::Button& home = ui::screenHeader(body, "Game Wall").home;
     engine::Button& global = ui::button(body, "GlobalPostsTabButton", "Global", {-165.f, 450.f}, {310.f, 80.f});
     engine::Button& friends = ui::button(body, "FriendsPostsTabButton", "Friends", {165.f, 450.f}, {310.f, 80.f});
+    // A tab shows its own picture only while chosen (the view switches it), so its caption takes the taps.
+    for (engine::Button* tab : {&global, &friends}) {
+        tab->gameObject().findChild("Text")->getComponent<engine::Text>()->setRaycastTarget(true);
+    }
     engine::Text& info = ui::label(body, "DataInfoText", "", 32, {0.f, 200.f}, {600.f, 60.f});
     info.gameObject().setActive(false);
 

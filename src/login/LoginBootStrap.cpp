@@ -54,7 +54,7 @@ engine::Text& errorLine(engine::GameObject& parent, engine::Vec2 position) {
 
 void buildLoginPanel(engine::GameObject& root) {
     engine::GameObject& canvas = ui::canvasRoot("LoginCanvas", &root, 20);
-    engine::GameObject& object = ui::panel(canvas, "LoginView", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
+    engine::GameObject& object = ui::panel(canvas, "LoginView", {0.f, 0.f}, {1.f, 1.f}, ui::kScreen);
 
     engine::GameObject& background = ui::panel(object, "BGImage", {0.f, 0.f}, {1.f, 1.f}, {0.1f, 0.2f, 0.15f, 1.f});
     ui::label(background, "Title", "Stumpwell", 64, {0.f, 200.f}, {640.f, 100.f});
@@ -65,6 +65,7 @@ void buildLoginPanel(engine::GameObject& root) {
     engine::InputField& user = inputField(form, "UserNameInput", "User name", {0.f, 190.f}, false);
     engine::InputField& password = inputField(form, "PasswordInput", "Password", {0.f, 80.f}, true);
     engine::Button& login = ui::button(form, "LoginButton", "Login", {0.f, -40.f}, {520.f, 90.f});
+    password.setSubmitButton(&login);  // Enter on the last field signs in
     engine::Button& registerLabel = link(form, "RegisterLabel", "New here? Register", {0.f, -160.f});
     engine::Button& forgot = link(form, "ForgotPasswordButton", "Forgot password?", {0.f, -250.f});
 
@@ -102,7 +103,7 @@ void buildLoginPanel(engine::GameObject& root) {
 
 void buildRegisterPanel(engine::GameObject& root) {
     engine::GameObject& canvas = ui::canvasRoot("RegisterCanvas", &root, 21);
-    engine::GameObject& object = ui::panel(canvas, "RegisterView", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
+    engine::GameObject& object = ui::panel(canvas, "RegisterView", {0.f, 0.f}, {1.f, 1.f}, ui::kScreen);
     engine::GameObject& form = ui::box(object, "RegisterPanel", {0.f, 40.f}, {640.f, 900.f}, ui::kPopup);
     ui::label(form, "Title", "Create account", 52, {0.f, 370.f}, {560.f, 80.f});
     engine::InputField& user = inputField(form, "UserNameInput", "User name", {0.f, 250.f}, false);
@@ -111,6 +112,7 @@ void buildRegisterPanel(engine::GameObject& root) {
     engine::InputField& referral = inputField(form, "ReferralCodeInput", "Referral code (optional)", {0.f, -65.f},
                                               false);
     engine::Button& registerButton = ui::button(form, "RegisterButton", "Register", {0.f, -190.f}, {520.f, 90.f});
+    referral.setSubmitButton(&registerButton);  // Enter on the last field sends the form
     engine::Button& loginLabel = link(form, "LoginLabel", "Have an account? Login", {0.f, -310.f});
     engine::Text& error = errorLine(object, {0.f, -520.f});
 

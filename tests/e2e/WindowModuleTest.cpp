@@ -32,9 +32,10 @@ struct ChildRun {
     std::vector<std::string> mappings;  // the files it had mapped, sampled while it ran
 };
 
-// Runs `executable` with `arguments`, without a display and with SDL's dummy drivers. Samples the
+// Runs `executable` with `arguments`, without a display (or naming `display`) and with SDL's dummy drivers. Samples the
 // files the process has mapped at its first line of output and at every 50th.
-ChildRun runExecutable(const fs::path& executable, const std::vector<std::string>& arguments, const fs::path& scratch) {
+ChildRun runExecutable(const fs::path& executable, const std::vector<std::string>& arguments, const fs::path& scratch,
+                       const char* display = nullptr) {
     const fs::path errorFile = scratch / "stderr.txt";
     int out[2];
     if (::pipe(out) != 0) return {};
@@ -45,7 +46,8 @@ ChildRun runExecutable(const fs::path& executable, const std::vector<std::string
         ::dup2(errors, STDERR_FILENO);
         ::close(out[0]);
         ::close(out[1]);
-        ::unsetenv("DISPLAY");
+        if (display != nullptr) ::setenv("DISPLAY", display, 1);
+        else ::unsetenv("DISPLAY");
         ::unsetenv("WAYLAND_DISPLAY");
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -98,7 +100,7 @@ int linesMentioning(const std::string& text, std::string_view fragment) {
     return count;
 }
 
-TEST(WindowModule, ScreenshotsAndSoundComeThroughTheModuleAndShareTheExecutablesEngineAndLog) {
+TEST(WindowModule, ScreenshotsComeThroughTheModuleAndAHeadlessRunOpensNoSoundDevice) {
     TempFolder scratch;
     const ChildRun run = runExecutable(STUMPWELL_EXECUTABLE,
                                   {"--autoplay", "--verbose", "--data", (scratch / "data").string(), "--screenshots",
@@ -107,8 +109,8 @@ TEST(WindowModule, ScreenshotsAndSoundComeThroughTheModuleAndShareTheExecutables
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_TRUE(maps(run, "libstumpwell_window.so"));
     EXPECT_TRUE(maps(run, "libSDL2"));
-    // An info line of the module reaches the console because the executable's log is set to show it.
-    EXPECT_EQ(linesMentioning(run.errors, "sound: playing through the dummy audio driver"), 1) << run.errors;
+    // Without a display the run is headless: it opens no sound device.
+    EXPECT_EQ(linesMentioning(run.errors, "sound: playing"), 0) << run.errors;
     EXPECT_EQ(linesMentioning(run.errors, "no window module"), 0) << run.errors;
 
     std::string why;
@@ -120,14 +122,21 @@ TEST(WindowModule, ScreenshotsAndSoundComeThroughTheModuleAndShareTheExecutables
     }
 }
 
+// Asked for, or without a display: a headless run maps neither the module nor SDL (nor the sound
+// libraries under it), and says in one line why it runs headless when it was not asked to.
 TEST(WindowModule, AHeadlessRunMapsNeitherTheModuleNorSdl) {
-    TempFolder scratch;
-    const ChildRun run = runExecutable(STUMPWELL_EXECUTABLE, {"--headless", "--autoplay", "--data", (scratch / "data").string()},
-                                  scratch.path());
-    ASSERT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_TRUE(maps(run, "libc.so")) << "the mappings were read";
-    for (const char* library : {"libstumpwell_window", "libSDL2", "libasound", "libpulse", "libX11", "libwayland"}) {
-        EXPECT_FALSE(maps(run, library)) << library;
+    for (const bool asked : {true, false}) {
+        SCOPED_TRACE(asked ? "--headless" : "no display");
+        TempFolder scratch;
+        std::vector<std::string> arguments{"--autoplay", "--data", (scratch / "data").string()};
+        if (asked) arguments.insert(arguments.begin(), "--headless");
+        const ChildRun run = runExecutable(STUMPWELL_EXECUTABLE, arguments, scratch.path());
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        ASSERT_TRUE(maps(run, "libc.so")) << "the mappings were read";
+        for (const char* library : {"libstumpwell_window", "libSDL2", "libasound", "libpulse", "libX11", "libwayland"}) {
+            EXPECT_FALSE(maps(run, library)) << library;
+        }
+        EXPECT_EQ(linesMentioning(run.errors, "runs headless"), asked ? 0 : 1) << run.errors;
     }
 }
 
@@ -148,8 +157,8 @@ TEST(WindowModule, WithoutAModuleThatOpensTheClientSaysSoOnceAndRunsHeadless) {
         SCOPED_TRACE(c.what);
         if (c.module != nullptr) std::ofstream(scratch / "libstumpwell_window.so") << c.module;
         TempFolder data;
-        // Not headless: it would open a window and the sound device.
-        const ChildRun run = runExecutable(copy, {"--frames", "30", "--data", data.path().string()}, scratch.path());
+        // Not headless, on a display: it would open a window and the sound device.
+        const ChildRun run = runExecutable(copy, {"--frames", "30", "--data", data.path().string()}, scratch.path(), ":99");
         EXPECT_EQ(run.exitCode, 0) << run.errors;
         EXPECT_EQ(linesMentioning(run.errors, "no window module"), 1) << run.errors;
         EXPECT_EQ(linesMentioning(run.errors, "runs headless and silent"), 1) << run.errors;

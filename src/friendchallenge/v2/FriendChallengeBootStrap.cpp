@@ -8,6 +8,7 @@
 #include "engine/InputField.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
+#include "engine/Text.h"
 #include "engine/ScrollRect.h"
 #include "friendchallenge/v2/FriendChallengeContext.h"
 #include "friendchallenge/v2/FriendChallengeView.h"
@@ -65,6 +66,10 @@ void buildFriendsPanel(engine::GameObject& root, FriendChallengeView*& out, engi
     engine::Button& home = ui::screenHeader(*body, "Friends").home;
     engine::Button& friendsTab = ui::button(*body, "FriendsTabButton", "Friends", {-165.f, 450.f}, {310.f, 80.f});
     engine::Button& pendingTab = ui::button(*body, "PendingTabButton", "Requests", {165.f, 450.f}, {310.f, 80.f});
+    // A tab shows its own picture only while chosen (the view switches it), so its caption takes the taps.
+    for (engine::Button* tab : {&friendsTab, &pendingTab}) {
+        tab->gameObject().findChild("Text")->getComponent<engine::Text>()->setRaycastTarget(true);
+    }
     engine::GameObject& badge = ui::box(pendingTab.gameObject(), "PendingCount", {125.f, 14.f}, {44.f, 44.f}, kBadge);
     badge.getComponent<engine::Image>()->setRaycastTarget(false);
     engine::Text& badgeText = ui::label(badge, "Text", "", 24, {0.f, 0.f}, {44.f, 44.f});
@@ -153,6 +158,8 @@ void buildBanner(engine::GameObject& root, engine::GameObject* friendsBody) {
     engine::GameObject& popup = ui::box(panel, "PopUp", {0.f, 0.f}, {700.f, 140.f}, ui::kPopup);
     engine::RectTransform& popupRect = *popup.rectTransform();
     popupRect.setAnchors({0.5f, 1.f}, {0.5f, 1.f});
+    // Measured from its top edge: shown, the banner hangs just below a screen's top bar and its buttons.
+    popupRect.setPivot({0.5f, 1.f});
     popupRect.setAnchoredPosition({0.f, kBannerRestY});
     engine::GameObject& icon = ui::box(popup, "PlayerIcon", {-290.f, 0.f}, {90.f, 90.f}, {0.35f, 0.5f, 0.75f, 1.f});
     engine::Text& message = ui::label(popup, "Message", "", 28, {-92.f, 0.f}, {586.f, 120.f});

@@ -18,8 +18,14 @@ constexpr engine::Color kOffline{0.55f, 0.55f, 0.58f, 1.f};
 void show(engine::Ref<engine::GameObject>& object, bool shown) {
     if (auto* o = object.get()) o->setActive(shown);
 }
+constexpr int kNameSize = 28;
+
 void setText(engine::Ref<engine::Text>& text, const std::string& value) {
     if (auto* t = text.get()) t->setText(value);
+}
+// A friend's name (an e-mail, one long word) at the size that keeps it within the row.
+void setName(engine::Ref<engine::Text>& text, const std::string& value) {
+    if (auto* t = text.get()) common::shellui::setFittingText(*t, value, kNameSize, 13);
 }
 }  // namespace
 
@@ -73,7 +79,7 @@ void FriendListItemView::showFriend(const std::string& name, int number, bool on
     show(m_pendingUI, false);
     show(m_friendsListUI, true);
     setText(m_userSNo, std::to_string(number));
-    setText(m_userNametext, name);
+    setName(m_userNametext, name);
     userName = name;
     onAcceptClick = std::move(challenge);
     onRejectClick = std::move(remove);
@@ -83,7 +89,7 @@ void FriendListItemView::showPending(const std::string& name, Action accept, Act
     if (auto* dot = m_onlineIndication.get()) dot->gameObject().setActive(false);
     show(m_friendsListUI, false);
     show(m_pendingUI, true);
-    setText(m_userNametext, name);
+    setName(m_userNametext, name);
     userName = name;
     onAcceptClick = std::move(accept);
     onRejectClick = std::move(reject);
@@ -112,7 +118,7 @@ FriendListItemView& buildFriendListItem(engine::GameObject& parent, const std::s
     // Left to right, none over another: the online dot, the number, the name, then the two actions
     // under the list's column headings.
     engine::GameObject& dot = ui::box(row, "OnlineDot", {-305.f, 0.f}, {30.f, 30.f}, kOffline);
-    engine::Text& userName = ui::label(row, "UserName", "", 28, {-105.f, 0.f}, {270.f, 90.f});
+    engine::Text& userName = ui::label(row, "UserName", "", kNameSize, {-95.f, 0.f}, {288.f, 90.f});
     engine::GameObject& friendGroup = ui::box(row, "FriendGroup", {0.f, 0.f}, {660.f, 110.f}, {0.f, 0.f, 0.f, 0.f});
     friendGroup.getComponent<engine::Image>()->setRaycastTarget(false);
     engine::Text& number = ui::label(friendGroup, "Number", "", 28, {-262.f, 0.f}, {44.f, 90.f});

@@ -58,8 +58,8 @@ private:
 };
 
 // The x and width of a row's two action buttons, which the list's column headings sit over.
-inline constexpr float kFirstActionX = 120.f;
-inline constexpr float kFirstActionWidth = 160.f;
+inline constexpr float kFirstActionX = 127.f;
+inline constexpr float kFirstActionWidth = 150.f;
 inline constexpr float kSecondActionX = 268.f;
 inline constexpr float kSecondActionWidth = 116.f;
 

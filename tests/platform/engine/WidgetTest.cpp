@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -161,6 +164,78 @@ TEST_F(WidgetTest, AnInputFieldReportsChangesMasksPasswordsAndEndsOnEnterOrLeavi
     EXPECT_FALSE(field.isFocused());
     EXPECT_EQ(ends.size(), 2u);
     EXPECT_EQ(runtime.eventSystem().currentSelected(), nullptr);
+}
+
+// A form as a person types into it: the focused field shows a caret and its mark, Tab walks the form's
+// shown fields in order and wraps, Enter moves on, and on the last field Enter presses the form's button.
+TEST_F(WidgetTest, TabWalksAFormsFieldsAndEnterSendsIt) {
+    GameObject& form = canvas.addUiChild("Form");
+    form.rectTransform()->setSizeDelta({700.f, 900.f});
+    std::vector<InputField*> fields;
+    std::vector<Text*> labels;
+    std::vector<GameObject*> marks;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& o = form.addUiChild("Field" + std::to_string(i));
+        o.rectTransform()->setSizeDelta({400.f, 80.f});
+        o.rectTransform()->setAnchoredPosition({0.f, 200.f - 100.f * static_cast<float>(i)});
+        o.addComponent<Image>();
+        auto& field = o.addComponent<InputField>();
+        labels.push_back(&o.addUiChild("Text").addComponent<Text>());
+        field.setTextComponent(labels.back());
+        marks.push_back(&o.addUiChild("FocusMark"));
+        field.setFocusMark(marks.back());
+        fields.push_back(&field);
+    }
+    auto& hint = fields[0]->gameObject().addUiChild("Hint").addComponent<Text>();
+    fields[0]->setPlaceholder(&hint);
+    GameObject& hidden = form.addUiChild("HiddenField");
+    hidden.addComponent<InputField>();
+    hidden.setActive(false);
+    GameObject& sendObject = form.addUiChild("Send");
+    auto& send = sendObject.addComponent<Button>();
+    int sent = 0;
+    send.onClick.addListener([&] { ++sent; });
+    fields[2]->setSubmitButton(&send);
+    const auto key = [&](Key k) {
+        runtime.input().keyDown(k);
+        runtime.input().keyUp(k);
+        runtime.step(0.016f);
+    };
+    const auto focused = [&] {
+        int at = -1;
+        for (int i = 0; i < 3; ++i) {
+            if (fields[static_cast<std::size_t>(i)]->isFocused()) at = at == -1 ? i : 99;
+            EXPECT_EQ(marks[static_cast<std::size_t>(i)]->activeSelf(), fields[static_cast<std::size_t>(i)]->isFocused());
+        }
+        return at;
+    };
+
+    EXPECT_TRUE(hint.enabled());
+    EXPECT_FALSE(marks[0]->activeSelf());
+    tap(*fields[0]);
+    EXPECT_EQ(focused(), 0);
+    EXPECT_EQ(labels[0]->text(), "|") << "the caret shows where typing goes";
+    EXPECT_FALSE(hint.enabled()) << "the hint gives way to the caret";
+    runtime.input().typeText("ann");
+    runtime.step(0.016f);
+    EXPECT_EQ(labels[0]->text(), "ann|");
+    EXPECT_EQ(fields[0]->text(), "ann");
+
+    key(Key::Tab);
+    EXPECT_EQ(focused(), 1);
+    EXPECT_EQ(labels[0]->text(), "ann");
+    runtime.input().typeText("pw");
+    key(Key::Enter);  // no button of its own: on to the next field
+    EXPECT_EQ(focused(), 2);
+    EXPECT_EQ(fields[1]->text(), "pw");
+    key(Key::Tab);
+    EXPECT_EQ(focused(), 0) << "Tab wraps past the hidden field";
+    key(Key::Tab);
+    key(Key::Tab);
+    EXPECT_EQ(sent, 0);
+    key(Key::Enter);
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(focused(), -1);
 }
 
 TEST_F(WidgetTest, ADropdownShowsItsChoice) {

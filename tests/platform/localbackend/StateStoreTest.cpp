@@ -43,8 +43,8 @@ std::string randomBytes(std::size_t size) {
 // Records "n" in the "notes" section of the state, then fails when asked to.
 void registerNote(localbackend::LocalBackend& server) {
     server.registerEvent("Note", [](EventContext& ctx) {
-        ctx.state()["notes"][ctx.request().attributes.getString("key").value_or("?")] = true;
-        ctx.state()["players"][*ctx.playerId()]["noted"] = true;
+        ctx.backend().rowAt("notes", ctx.request().attributes.getString("key").value_or("?")) = true;
+        (*ctx.backend().row("players", *ctx.playerId()))["noted"] = true;
         if (ctx.request().attributes.getInt("fail").value_or(0) == 1) throw std::runtime_error("half done");
         return localbackend::answer::script({{"Response", "success"}});
     });
@@ -110,8 +110,8 @@ TEST_F(StateStoreTest, AKilledBackendLeavesEachRequestWhollyAppliedOrNotAtAll) {
             "Mark",
             [](EventContext& ctx) {
                 const std::string id = ctx.request().id;
-                ctx.state()["marks"][id] = true;
-                ctx.state()["players"]["p-" + id] = {{"marked", true}};
+                ctx.backend().rowAt("marks", id) = true;
+                ctx.backend().rowAt("players", "p-" + id) = {{"marked", true}};
                 return localbackend::answer::script({{"mark", id}});
             },
             localbackend::Access::Anyone);
@@ -387,7 +387,10 @@ TEST_F(StateStoreTest, ADamagedRowIsSetAsideInTheDatabaseAndTheRestLoads) {
                     "INSERT INTO section_entries(section, key, value) VALUES('challenges', 'c1', 'nope');");
     logging::Capture capture;
     startBackend();
+    // Rows are checked as they are read: one by its key, the other in its section's walk.
+    EXPECT_EQ(server->peek("players", "broken"), nullptr);
     EXPECT_TRUE(capture.contains("row \"broken\" is damaged"));
+    EXPECT_TRUE(server->scan("challenges").is_object());
     EXPECT_TRUE(capture.contains("row \"challenges/c1\" is damaged"));
     EXPECT_FALSE(server->state()["players"].contains("broken"));
     startClient();

@@ -5,11 +5,15 @@
 
 #include <string>
 
+#include "LayoutChecks.h"
 #include "RootFixture.h"
 #include "dailybonus/DailyBonusBootStrap.h"
 #include "dailybonus/DailyBonusView.h"
 #include "data/IPlayer.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "engine/Preferences.h"
 
 namespace {
@@ -103,6 +107,42 @@ TEST_F(DailyBonusPanel, NoTimeLeftShowsNoTimerAndAClaimableDayOpensThePanel) {
     EXPECT_TRUE(view().m_days[2]->m_dailyBonusAvailableImage->gameObject().activeSelf());
     EXPECT_TRUE(view().m_days[0]->m_dailyBonusClaimedImage->gameObject().activeSelf());
     EXPECT_TRUE(view().m_days[6]->m_dailyBonusLockImage->gameObject().activeSelf());
+}
+
+// As a person sees the panel: opaque over the hub, every day's cell and text within its place, and the
+// week's last day saying what it is rather than standing empty.
+TEST_F(DailyBonusPanel, EveryDayShowsWithinItsCellOverAnOpaqueScreen) {
+    open();
+    answerCalendar(calendar(0.f, true, 2));
+    engine::GameObject& body = *view().m_mainPanel;
+    EXPECT_EQ(body.getComponent<engine::Image>()->color().a, 1.f) << "the hub must not show through";
+    layoutchecks::expectLaidOut(body);
+    layoutchecks::expectReachable(runtime, body);
+    const auto& week = *view().m_days[6];
+    EXPECT_EQ(week.m_dailyBonusDayText->text(), "Day 7");
+    EXPECT_EQ(week.m_dailyBonusRewardText->text() + " " + week.m_dailyBonusRewardTypeText->text(), "Week bonus");
+}
+
+// The waiting-bonus marker sits on the button it is built on (the hub's Daily bonus button), so it
+// shows with that button only, never alone over other screens.
+class DailyBonusMarker : public testsupport::RootFixture {
+protected:
+    DailyBonusMarker() : RootFixture(true) {}
+};
+
+TEST_F(DailyBonusMarker, SitsInTheCornerOfItsHolder) {
+    engine::GameObject& canvas = engine::GameObject::createUi("Hub");
+    canvas.addComponent<engine::Canvas>();
+    engine::GameObject& button = canvas.addUiChild("DailyBonusButton");
+    button.rectTransform()->setSizeDelta({216.f, 90.f});
+    dailybonus::v2::buildDailyBonusModule(nullptr, &button);
+    engine::GameObject* marker = button.findChild("BonusWaiting");
+    ASSERT_NE(marker, nullptr);
+    marker->setActive(true);
+    EXPECT_TRUE(layoutchecks::within(marker->rectTransform()->worldRect(), button.rectTransform()->worldRect()));
+    EXPECT_FALSE(marker->getComponent<engine::Image>()->raycastTarget()) << "the button under it keeps its taps";
+    button.setActive(false);
+    EXPECT_FALSE(marker->activeInHierarchy());
 }
 
 TEST_F(DailyBonusPanel, ACoinClaimPaysOnceAndTheButtonWaitsForTheAnswer) {

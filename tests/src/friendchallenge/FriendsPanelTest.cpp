@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "FriendsFixture.h"
+#include "LayoutChecks.h"
+#include "engine/RectTransform.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
 #include "friendchallenge/v2/FriendListItemView.h"
@@ -87,6 +89,37 @@ TEST_F(FriendsPanelTest, TheTabChosenWhenAListArrives) {
     EXPECT_EQ(panel().tab, TabType::FriendRequest);
     EXPECT_TRUE(visible(std::string(kBody) + "/PendingTabButton/PendingCount"));
     EXPECT_EQ(text(std::string(kBody) + "/PendingTabButton/PendingCount/Text"), "1");
+}
+
+// As a person reads the panel: an opaque screen, column headings apart over their columns, and each
+// row's dot, number, name and two buttons side by side, each text within its place.
+TEST_F(FriendsPanelTest, HeadingsAndRowsKeepTheirColumns) {
+    start();
+    befriendResidents();
+    open();
+    engine::GameObject& body = object(kBody);
+    EXPECT_EQ(body.getComponent<engine::Image>()->color().a, 1.f) << "the hub must not show through";
+    layoutchecks::expectLaidOut(body);
+    layoutchecks::expectReachable(runtime, body);
+    const auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.xMax() <= b.x || b.xMax() <= a.x || a.yMax() <= b.y || b.yMax() <= a.y;
+    };
+    const auto rectOf = [&](engine::GameObject& o) { return o.rectTransform()->worldRect(); };
+    const engine::Rect first = rectOf(object(std::string(kBody) + "/FirstHeading"));
+    const engine::Rect second = rectOf(object(std::string(kBody) + "/SecondHeading"));
+    EXPECT_TRUE(apart(first, second));
+    const FriendListItemView* row = rowOf(crease);
+    ASSERT_NE(row, nullptr);
+    const std::vector<engine::Rect> parts{rectOf(row->m_onlineIndication->gameObject()),
+                                          rectOf(row->m_userSNo->gameObject()), rectOf(row->m_userNametext->gameObject()),
+                                          rectOf(row->m_challengeButton->gameObject()),
+                                          rectOf(row->m_friendRemoveButton->gameObject())};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        for (std::size_t j = i + 1; j < parts.size(); ++j) EXPECT_TRUE(apart(parts[i], parts[j])) << i << " on " << j;
+    }
+    // Each heading over its column.
+    EXPECT_NEAR(first.center().x, parts[3].center().x, 1.f);
+    EXPECT_NEAR(second.center().x, parts[4].center().x, 1.f);
 }
 
 TEST_F(FriendsPanelTest, EmptyTabsSayNothingExistsAndTheCurrentTabIsNotReloaded) {

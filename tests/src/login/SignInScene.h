@@ -25,6 +25,7 @@
 #include "login/LoginBootStrap.h"
 #include "login/LoginSignals.h"
 #include "main/MainBootStrap.h"
+#include "notification/NotificationBootStrap.h"
 #include "notification/SendFailureMessageSignal.h"
 
 namespace logintest {
@@ -46,9 +47,15 @@ protected:
                                                  .backendFolder = folder / "server",
                                                  .passwordHashing = localbackend::PasswordHasher::Strength::Minimal});
         if (beforeLoad) beforeLoad(runtime->preferences());
-        runtime->scenes().registerScene("_LoginScene", [](engine::Scene&) {
-            main::buildMainModule();
-            login::buildLoginModule();
+        runtime->scenes().registerScene("_LoginScene", [this](engine::Scene&) {
+            engine::GameObject& root = main::buildMainModule();
+            if (withMessages) notification::buildFailureMessageView(&root);
+            engine::GameObject& signIn = login::buildLoginModule();
+            // As the client composes them: the banner goes with the sign-in canvases.
+            if (withMessages) {
+                notification::buildNotificationModule(
+                    nullptr, {signIn.findChild("LoginCanvas"), signIn.findChild("RegisterCanvas")});
+            }
         });
         runtime->scenes().loadScene("_LoginScene");
         auto& in = ioc::Context::first()->injectionBinder();
@@ -105,6 +112,8 @@ protected:
         button(form + "/RegisterButton").press();
     }
 
+    // Builds the message toast and the banner too, as the client's first scene does.
+    bool withMessages = false;
     TempFolder folder;
     std::unique_ptr<engine::Runtime> runtime;
     std::vector<ioc::ScopedListener> listeners;

@@ -5,7 +5,10 @@
 
 #include <optional>
 
+#include "LayoutChecks.h"
 #include "SettingsFixture.h"
+#include "engine/RectTransform.h"
+#include "engine/Image.h"
 #include "Utitlity/SaveSystem.h"
 #include "settings/ProfileChecks.h"
 #include "settings/UpdatePlayerProfileView.h"
@@ -98,6 +101,28 @@ protected:
         ASSERT_TRUE(Utitlity::SaveSystem::SavePlayer(record));
     }
 };
+
+// As a person sees the settings screen and the form: opaque, the title clear of the top bar's button, the
+// picture's button clear of the role cards, every widget within its place and every button reachable.
+TEST_F(ProfileForm, TheSettingsAndTheFormLieClearOfEachOther) {
+    start("STORES_FREE_PLAYER", {{"type", "batting"}, {"battingStyle", "left"}, {"bowlingStyle", "0"}});
+    open();
+    engine::GameObject& settings = object(std::string(panel).substr(0, std::string(panel).size() - 1));
+    EXPECT_EQ(settings.getComponent<engine::Image>()->color().a, 1.f);
+    layoutchecks::expectLaidOut(settings);
+    layoutchecks::expectReachable(runtime, settings);
+    openForm();
+    engine::GameObject& body = object(std::string(form).substr(0, std::string(form).size() - 1));
+    EXPECT_EQ(body.getComponent<engine::Image>()->color().a, 1.f) << "the hub must not show through";
+    layoutchecks::expectLaidOut(body);
+    layoutchecks::expectReachable(runtime, body);
+    const auto rectOf = [&](const std::string& path) { return object(std::string(form) + path).rectTransform()->worldRect(); };
+    const engine::Rect picture = rectOf("UploadImageButton");
+    for (const char* card : {"BatsmanButton", "BowlerButton", "AllrounderButton"}) {
+        EXPECT_GE(picture.y, rectOf(card).yMax()) << "Picture lies on " << card;
+    }
+    EXPECT_GE(rectOf("Title").x, rectOf("HomeButton").xMax()) << "the title clear of the back button";
+}
 
 TEST_F(ProfileForm, ASaveSendsTheStoredRoleAndTheLivePlayerTakesItOnlyWhenAccepted) {
     start("STORES_FREE_PLAYER", {{"type", "batting"}, {"battingStyle", "left"}, {"bowlingStyle", "0"}});
