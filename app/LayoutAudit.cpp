@@ -11,10 +11,13 @@
 
 #include "ViewLayers.h"
 #include "engine/Assets.h"
+#include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/DrawList.h"
+#include "engine/Dropdown.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/InputField.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
@@ -28,6 +31,8 @@ constexpr float kDesignHeight = 1280.f;
 constexpr float kSlack = 1.f;            // design pixels a size or an edge may be off by (rounding)
 constexpr float kSeeThroughLimit = 0.005f;  // share of a screen that may show what lies below
 constexpr float kSamplePitch = 16.f;     // design pixels between the see-through samples
+constexpr int kStillFrames = 15;         // frames without a change that make a view settled
+constexpr float kThinnest = 8.f;         // design pixels: a plain block this thin is a line, drawn so on purpose
 
 // The deliberate exceptions: a finding of `check` on a widget whose path contains `path` is no fault.
 struct Exception {
@@ -137,8 +142,16 @@ private:
     void checkPicture(const engine::Image& image) {
         const auto& sprite = image.sprite();
         if (!sprite) {
+            // An image left white and opaque is one whose picture never came; a translucent veil, a line
+            // or a field's background is white on purpose.
             const engine::Color c = image.color();
-            if (c.r >= 0.999f && c.g >= 0.999f && c.b >= 0.999f) add("picture", image.gameObject(), "a plain white square: no picture");
+            const engine::Rect r = image.gameObject().rectTransform()->worldRect();
+            const bool line = std::min(r.width, r.height) <= kThinnest * unit_;
+            const bool field = image.gameObject().getComponent<engine::InputField>() != nullptr ||
+                               image.gameObject().getComponent<engine::Dropdown>() != nullptr;
+            if (c.r >= 0.999f && c.g >= 0.999f && c.b >= 0.999f && c.a >= 0.99f && !line && !field) {
+                add("picture", image.gameObject(), "a plain white square: no picture");
+            }
             return;
         }
         if (!sprite->texture) {
@@ -232,7 +245,14 @@ void LayoutAudit::afterFrame() {
         view_ = view;
         framesOnView_ = 0;
     }
-    if (++framesOnView_ != settleFrames_ || view_.empty() || audited_.contains(view_)) return;
+    ++framesOnView_;
+    const std::size_t picture = drawn.fingerprint();
+    stillFrames_ = picture == picture_ ? stillFrames_ + 1 : 0;
+    picture_ = picture;
+    // Looked at once nothing has moved for a while (rows slide in one after another), or, on a screen
+    // that keeps moving (a clock, a spinner), once it has shown for its settle frames.
+    const bool settled = (framesOnView_ >= settleFrames_ / 2 && stillFrames_ >= kStillFrames) || framesOnView_ == settleFrames_;
+    if (!settled || view_.empty() || audited_.contains(view_)) return;
     audited_.insert(view_);
     for (LayoutFinding& finding : inspect(view_)) {
         if (found_.emplace(finding.check, finding.path).second) findings_.push_back(std::move(finding));

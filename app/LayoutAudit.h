@@ -42,7 +42,8 @@ class LayoutAudit {
 public:
     using Measure = std::function<std::optional<TextExtent>(const engine::Text&)>;
 
-    // `settleFrames`: how long a view must stay unchanged before it is audited (panels slide and fade in).
+    // `settleFrames`: how long a view that keeps moving shows before it is audited; one that comes to
+    // rest is audited from half that on (panels slide and fade in).
     LayoutAudit(engine::Runtime& runtime, Measure measure, int settleFrames = 60);
 
     // Call after every frame: audits the view showing once it has settled, each view once.
@@ -62,6 +63,8 @@ private:
     int settleFrames_;
     std::string view_;
     int framesOnView_ = 0;
+    int stillFrames_ = 0;       // frames the picture has not changed
+    std::size_t picture_ = 0;   // the last frame's fingerprint
     std::set<std::string> audited_;
     std::vector<LayoutFinding> findings_;
     std::set<std::pair<std::string, std::string>> found_;  // (check, path) already reported

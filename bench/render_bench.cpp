@@ -1,9 +1,15 @@
-// One frame of the match screen at 720 x 1280: headless (the engine's frame alone), drawn with the
-// software renderer off-screen (the frame and its picture), and the picture alone. Goal: a drawn frame
-// within 8 ms. The client is played by the autoplay to the match screen first; game time is then held
-// still, so every iteration draws the same screen.
+// The drawn window. The hub left alone in a window for ten seconds, as the executable runs it (SDL's
+// dummy display, the software renderer): the share of a core it takes, goal at most 2% (an unchanged
+// screen is not drawn again). One frame of the match screen at 720 x 1280: headless (the engine's
+// frame alone), drawn with the software renderer off-screen (the frame and its picture), and the
+// picture alone. Goal: a drawn frame within 8 ms. The client is played by the autoplay to the match
+// screen first; game time is then held still, so every iteration draws the same screen.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <thread>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,11 +23,77 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "log/Log.h"
+#include "Viewer.h"
+#include "WindowModule.h"
 #include "render/Display.h"
 
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
+
+double cpuSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+std::filesystem::path scratchFolder(const std::string& name) {
+    std::random_device random;
+    return std::filesystem::temp_directory_path() / ("stumpwell-" + name + "-" + std::to_string(random()));
+}
+
+void BM_IdleHubWindow(benchmark::State& state) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ::setenv("DISPLAY", ":bench", 1);  // a display is named; SDL's dummy driver stands in for it
+    logging::setConsoleLevel(logging::Level::Error);
+    const std::filesystem::path folder = scratchFolder("idle-bench");
+    {
+        app::AppSettings settings = app::defaultSettings("stumpwell");
+        settings.dataFolder = folder;
+        settings.passwordHashing = localbackend::PasswordHasher::Strength::Minimal;
+        app::App client(settings);
+        if (!client.start()) return state.SkipWithError("the client did not start");
+        // Up to the hub and past its opening (the loader fades, the daily bonus comes and is left open).
+        int hubFrames = 0;
+        for (int frame = 0; frame < 6000 && hubFrames < 1200; ++frame) {
+            client.runtime().step(kFrame);
+            client.host().pace();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the backend keeps real time
+            bool hub = false;
+            engine::GameObject::visitAll([&hub](engine::GameObject& o) { return !(hub = o.name() == "MainMenuView"); }, false);
+            if (hub) ++hubFrames;
+        }
+        if (hubFrames < 1200) return state.SkipWithError("the hub did not show");
+        app::ViewerOptions options;
+        options.frameSeconds = kFrame;
+        app::Viewer viewer(client.runtime(), options, stumpwell_window_module(app::windowModuleVersion));
+        if (!viewer.windowed()) return state.SkipWithError("no window");
+        const auto frameFor = [&](double seconds) {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+            int frames = 0;
+            while (std::chrono::steady_clock::now() < end) {
+                client.runtime().step(kFrame);
+                viewer.afterFrame();
+                client.host().pace();
+                ++frames;
+            }
+            return frames;
+        };
+        frameFor(2.0);  // the window's first pictures
+        for (auto _ : state) {
+            const double cpu = cpuSeconds();
+            const auto start = std::chrono::steady_clock::now();
+            const int frames = frameFor(10.0);
+            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            state.counters["core_percent"] = 100.0 * (cpuSeconds() - cpu) / wall;
+            state.counters["frames"] = frames;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
 
 // The client on the match screen, drawn off-screen; made once for every benchmark.
 class MatchScreen {
@@ -107,6 +179,7 @@ void BM_MatchPictureOnly(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_IdleHubWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_MatchFrameHeadless)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MatchFrameDrawn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MatchPictureOnly)->Unit(benchmark::kMillisecond);

@@ -15,6 +15,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
 
@@ -30,59 +31,6 @@ Rect intersect(const std::optional<Rect>& a, const Rect& b) {
     return Rect{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-struct State {
-    const Canvas* root = nullptr;
-    float alpha = 1.f;
-    bool blocked = false;  // under a group that lets the pointer through
-    std::optional<Rect> clip;
-    std::size_t viewports = 0;  // how many entries of the walk's viewport stack apply below here
-};
-
-class Walk {
-public:
-    explicit Walk(std::vector<DrawnGraphic>& items) : items_(items) {}
-
-    void visit(const GameObject& o, State s) {
-        if (!o.activeInHierarchy()) return;
-        if (const auto* canvas = o.getComponent<Canvas>()) {
-            if (!canvas->enabled()) return;
-            if (s.root == nullptr) s.root = canvas;
-        }
-        for (const CanvasGroup* g : o.getComponents<CanvasGroup>()) {
-            if (!g->isActiveAndEnabled()) continue;
-            s.alpha = g->ignoreParentGroups() ? g->alpha() : s.alpha * g->alpha();
-            s.blocked = g->ignoreParentGroups() ? !g->blocksRaycasts() : (s.blocked || !g->blocksRaycasts());
-        }
-        const RectTransform* rect = o.rectTransform();
-        // A viewport named by a scroll view above clips everything from itself down.
-        if (rect != nullptr && s.viewports > 0) {
-            const auto begin = viewports_.end() - static_cast<std::ptrdiff_t>(s.viewports);
-            if (std::find(begin, viewports_.end(), rect) != viewports_.end()) s.clip = intersect(s.clip, rect->worldRect());
-        }
-        const std::size_t pushed = viewports_.size();
-        for (const ScrollRect* scroll : o.getComponents<ScrollRect>()) {
-            if (!scroll->isActiveAndEnabled()) continue;
-            const RectTransform* viewport = scroll->viewport();
-            if (viewport == nullptr) continue;
-            if (viewport == rect) s.clip = intersect(s.clip, rect->worldRect());
-            else viewports_.push_back(viewport);
-        }
-        s.viewports += viewports_.size() - pushed;
-        if (s.root != nullptr && rect != nullptr) {
-            for (const Graphic* g : o.getComponents<Graphic>()) {
-                if (!g->isActiveAndEnabled()) continue;
-                items_.push_back({g, s.alpha, s.clip, s.root->sortingOrder(), !s.blocked && g->raycastTarget()});
-            }
-        }
-        for (std::size_t i = 0; i < o.childCount(); ++i) visit(o.child(i), s);
-        viewports_.resize(pushed);
-    }
-
-private:
-    std::vector<DrawnGraphic>& items_;
-    std::vector<const RectTransform*> viewports_;
-};
-
 // Folds values into a digest (the boost::hash_combine mix).
 class Digest {
 public:
@@ -93,6 +41,15 @@ public:
         add(r.y);
         add(r.width);
         add(r.height);
+    }
+    void add(Vec2 v) {
+        add(v.x);
+        add(v.y);
+    }
+    void add(Vec3 v) {
+        add(v.x);
+        add(v.y);
+        add(v.z);
     }
     void add(const Color& c) {
         add(c.r);
@@ -106,17 +63,101 @@ private:
     std::size_t value_ = 0;
 };
 
+struct State {
+    const Canvas* root = nullptr;
+    float alpha = 1.f;
+    bool blocked = false;  // under a group that lets the pointer through
+    std::optional<Rect> clip;
+    std::size_t viewports = 0;  // how many entries of the walk's viewport stack apply below here
+};
+
+class Walk {
+public:
+    Walk(std::vector<DrawnGraphic>& items, Digest& layout) : items_(items), layout_(layout) {}
+
+    void visit(const GameObject& o, State s) {
+        if (!o.activeInHierarchy()) return;
+        const RectTransform* rect = o.rectTransform();
+        // Where everything lies follows from these values along the way down (and the screen, which
+        // sets the root canvas's), so a picture's digest needs no object's world rectangle.
+        const Transform& t = o.transform();
+        layout_.add(t.localScale());
+        layout_.add(t.localEulerAngles());
+        if (rect != nullptr) {
+            layout_.add(rect->anchorMin());
+            layout_.add(rect->anchorMax());
+            layout_.add(rect->pivot());
+            layout_.add(rect->anchoredPosition());
+            layout_.add(rect->sizeDelta());
+        } else {
+            layout_.add(t.localPosition());
+        }
+        // One look at the components, without a list made for each kind.
+        const Canvas* canvas = nullptr;
+        bool scrolls = false;
+        bool graphics = false;
+        for (std::size_t i = 0; i < o.componentCount(); ++i) {
+            const Component& c = o.component(i);
+            if (&c == rect) continue;  // every UI object's first component, and none of the kinds below
+            if (dynamic_cast<const Graphic*>(&c) != nullptr) {
+                graphics = true;
+            } else if (const auto* g = dynamic_cast<const CanvasGroup*>(&c)) {
+                if (!g->isActiveAndEnabled()) continue;
+                s.alpha = g->ignoreParentGroups() ? g->alpha() : s.alpha * g->alpha();
+                s.blocked = g->ignoreParentGroups() ? !g->blocksRaycasts() : (s.blocked || !g->blocksRaycasts());
+            } else if (const auto* found = dynamic_cast<const Canvas*>(&c)) {
+                if (canvas == nullptr) canvas = found;
+            } else if (dynamic_cast<const ScrollRect*>(&c) != nullptr) {
+                scrolls = true;
+            }
+        }
+        if (canvas != nullptr) {
+            if (!canvas->enabled()) return;
+            if (s.root == nullptr) s.root = canvas;
+        }
+        // A viewport named by a scroll view above clips everything from itself down.
+        if (rect != nullptr && s.viewports > 0) {
+            const auto begin = viewports_.end() - static_cast<std::ptrdiff_t>(s.viewports);
+            if (std::find(begin, viewports_.end(), rect) != viewports_.end()) s.clip = intersect(s.clip, rect->worldRect());
+        }
+        const std::size_t pushed = viewports_.size();
+        for (std::size_t i = 0; scrolls && i < o.componentCount(); ++i) {
+            const auto* scroll = dynamic_cast<const ScrollRect*>(&o.component(i));
+            if (scroll == nullptr || !scroll->isActiveAndEnabled()) continue;
+            const RectTransform* viewport = scroll->viewport();
+            if (viewport == nullptr) continue;
+            if (viewport == rect) s.clip = intersect(s.clip, rect->worldRect());
+            else viewports_.push_back(viewport);
+        }
+        s.viewports += viewports_.size() - pushed;
+        if (graphics && s.root != nullptr && rect != nullptr) {
+            for (std::size_t i = 0; i < o.componentCount(); ++i) {
+                const auto* g = dynamic_cast<const Graphic*>(&o.component(i));
+                if (g == nullptr || !g->isActiveAndEnabled()) continue;
+                items_.push_back({g, s.alpha, s.clip, s.root->sortingOrder(), !s.blocked && g->raycastTarget()});
+            }
+        }
+        for (std::size_t i = 0; i < o.childCount(); ++i) visit(o.child(i), s);
+        viewports_.resize(pushed);
+    }
+
+private:
+    std::vector<DrawnGraphic>& items_;
+    Digest& layout_;
+    std::vector<const RectTransform*> viewports_;
+};
+
 }  // namespace
 
 std::size_t DrawList::fingerprint() const {
     Digest d;
+    d.add(layout_);
     d.add(items_.size());
     for (const DrawnGraphic& item : items_) {
         const Graphic& g = *item.graphic;
         d.add(reinterpret_cast<std::uintptr_t>(&g));
         d.add(item.alpha);
         d.add(item.clip ? *item.clip : Rect{-1.f, -1.f, -1.f, -1.f});
-        d.add(g.gameObject().rectTransform()->worldRect());
         d.add(g.color());
         if (const auto* image = dynamic_cast<const Image*>(&g)) {
             const auto& sprite = image->sprite();
@@ -128,7 +169,6 @@ std::size_t DrawList::fingerprint() const {
         } else if (const auto* text = dynamic_cast<const Text*>(&g)) {
             d.add(std::hash<std::string>{}(text->text()));
             d.add(static_cast<std::size_t>(text->fontSize()) * 4 + static_cast<std::size_t>(text->alignment()));
-            d.add(text->gameObject().transform().lossyScale().y);
         }
     }
     return d.value();
@@ -141,7 +181,10 @@ bool DrawnGraphic::covers(Vec2 point) const {
 }
 
 DrawList::DrawList(Runtime& runtime) {
-    Walk walk(items_);
+    Digest layout;
+    layout.add(static_cast<std::size_t>(runtime.screen().width()));
+    layout.add(static_cast<std::size_t>(runtime.screen().height()));
+    Walk walk(items_, layout);
     SceneManager& scenes = runtime.scenes();
     const auto scan = [&walk](Scene& scene) {
         for (const GameObject* root : scene.rootObjects()) walk.visit(*root, {});
@@ -150,6 +193,7 @@ DrawList::DrawList(Runtime& runtime) {
     scan(scenes.keptScene());
     std::stable_sort(items_.begin(), items_.end(),
                      [](const DrawnGraphic& a, const DrawnGraphic& b) { return a.sortingOrder < b.sortingOrder; });
+    layout_ = layout.value();
 }
 
 std::vector<GameObject*> DrawList::hitsAt(Vec2 point) const {

@@ -47,6 +47,7 @@ public:
 
 private:
     std::vector<DrawnGraphic> items_;
+    std::size_t layout_ = 0;  // a digest of the placement of every object walked
 };
 
 }  // namespace engine

@@ -23,7 +23,9 @@ public:
 
     const backend::Request& request() const { return request_; }
     LocalBackend& backend() { return backend_; }
-    // The persistent state (saved after every request): "accounts", "players", and what later areas add.
+    // The whole state as one document (LocalBackend::state()): for tests' handlers. The backend's own
+    // handlers read and write rows through backend() (row, rowAt, peek, table, scan), so a request
+    // costs what it touches.
     nlohmann::json& state();
 
     // The player signed in on the caller's connection, if any.

@@ -108,6 +108,8 @@ TEST_F(LayoutAuditTest, EachFaultIsFoundOnTheWidgetThatHasIt) {
          {"outside " + at + "Corner", "outside " + at + "Corner/Text"}},
         {"an image without its picture", [&] { block(view, "Icon", {0.f, 400.f}, {80.f, 80.f}, Color::white()); },
          {"picture " + at + "Icon"}},
+        {"a white line under a tab", [&] { block(view, "Underline", {0.f, 400.f}, {160.f, 6.f}, Color::white()); }, {}},
+        {"a translucent white veil", [&] { block(view, "Veil", {0.f, 400.f}, {160.f, 80.f}, {1.f, 1.f, 1.f, 0.15f}); }, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

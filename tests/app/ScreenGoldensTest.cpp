@@ -48,6 +48,9 @@ bool updating() {
 }
 
 TEST(ScreenGoldens, EveryScreenTheAutoplayReachesLooksAsItsStoredPicture) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the pictures are compared in the optimised build; the sanitizers' would only draw them slower";
+#endif
     rendertest::useDummyDrivers();
     ::setenv("STUMPWELL_BACKEND_SEED", "38", 1);  // the same toss, bots and balls every run
     TempFolder data;

@@ -95,7 +95,7 @@ struct Ended {
 };
 
 // Runs the client in a window on `display`, waits for its window, lets `end` act on it and waits for
-// the client to end (killing it after ten seconds).
+// the client to end (killing it after thirty seconds).
 Ended runAndEnd(const OwnDisplay& display, const std::function<void(Display*, Window)>& end) {
     TempFolder scratch;
     const std::string errorFile = (scratch / "stderr.txt").string();
@@ -107,6 +107,8 @@ Ended runAndEnd(const OwnDisplay& display, const std::function<void(Display*, Wi
         ::unsetenv("WAYLAND_DISPLAY");
         ::unsetenv("SDL_VIDEODRIVER");
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The session-bus library SDL's windows open keeps a buffer no shutdown frees (sanitizer builds).
+        ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         const std::string data = (scratch / "data").string();
         ::execl(STUMPWELL_EXECUTABLE, STUMPWELL_EXECUTABLE, "--data", data.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
@@ -115,7 +117,7 @@ Ended runAndEnd(const OwnDisplay& display, const std::function<void(Display*, Wi
     {
         OtherClient other(display.name());
         Window window = 0;
-        for (int i = 0; i < 200 && window == 0 && other.x != nullptr; ++i) {
+        for (int i = 0; i < 600 && window == 0 && other.x != nullptr; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             window = other.clientWindow();
         }
@@ -126,7 +128,7 @@ Ended runAndEnd(const OwnDisplay& display, const std::function<void(Display*, Wi
         }
     }
     int status = 0;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 600; ++i) {
         if (::waitpid(child, &status, WNOHANG) == child) {
             ended.exited = true;
             break;

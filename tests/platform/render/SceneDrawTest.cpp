@@ -288,6 +288,20 @@ TEST_F(SceneDraw, ALabelTakesTheRoomItIsMeasuredAt) {
     EXPECT_GT(bottom - top + 1, oneLine->height) << "the second line is drawn below the first";
 }
 
+// An unchanged screen is not drawn again; any change to it is.
+TEST_F(SceneDraw, OnlyAChangedScreenIsDrawnAgain) {
+    open(180, 320);
+    buildScene();
+    runtime.step(1.f / 60.f);
+    EXPECT_TRUE(display->drawChanges()) << "the first frame";
+    runtime.step(1.f / 60.f);
+    EXPECT_FALSE(display->drawChanges());
+    named("Red").getComponent<engine::Image>()->setColor(kGreen);
+    EXPECT_TRUE(display->drawChanges());
+    EXPECT_TRUE(rendertest::near(pixelAt(display->capture(), named("Red"), {0.25f, 0.5f}), rendertest::rgba(kGreen)));
+    EXPECT_FALSE(display->drawChanges());
+}
+
 // A clock label and a fading panel change every frame; what the caches hold for them stays bounded.
 TEST_F(SceneDraw, ChangingLabelsAndFadesDoNotGrowTheCaches) {
     open(180, 320);
