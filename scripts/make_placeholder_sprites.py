@@ -138,21 +138,20 @@ def save(image, path, colours=48):
 
 # --- pictures ----------------------------------------------------------------------------------------
 
-def card_face(name, role, level, w=112, h=156):
+def card_face(name, role, level, w=128, h=120):
+    """The card's picture: its role drawn over its display name, in its level's colour. The tiles
+    around it write the level name and the role icon themselves, so the picture leaves them out and
+    gives the name the room to be read at phone size."""
     colour = LEVELS[level][0] if level else (70, 90, 80)
     image, d = canvas(w, h)
-    panel(d, (1, 1, w - 2, h - 2), darker(colour, 0.35), radius=12, outline=colour, width=5)
-    d.rectangle((8, 8, w - 9, 30), fill=colour)
-    d.text((w / 2, 19), "BAT" if role == "batting" else "BOWL", font=font(13), fill=WHITE, anchor="mm")
-    d.ellipse((w / 2 - 30, 38, w / 2 + 30, 98), fill=(235, 235, 225))
+    panel(d, (1, 1, w - 2, h - 2), darker(colour, 0.8), radius=12, outline=colour, width=4)
+    d.ellipse((w / 2 - 27, 7, w / 2 + 27, 61), fill=(235, 235, 225), outline=darker(colour, 0.5), width=2)
     if role == "batting":
-        bat(d, w / 2, 68, 52)
+        bat(d, w / 2, 34, 46)
     else:
-        ball(d, w / 2, 68, 20)
-    wrapped(d, name, (8, 102, w - 8, 132), 14)
-    if level:
-        d.rectangle((8, h - 24, w - 9, h - 9), fill=colour)
-        d.text((w / 2, h - 16), level.upper(), font=font(11), fill=WHITE, anchor="mm")
+        ball(d, w / 2, 34, 17)
+    d.rounded_rectangle((6, 66, w - 7, h - 7), radius=8, fill=darker(colour, 0.35))
+    wrapped(d, name, (10, 68, w - 10, h - 9), 22)
     return image
 
 
@@ -464,7 +463,7 @@ def main():
             # The client names a face by its level and the card's name run together.
             faces.setdefault(atlas, []).append((level + name, card_face(display, role, level)))
     for atlas, sprites in faces.items():
-        write_atlas(atlases, atlas, sprites, width=112 * 10)
+        write_atlas(atlases, atlas, sprites, width=128 * 8)
     normal = os.path.join(assets, "Sprites", "Cards", "NormalCards")
     for name, display, role in cards:
         save(card_face(display, role, None), os.path.join(normal, "icon_" + name + ".png"), 24)

@@ -109,6 +109,13 @@ std::shared_ptr<AsyncOperation> SceneManager::unloadSceneAsync(std::string_view 
     return op;
 }
 
+bool SceneManager::unloading(std::string_view name) const {
+    for (const Pending& p : pending_) {
+        if (p.unload && p.name == name) return true;
+    }
+    return false;
+}
+
 void SceneManager::advance() {
     const auto frameStart = std::chrono::steady_clock::now();
     std::vector<Pending> current = std::move(pending_);

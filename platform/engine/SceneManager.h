@@ -61,6 +61,8 @@ public:
     int sceneCount() const;
     Scene& sceneAt(int index) const;
     Scene* sceneByName(std::string_view name) const;
+    // True while an asynchronous unload of a scene of that name waits for its frame.
+    bool unloading(std::string_view name) const;
     Scene& activeScene() const { return *active_; }
     // New root objects go to the active scene. False when the scene is not loaded.
     bool setActiveScene(Scene& scene);

@@ -6,6 +6,7 @@
 #include "CustomLayout/RecyclingListBuilder.h"
 #include "StandaloneDrag/BezierAnimation.h"
 #include "common/ApplicationPanel.h"
+#include "common/CardTileArt.h"
 #include "common/ShellWidgets.h"
 #include "deck/CardDetailsView.h"
 #include "deck/DeckContext.h"
@@ -48,6 +49,9 @@ constexpr engine::Color kTile{0.22f, 0.28f, 0.36f, 1.f};
 constexpr engine::Color kMark{0.95f, 0.75f, 0.2f, 1.f};
 constexpr float kTileWidth = 130.f;
 constexpr float kTileHeight = 230.f;
+// The card's art over the action row at the tile's foot.
+constexpr engine::Vec2 kArtCentre{0.f, 32.f};
+constexpr engine::Vec2 kArtSize{124.f, 162.f};
 
 engine::Image& image(engine::GameObject& parent, const std::string& name, engine::Vec2 at, engine::Vec2 size,
                      engine::Color colour, bool catchesPointer = false) {
@@ -70,15 +74,25 @@ DeckCardView& buildTileTemplate(engine::GameObject& holder) {
     view.infoBGImage = &image(tile, "InfoBackdrop", {0.f, -100.f}, {kTileWidth, 48.f}, kShade);                    // 1
     hidden(view.infoBGImage->gameObject());
     hidden(image(tile, "ActionBackdrop", {0.f, -100.f}, {kTileWidth, 48.f}, kShade).gameObject());                // 2
-    view.cardClickButton = &ui::button(tile, "CardClickButton", "", {0.f, 40.f}, {120.f, 140.f});                 // 3
-    view.cardImage = &image(view.cardClickButton->gameObject(), "Art", {0.f, 0.f}, {110.f, 130.f}, kClear);
-    view.cardNameText = &ui::label(tile, "NameText", "", 20, {0.f, -45.f}, {126.f, 28.f});                         // 4
-    view.cardTypeImage = &image(tile, "TypeImage", {0.f, 105.f}, {kTileWidth, 16.f}, kClear);                      // 5
-    view.cardLevelName = &ui::label(tile, "LevelNameText", "", 18, {0.f, -70.f}, {126.f, 24.f});                   // 6
-    view.shotTypeImage = &image(tile, "ShotTypeImage", {-50.f, 100.f}, {24.f, 24.f}, kClear);                      // 7
-    view.cardBGImage = &image(tile, "LevelBackground", {0.f, 40.f}, {124.f, 144.f}, kClear);                       // 8
-    view.Lockedimage = &image(tile, "Lock", {0.f, 40.f}, {120.f, 140.f}, {0.f, 0.f, 0.f, 0.55f});                  // 9
-    view.lockedButton = &ui::button(view.Lockedimage->gameObject(), "LockedButton", "Locked", {0.f, 0.f}, {120.f, 140.f});
+    // 3 to 8: the card's art, the level name sixth; its frame is the tile's face button.
+    const common::CardTileArt art = common::CardTileArt::build(tile, kArtCentre, kArtSize);
+    art.frame.setRaycastTarget(true);
+    view.cardClickButton = &art.frame.gameObject().addComponent<engine::Button>();               // 3
+    view.cardBGImage = &art.frame;
+    view.cardTypeImage = &art.top;                                                                 // 4
+    view.cardImage = &art.picture;                                                                 // 5
+    view.cardLevelName = &art.levelText;                                                           // 6
+    view.shotTypeImage = &art.roleIcon;                                                            // 7
+    view.cardNameText = &art.nameText;                                                             // 8
+    // The editor's names for the pieces it reads.
+    art.frame.gameObject().setName("CardClickButton");
+    art.levelText.gameObject().setName("LevelNameText");
+    art.nameText.gameObject().setName("NameText");
+    // A locked card shows through its shade, under the word.
+    view.Lockedimage = &image(tile, "Lock", kArtCentre, kArtSize, {0.f, 0.f, 0.f, 0.55f});                       // 9
+    view.lockedButton = &ui::button(view.Lockedimage->gameObject(), "LockedButton", "Locked", {0.f, 0.f}, kArtSize);
+    view.lockedButton->gameObject().getComponent<engine::Image>()->setColor(kClear);
+    view.lockedButton->gameObject().child(0).getComponent<engine::Text>()->setFontSize(26);
     view.HelpButton = &ui::button(tile, "InfoButton", "Info", {-33.f, -100.f}, {60.f, 40.f});                      // 10
     hidden(view.HelpButton->gameObject());
     view.useButton = &ui::button(tile, "UseButton", "SELECT", {33.f, -100.f}, {60.f, 40.f});                       // 11

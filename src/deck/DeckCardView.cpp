@@ -6,6 +6,7 @@
 
 #include "common/AnalyticsFunctions.h"
 #include "common/AudioManager.h"
+#include "common/CardTileArt.h"
 #include "common/ExtensionMethods.h"
 #include "common/ResourceProvide.h"
 #include "common/ResourceProvider.h"
@@ -119,6 +120,9 @@ void DeckCardView::InitializeCard(gamemodels::CardPtr card) {
             common::ExtensionMethods::SetSprite(*shotTypeImage, kShotTypeAtlas, "Scoreboard-SPR_BallIcon");
         }
     }
+    for (const auto* image : {&cardImage, &shotTypeImage}) {
+        if (*image) common::CardTileArt::showPictureColours(**image);
+    }
     const bool locked = c.Cost >= 1;
     if (Lockedimage) Lockedimage->gameObject().setActive(locked);
     if (HelpButton) HelpButton->setInteractable(!locked);
@@ -140,6 +144,9 @@ void DeckCardView::preloadArt(const Card& card) {
 void DeckCardView::drawLevel(const std::string& levelName) {
     if (cardBGImage) cardBGImage->setSprite(common::ResourceProvider::GetCardTypeBG(levelName));
     if (cardTypeImage) cardTypeImage->setSprite(common::ResourceProvider::GetCardTypeTop(levelName));
+    for (const auto* image : {&cardBGImage, &cardTypeImage}) {
+        if (*image) common::CardTileArt::showPictureColours(**image);
+    }
 }
 
 bool DeckCardView::UpdateCardView(const Card& card, const std::string& nextLevelName, int nextLevel,

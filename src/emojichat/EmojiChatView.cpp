@@ -137,7 +137,8 @@ EmojiChatView& buildEmojiChat(engine::GameObject& canvas) {
     namespace shellui = common::shellui;
     engine::DeferredWake wakeWhenWired(engine::Runtime::current());
     engine::GameObject& root = shellui::stretchToParent(canvas, "EmojiChatView");
-    engine::Button& chat = shellui::button(root, "ChatButton", "Chat", {300.f, -420.f}, {110.f, 80.f});
+    // Right of the drop slot, clear of the hand below and the hint button above.
+    engine::Button& chat = shellui::button(root, "ChatButton", "Chat", {300.f, -200.f}, {110.f, 80.f});
     engine::GameObject& panel = shellui::box(root, "EmojiPanel", {120.f, -240.f}, {460.f, 260.f}, shellui::kPopup);
     engine::GameObject& buttons = panel.addUiChild("EmojiButtons");
     if (auto* rect = buttons.rectTransform()) rect->setSizeDelta({440.f, 240.f});

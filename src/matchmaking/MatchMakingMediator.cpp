@@ -3,6 +3,7 @@
 
 #include "common/GameConstants.h"
 #include "engine/Runtime.h"
+#include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "log/Log.h"
 
@@ -56,6 +57,7 @@ void MatchMakingMediator::onRegister() {
 }
 
 void MatchMakingMediator::onRemove() {
+    dropHeldRequest();
     matchFoundPush_.leave();
     matchNotFoundPush_.leave();
     challengeStartedPush_.leave();
@@ -73,6 +75,13 @@ bool gameSceneLoaded() {
     return runtime != nullptr && runtime->scenes().sceneByName(common::GameConstants::GamePlayScene) != nullptr;
 }
 
+// Play again asks for the next match while the finished one's scene still exists: its unload runs in
+// the next frame.
+bool gameSceneLeaving() {
+    engine::Runtime* runtime = engine::Runtime::currentOrNull();
+    return runtime != nullptr && gameSceneLoaded() && runtime->scenes().unloading(common::GameConstants::GamePlayScene);
+}
+
 }  // namespace
 
 void MatchMakingMediator::onStartMatchMaking(const MatchMakingRequestObject& request) {
@@ -80,15 +89,44 @@ void MatchMakingMediator::onStartMatchMaking(const MatchMakingRequestObject& req
         logging::warn("a match request came while another waits for an opponent; ignored");
         return;
     }
+    if (!session_->handingOff && gameSceneLeaving()) {
+        holdUntilGameSceneUnloaded(request);
+        return;
+    }
     if (session_->handingOff || gameSceneLoaded()) {
         logging::warn("a match request came while a match is being started or played; ignored");
         return;
     }
+    sendRequest(request);
+}
+
+void MatchMakingMediator::sendRequest(const MatchMakingRequestObject& request) {
     session_->pending = request;
     session_->last = request;
     view().ShowLooking();
     enableLookingFor_->dispatch(true);
     startRequest_->dispatch(request);
+}
+
+void MatchMakingMediator::holdUntilGameSceneUnloaded(const MatchMakingRequestObject& request) {
+    heldRequest_ = request;
+    if (sceneUnloadedHook_) return;
+    engine::SceneManager& scenes = engine::Runtime::current().scenes();
+    sceneUnloadedHook_ = scenes.sceneUnloaded.addListener([this](engine::Scene& scene) {
+        if (scene.name() != common::GameConstants::GamePlayScene) return;
+        const auto request = heldRequest_;
+        dropHeldRequest();
+        // The scene is on its way out (it is still listed while this runs); another start meanwhile wins.
+        if (!request || session_->pending || session_->handingOff) return;
+        sendRequest(*request);
+    });
+}
+
+void MatchMakingMediator::dropHeldRequest() {
+    heldRequest_.reset();
+    if (!sceneUnloadedHook_) return;
+    if (engine::Runtime* runtime = engine::Runtime::currentOrNull()) runtime->scenes().sceneUnloaded.removeListener(sceneUnloadedHook_);
+    sceneUnloadedHook_ = {};
 }
 
 void MatchMakingMediator::onStartMatchMakingResponse(const backend::Document& answer) {

@@ -6,9 +6,11 @@
 // then tells the other mediators to leave theirs (LogoutSeccessSignal(true)).
 
 #include <memory>
+#include <optional>
 
 #include "backend/Client.h"
 #include "backend/PushListeners.h"
+#include "engine/Event.h"
 #include "game/v2/IMatchInfo.h"
 #include "ioc/Mediator.h"
 #include "login/IAuthenticationInfo.h"
@@ -28,7 +30,8 @@ public:
     void onRemove() override;
 
     // OnShowMatchMakingSignal: shows the panel and sends the request; ignored (and logged) while a
-    // request waits for an opponent, a challenge is being handed off or the game scene is loaded.
+    // request waits for an opponent, a challenge is being handed off or a match is played. A request
+    // made while the finished match's scene is being unloaded (play again) is sent once it is gone.
     void onStartMatchMaking(const MatchMakingRequestObject& request);
     // UICanvasTypeSignal: the hub shown again ends a hand-off.
     void onCanvas(const mainmenu::v2::CanvasType& type, const bool& show);
@@ -48,6 +51,13 @@ public:
     void onScriptMessage(const backend::PushMessage& message);
 
 private:
+    // Sends the held request once the game scene has been unloaded.
+    void holdUntilGameSceneUnloaded(const MatchMakingRequestObject& request);
+    void sendRequest(const MatchMakingRequestObject& request);
+    void dropHeldRequest();
+
+    std::optional<MatchMakingRequestObject> heldRequest_;
+    engine::ListenerId sceneUnloadedHook_{};
     std::shared_ptr<backend::Client> client_;
     std::shared_ptr<MatchMakingSession> session_;
     std::shared_ptr<IChallenge> challenge_;

@@ -41,6 +41,7 @@ void TossSelectionMediator::leave() {
 void TossSelectionMediator::onTossSelectionEnable(bool show) {
     view().OnShow(show);
     if (!show) return;
+    view().ClearTossResult();
     callMade_ = false;
     view().setTimerText(std::to_string(static_cast<int>(TossSeconds)));
     const std::string automatic = random_->pick("heads", "tails");

@@ -51,6 +51,13 @@ void TossSelectionView::UpdateTossResults(bool isHeads, const std::string& respo
     if (auto* text = m_tossResultText.get()) text->setText(response);
 }
 
+void TossSelectionView::ClearTossResult() {
+    if (auto* text = m_tossResultText.get()) text->setText("");
+    if (auto* text = m_TossSelected.get()) text->setText("");
+    if (auto* coin = m_headsCoin.get()) coin->setActive(false);
+    if (auto* coin = m_tailsCoin.get()) coin->setActive(false);
+}
+
 void TossSelectionView::showTossAnimation(bool enable) {
     if (auto* panel = m_matchNotFoundPanel.get()) panel->setActive(false);
     if (auto* animation = m_TossAnimation.get()) animation->setActive(enable);

@@ -44,6 +44,8 @@ public:
     // The side this player called, the coin, and the backend's message.
     void UpdateTossResults(bool isHeads, const std::string& response);
     void showTossAnimation(bool enable);
+    // A new toss starts blank: no side called, no result and no coin left from the last match.
+    void ClearTossResult();
     void ShowPlayerName(const std::string& displayName) { userName = displayName; }
     void setTimerText(const std::string& text);
     // Shows the animation, runs `call` after CallDelaySeconds and hides the animation after the rest.

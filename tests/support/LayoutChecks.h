@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/TextMeasure.h"
+#include "engine/Color.h"
 #include "engine/Button.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
@@ -107,5 +108,18 @@ inline void expectReachable(engine::Runtime& runtime, engine::GameObject& root,
             << path << " is covered by " << (hit != nullptr ? hit->name() : std::string("nothing"));
     }
 }
+
+inline bool within(const engine::GameObject& inner, const engine::GameObject& outer) {
+    return within(inner.rectTransform()->worldRect(), outer.rectTransform()->worldRect());
+}
+
+// True when the two widgets' rectangles share more than an edge.
+inline bool overlap(const engine::GameObject& a, const engine::GameObject& b) {
+    const engine::Rect r = a.rectTransform()->worldRect(), s = b.rectTransform()->worldRect();
+    return std::min(r.xMax(), s.xMax()) > std::max(r.x, s.x) + 0.5f && std::min(r.yMax(), s.yMax()) > std::max(r.y, s.y) + 0.5f;
+}
+
+// Relative luminance, 0 (black) to 1 (white): how light a text reads over a dark card.
+inline float lightness(engine::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
 }  // namespace layoutchecks

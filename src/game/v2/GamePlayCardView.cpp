@@ -1,10 +1,10 @@
 #include "game/v2/GamePlayCardView.h"
 
 #include "common/AnalyticsFunctions.h"
+#include "common/CardTileArt.h"
 #include "common/ExtensionMethods.h"
 #include "common/ResourceProvide.h"
 #include "common/ResourceProvider.h"
-#include "common/ShellWidgets.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -32,6 +32,10 @@ std::string shownLevelName(const data::ICard& card, bool cardRestriction, const 
 void setSpriteIfAny(const engine::Ref<engine::Image>& image, std::optional<engine::Sprite> sprite) {
     // A missing sprite leaves the image as it was.
     if (image.get() != nullptr && sprite) image->setSprite(std::move(sprite));
+}
+
+void showPictureColours(const engine::Ref<engine::Image>& image) {
+    if (engine::Image* i = image.get()) common::CardTileArt::showPictureColours(*i);
 }
 
 }  // namespace
@@ -91,6 +95,7 @@ void GamePlayCardView::InitializeCard(const data::ICard& card, bool cardRestrict
     }
     setSpriteIfAny(m_cardBGImage, common::ResourceProvider::GetCardTypeBG(LevelName));
     setSpriteIfAny(m_cardTypeImage, common::ResourceProvider::GetCardTypeTop(LevelName));
+    for (const auto* image : {&m_icon, &m_shotTypeImage, &m_cardBGImage, &m_cardTypeImage}) showPictureColours(*image);
 }
 
 void GamePlayCardView::EnableCard(bool show) { gameObject().setActive(show); }
@@ -154,29 +159,23 @@ void GamePlayCardView::remapReferences(const engine::ReferenceMap& m) {
 }
 
 GamePlayCardView& buildGamePlayCardView(engine::GameObject& parent, const std::string& name) {
-    namespace shellui = common::shellui;
     engine::DeferredWake wakeWhenWired(engine::Runtime::current());
     engine::GameObject& card = parent.addUiChild(name);
-    if (engine::RectTransform* rect = card.rectTransform()) rect->setSizeDelta({150.f, 210.f});
-    engine::Image& background = card.addComponent<engine::Image>();
-    background.setColor({0.93f, 0.89f, 0.78f, 1.f});
+    constexpr engine::Vec2 kSize{150.f, 210.f};
+    if (engine::RectTransform* rect = card.rectTransform()) rect->setSizeDelta(kSize);
+    // The card itself takes the pointer; its art is drawn by the pieces over it.
+    card.addComponent<engine::Image>().setColor({0.f, 0.f, 0.f, 0.f});
     card.addComponent<engine::CanvasGroup>();
     card.addComponent<StandalonePointer::StandalonePointerInput>();
-
-    engine::GameObject& top = shellui::box(card, "CardTypeImage", {0.f, 85.f}, {150.f, 40.f}, {0.55f, 0.35f, 0.12f, 1.f});
-    engine::GameObject& art = shellui::box(card, "CardIcon", {0.f, 10.f}, {120.f, 110.f}, {0.7f, 0.7f, 0.7f, 1.f});
-    engine::GameObject& shot = shellui::box(card, "ShotTypeImage", {-52.f, 85.f}, {36.f, 36.f}, {1.f, 1.f, 1.f, 1.f});
-    engine::Text& nameText = shellui::label(card, "CardNameText", "", 22, {0.f, -65.f}, {140.f, 34.f});
-    nameText.setColor({0.1f, 0.1f, 0.1f, 1.f});
-    engine::Text& typeText = shellui::label(card, "CardTypeText", "", 20, {0.f, 85.f}, {100.f, 30.f});
+    const common::CardTileArt art = common::CardTileArt::build(card, {0.f, 0.f}, kSize);
 
     auto& view = card.addComponent<GamePlayCardView>();
-    view.m_cardNameText = nameText;
-    view.m_cardTypeText = typeText;
-    view.m_cardBGImage = background;
-    view.m_cardTypeImage = top.getComponent<engine::Image>();
-    view.m_icon = art.getComponent<engine::Image>();
-    view.m_shotTypeImage = shot.getComponent<engine::Image>();
+    view.m_cardNameText = art.nameText;
+    view.m_cardTypeText = art.levelText;
+    view.m_cardBGImage = art.frame;
+    view.m_cardTypeImage = art.top;
+    view.m_icon = art.picture;
+    view.m_shotTypeImage = art.roleIcon;
     return view;
 }
 

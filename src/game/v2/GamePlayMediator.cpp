@@ -117,6 +117,11 @@ void GamePlayMediator::onBackendAvailable(bool available) {
 }
 
 MatchSummaryData GamePlayMediator::matchEndData(const backend::PushMessage& push) const {
+    // A match given up or left ends inside an innings that was never marked done: its total still
+    // comes from the balls played, so the scorecard and the summary show what the backend counted.
+    for (int inning : {1, 2}) {
+        if (const auto innings = matchInfo->GetInning(inning)) innings->SetInningsDone();
+    }
     MatchSummaryData data = MatchSummaryData::fromJson(push.scriptData().view()).value_or(MatchSummaryData{});
     data.playerSummary = {challenge->playerName, matchInfo->GetMyScore(challenge->playerId)};
     data.opponentSummary = {challenge->opponentName, matchInfo->GetMyScore(challenge->opponentId)};

@@ -63,8 +63,9 @@ GamePlayUIView& buildGamePlayUIView(engine::GameObject& parent) {
     dropSlot.addComponent<DragAndDropBehaviour::DropBehaviour>(true);
 
     LiveScoreBoard& board = buildLiveScoreBoard(hud);
-    engine::Text& status = shellui::label(hud, "TurnStatusText", "Waiting for Opponent", 36, {0.f, 470.f},
-                                          {600.f, 60.f});
+    // Just under the score strip, above the opponent's card.
+    engine::Text& status = shellui::label(hud, "TurnStatusText", "Waiting for Opponent", 32, {0.f, 385.f},
+                                          {600.f, 44.f});
     TurnTimerView& playerTimer = buildTurnTimerView(hud, "PlayerTurnTimer", {-290.f, -200.f}, {-460.f, -200.f});
     TurnTimerView& opponentTimer = buildTurnTimerView(hud, "OpponentTurnTimer", {290.f, 300.f}, {460.f, 300.f});
 
@@ -94,11 +95,11 @@ GamePlayUIView& buildGamePlayUIView(engine::GameObject& parent) {
     engine::GameObject& hintPopup = hidden(shellui::box(hud, "HintPopup", {0.f, 380.f}, {600.f, 140.f}, shellui::kPopup));
     engine::Text& hintText = shellui::label(hintPopup, "HintText", "", 30, {0.f, 0.f}, {560.f, 120.f});
 
-    // First-match tips.
-    engine::GameObject& tipPanel = hidden(shellui::box(hud, "TutorialPanel", {0.f, -330.f}, {660.f, 200.f},
+    // First-match tips, between the drop slot and the hand: the cards they speak of stay in sight.
+    engine::GameObject& tipPanel = hidden(shellui::box(hud, "TutorialPanel", {0.f, -302.f}, {660.f, 154.f},
                                                        shellui::kPopup));
-    engine::Text& tipHeader = shellui::label(tipPanel, "TutorialHeaderText", "", 34, {0.f, 60.f}, {620.f, 50.f});
-    engine::Text& tipText = shellui::label(tipPanel, "TutorialDescriptionText", "", 28, {0.f, -20.f}, {620.f, 110.f});
+    engine::Text& tipHeader = shellui::label(tipPanel, "TutorialHeaderText", "", 30, {0.f, 48.f}, {620.f, 44.f});
+    engine::Text& tipText = shellui::label(tipPanel, "TutorialDescriptionText", "", 26, {0.f, -22.f}, {620.f, 96.f});
     engine::GameObject& targetTip =
         hidden(shellui::box(hud, "TargetTutorialObject", {0.f, 360.f}, {620.f, 90.f}, shellui::kPopup));
     engine::Text& targetText = shellui::label(targetTip, "TutorialTargetText", "", 30, {0.f, 0.f}, {600.f, 80.f});

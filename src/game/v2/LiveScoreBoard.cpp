@@ -115,23 +115,24 @@ LiveScoreBoard& buildLiveScoreBoard(engine::GameObject& parent) {
     }
     auto& board = strip.addComponent<LiveScoreBoard>();
     const engine::Color pictureColour{0.85f, 0.85f, 0.9f, 1.f};
-    board.m_playerIcon = shellui::box(strip, "PlayerIcon", {-300.f, 60.f}, {90.f, 90.f}, pictureColour).getComponent<engine::Image>();
-    board.m_opponentIcon = shellui::box(strip, "OpponentIcon", {300.f, 60.f}, {90.f, 90.f}, pictureColour).getComponent<engine::Image>();
+    board.m_playerIcon = shellui::box(strip, "PlayerIcon", {-310.f, 60.f}, {80.f, 80.f}, pictureColour).getComponent<engine::Image>();
+    board.m_opponentIcon = shellui::box(strip, "OpponentIcon", {310.f, 60.f}, {80.f, 80.f}, pictureColour).getComponent<engine::Image>();
     board.m_playercurrentInningsJob =
-        shellui::box(strip, "PlayerJobIcon", {-230.f, 30.f}, {40.f, 40.f}, shellui::kTextColour).getComponent<engine::Image>();
+        shellui::box(strip, "PlayerJobIcon", {-245.f, 30.f}, {36.f, 36.f}, shellui::kTextColour).getComponent<engine::Image>();
     board.m_opponentCurrentInningsJob =
-        shellui::box(strip, "OpponentJobIcon", {230.f, 30.f}, {40.f, 40.f}, shellui::kTextColour).getComponent<engine::Image>();
-    board.m_playerNameText = shellui::label(strip, "PlayerNameText", "", 26, {-200.f, 80.f}, {220.f, 40.f});
-    board.m_OpponentNameText = shellui::label(strip, "OpponentNameText", "", 26, {200.f, 80.f}, {220.f, 40.f});
+        shellui::box(strip, "OpponentJobIcon", {245.f, 30.f}, {36.f, 36.f}, shellui::kTextColour).getComponent<engine::Image>();
+    board.m_playerNameText = shellui::label(strip, "PlayerNameText", "", 24, {-165.f, 80.f}, {200.f, 40.f});
+    board.m_OpponentNameText = shellui::label(strip, "OpponentNameText", "", 24, {165.f, 80.f}, {200.f, 40.f});
     constexpr int kCells = 6;
     for (int i = 0; i < kCells; ++i) {
         const float x = -175.f + 70.f * static_cast<float>(i);
-        engine::GameObject& cell = shellui::box(strip, "BallCellBox" + std::to_string(i + 1), {x, 0.f}, {60.f, 60.f},
+        engine::GameObject& cell = shellui::box(strip, "BallCellBox" + std::to_string(i + 1), {x, 5.f}, {60.f, 60.f},
                                                 {0.f, 0.f, 0.f, 0.35f});
         board.m_scoreTexts.emplace_back(shellui::label(cell, "BallCell" + std::to_string(i + 1), "", 28, {0.f, 0.f}, {60.f, 60.f}));
     }
-    board.m_wicketsInHandText = shellui::label(strip, "TotalText", "", 34, {0.f, -55.f}, {200.f, 44.f});
-    engine::GameObject& chase = shellui::box(strip, "ChaseLine", {0.f, -95.f}, {600.f, 40.f}, {0.f, 0.f, 0.f, 0.5f});
+    // The pictures sit outside the names, the total between them; the turn label is below the strip.
+    board.m_wicketsInHandText = shellui::label(strip, "TotalText", "", 34, {0.f, 80.f}, {120.f, 44.f});
+    engine::GameObject& chase = shellui::box(strip, "ChaseLine", {0.f, -70.f}, {600.f, 40.f}, {0.f, 0.f, 0.f, 0.5f});
     board.m_secondInningsTargetText = shellui::label(chase, "ChaseLineText", "", 24, {0.f, 0.f}, {590.f, 40.f});
     board.m_secondInningsTargetBG = chase;
     chase.setActive(false);

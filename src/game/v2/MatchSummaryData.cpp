@@ -18,4 +18,15 @@ std::optional<MatchSummaryData> MatchSummaryData::fromJson(const backend::JsonVa
     return v;
 }
 
+std::string MatchSummaryData::interruptionNote(Winner winner) const {
+    if (!matchInterrupt.value_or(false)) return {};
+    switch (winner) {
+        case Winner::Opponent: return "You missed your turns, so the match was given up";
+        case Winner::You: return "Your opponent left the match";
+        case Winner::Draw:
+        case Winner::None: break;
+    }
+    return {};
+}
+
 }  // namespace com::tarnwickgames::game::v2

@@ -14,6 +14,7 @@
 #include "game/v2/KeyMoment.h"
 #include "game/v2/Reward.h"
 #include "game/v2/ScoreSummary.h"
+#include "game/v2/Winner.h"
 
 namespace com::tarnwickgames::game::v2 {
 
@@ -32,6 +33,10 @@ struct MatchSummaryData {
     // nothing and writes its path ("rewardData.CARD_DETAILS[1]: ...") to `error`, or logs it when `error`
     // is null.
     static std::optional<MatchSummaryData> fromJson(const backend::JsonValue& j, std::string* error = nullptr);
+
+    // What the backend's "matchInterrupted" says about the result `winner`, for the result screens; empty
+    // for a match played to its end.
+    std::string interruptionNote(Winner winner) const;
 
     bool operator==(const MatchSummaryData&) const = default;
 };

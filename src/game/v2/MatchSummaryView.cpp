@@ -4,6 +4,7 @@
 
 #include "common/AnalyticsFunctions.h"
 #include "common/AudioManager.h"
+#include "common/CardTileArt.h"
 #include "common/ExtensionMethods.h"
 #include "common/ResourceProvide.h"
 #include "common/ResourceProvider.h"
@@ -106,6 +107,10 @@ void MatchSummaryView::Initialize(const MatchSummaryData& data, std::function<vo
         setSprite(m_looserCardTypeBG, common::ResourceProvider::GetCardTypeTop(first.looserCardLevel));
         shotIcon(m_winnerCardType, first.winnerCardType);
         shotIcon(m_looserCardType, first.looserCardType);
+        for (const auto* image : {&m_winnerCard, &m_winnerCardTypeFrame, &m_winnerCardTypeBG, &m_winnerCardType,
+                                  &m_looserCard, &m_looserCardTypeFrame, &m_looserCardTypeBG, &m_looserCardType}) {
+            if (auto* i = image->get()) common::CardTileArt::showPictureColours(*i);
+        }
         show(m_leftCard, true);
         show(m_rightCard, true);
     } else {
@@ -113,11 +118,19 @@ void MatchSummaryView::Initialize(const MatchSummaryData& data, std::function<vo
         show(m_winnerCard, false);
         show(m_looserCard, false);
         show(VsImage, false);
+        // Without a moment the two card sides would stand empty under the note.
+        show(m_leftCard, false);
+        show(m_rightCard, false);
     }
 
     onHomeClick = std::move(onHome);
     onReplayClick = std::move(onReplay);
     gameObject().setActive(true);
+}
+
+void MatchSummaryView::ShowResultNote(const std::string& note) {
+    setText(m_resultNoteText, note);
+    show(m_resultNoteText, !note.empty());
 }
 
 void MatchSummaryView::InitializeAchievementReachableData(const std::vector<AchievementReachableObject>&) {}
@@ -250,7 +263,7 @@ void MatchSummaryView::remapReferences(const engine::ReferenceMap& m) {
     for (auto* r : {&m_myNameText, &m_oppoentNameText, &m_myScoreText, &m_opponentScoreText, &campaignDescriptionText,
                     &m_coinsText, &m_hintsText, &m_cardsText, &m_coinsRHintsText, &m_outcomeText, &m_keymovementText,
                     &m_noKeyMomentText, &m_winnerCardNameText, &m_winnerCardLevelText, &m_looserCardNameText,
-                    &m_looserCardLevelText}) {
+                    &m_looserCardLevelText, &m_resultNoteText}) {
         *r = m(*r);
     }
     for (auto* r : {&m_winnerCard, &m_winnerCardTypeFrame, &m_winnerCardTypeBG, &m_winnerCardType, &m_looserCard,
@@ -266,24 +279,28 @@ void MatchSummaryView::remapReferences(const engine::ReferenceMap& m) {
 
 MatchSummaryView& buildMatchSummaryView(engine::GameObject& canvas) {
     namespace shellui = common::shellui;
-    engine::GameObject& root = shellui::panel(canvas, "MatchSummaryView", {0.f, 0.f}, {1.f, 1.f}, shellui::kBackdrop);
+    // Opaque: it opens over the scorecard, whose rows must not show through.
+    constexpr engine::Color kScreenBackground{0.05f, 0.08f, 0.12f, 1.f};
+    engine::GameObject& root = shellui::panel(canvas, "MatchSummaryView", {0.f, 0.f}, {1.f, 1.f}, kScreenBackground);
     auto& view = root.addComponent<MatchSummaryView>();
-    shellui::label(root, "SummaryTitle", "Match Summary", 48, {0.f, 560.f}, {600.f, 70.f});
+    shellui::label(root, "SummaryTitle", "Match Summary", 48, {0.f, 570.f}, {600.f, 70.f});
 
-    engine::GameObject& mine = shellui::box(root, "PlayerField", {-170.f, 420.f}, {320.f, 150.f}, shellui::kPopup);
-    engine::GameObject& theirs = shellui::box(root, "OpponentField", {170.f, 420.f}, {320.f, 150.f}, shellui::kPopup);
+    engine::GameObject& mine = shellui::box(root, "PlayerField", {-170.f, 440.f}, {320.f, 150.f}, shellui::kPopup);
+    engine::GameObject& theirs = shellui::box(root, "OpponentField", {170.f, 440.f}, {320.f, 150.f}, shellui::kPopup);
     view.matchSummaryPlayerField = mine;
     view.matchSummaryOpponentField = theirs;
-    view.m_myNameText = shellui::label(root, "MyNameText", "", 30, {-170.f, 450.f}, {300.f, 50.f});
-    view.m_myScoreText = shellui::label(root, "MyScoreText", "", 40, {-170.f, 390.f}, {300.f, 60.f});
-    view.m_oppoentNameText = shellui::label(root, "OpponentNameText", "", 30, {170.f, 450.f}, {300.f, 50.f});
-    view.m_opponentScoreText = shellui::label(root, "OpponentScoreText", "", 40, {170.f, 390.f}, {300.f, 60.f});
-    view.campaignDescriptionText = shellui::label(root, "CampaignDescriptionText", "", 26, {0.f, 300.f}, {640.f, 80.f});
+    view.m_myNameText = shellui::label(root, "MyNameText", "", 30, {-170.f, 470.f}, {300.f, 50.f});
+    view.m_myScoreText = shellui::label(root, "MyScoreText", "", 40, {-170.f, 410.f}, {300.f, 60.f});
+    view.m_oppoentNameText = shellui::label(root, "OpponentNameText", "", 30, {170.f, 470.f}, {300.f, 50.f});
+    view.m_opponentScoreText = shellui::label(root, "OpponentScoreText", "", 40, {170.f, 410.f}, {300.f, 60.f});
+    view.m_resultNoteText = shellui::label(root, "ResultNoteText", "", 26, {0.f, 343.f}, {660.f, 34.f});
+    view.m_resultNoteText->gameObject().setActive(false);
+    view.campaignDescriptionText = shellui::label(root, "CampaignDescriptionText", "", 26, {0.f, 290.f}, {640.f, 60.f});
 
-    // Key moment.
-    view.m_outcomeText = shellui::label(root, "OutcomeText", "", 30, {0.f, 230.f}, {640.f, 50.f});
-    view.m_keymovementText = shellui::label(root, "KeyMomentText", "", 26, {0.f, 185.f}, {640.f, 40.f});
-    view.m_noKeyMomentText = shellui::label(root, "NoKeyMomentText", "No key moment in this match", 28, {0.f, 60.f},
+    // Key moment: what happened, and the two cards that met, drawn as the hand's cards are.
+    view.m_outcomeText = shellui::label(root, "OutcomeText", "", 30, {0.f, 232.f}, {640.f, 40.f});
+    view.m_keymovementText = shellui::label(root, "KeyMomentText", "", 26, {0.f, 193.f}, {640.f, 34.f});
+    view.m_noKeyMomentText = shellui::label(root, "NoKeyMomentText", "No key moment in this match", 28, {0.f, 50.f},
                                             {640.f, 50.f});
     engine::GameObject& left = root.addUiChild("LeftCard");
     engine::GameObject& right = root.addUiChild("RightCard");
@@ -293,23 +310,34 @@ MatchSummaryView& buildMatchSummaryView(engine::GameObject& canvas) {
                               engine::Ref<engine::Image>& frame, engine::Ref<engine::Image>& top,
                               engine::Ref<engine::Image>& type, engine::Ref<engine::Text>& name,
                               engine::Ref<engine::Text>& level) {
+        constexpr engine::Vec2 kCard{180.f, 250.f};
         if (auto* rect = side.rectTransform()) {
-            rect->setAnchoredPosition({x, 60.f});
-            rect->setSizeDelta({200.f, 260.f});
+            rect->setAnchoredPosition({x, 50.f});
+            rect->setSizeDelta(kCard);
         }
-        frame = shellui::box(side, prefix + "CardTypeFrame", {0.f, 0.f}, {180.f, 240.f}, shellui::kPopup).getComponent<engine::Image>();
-        art = shellui::box(side, prefix + "Card", {0.f, 10.f}, {150.f, 170.f}, engine::Color::white()).getComponent<engine::Image>();
-        top = shellui::box(side, prefix + "CardTypeBG", {0.f, 110.f}, {180.f, 24.f}, engine::Color::white()).getComponent<engine::Image>();
-        type = shellui::box(side, prefix + "CardType", {70.f, 95.f}, {34.f, 34.f}, engine::Color::white()).getComponent<engine::Image>();
-        name = shellui::label(side, prefix + "CardNameText", "", 22, {0.f, -90.f}, {180.f, 30.f});
-        level = shellui::label(side, prefix + "CardLevelText", "", 20, {0.f, -116.f}, {180.f, 26.f});
+        const common::CardTileArt tile = common::CardTileArt::build(side, {0.f, 0.f}, kCard);
+        frame = tile.frame;
+        top = tile.top;
+        art = tile.picture;
+        type = tile.roleIcon;
+        name = tile.nameText;
+        level = tile.levelText;
+        tile.frame.gameObject().setName(prefix + "CardTypeFrame");
+        tile.top.gameObject().setName(prefix + "CardTypeBG");
+        tile.picture.gameObject().setName(prefix + "Card");
+        tile.roleIcon.gameObject().setName(prefix + "CardType");
+        tile.nameText.gameObject().setName(prefix + "CardNameText");
+        tile.levelText.gameObject().setName(prefix + "CardLevelText");
     };
-    cardSide(left, -180.f, "Winner", view.m_winnerCard, view.m_winnerCardTypeFrame, view.m_winnerCardTypeBG,
+    cardSide(left, -170.f, "Winner", view.m_winnerCard, view.m_winnerCardTypeFrame, view.m_winnerCardTypeBG,
              view.m_winnerCardType, view.m_winnerCardNameText, view.m_winnerCardLevelText);
-    cardSide(right, 180.f, "Looser", view.m_looserCard, view.m_looserCardTypeFrame, view.m_looserCardTypeBG,
+    cardSide(right, 170.f, "Looser", view.m_looserCard, view.m_looserCardTypeFrame, view.m_looserCardTypeBG,
              view.m_looserCardType, view.m_looserCardNameText, view.m_looserCardLevelText);
-    view.VsImage = shellui::box(root, "VsImage", {0.f, 60.f}, {80.f, 80.f}, shellui::kButton);
-    shellui::label(*view.VsImage, "Text", "VS", 30, {0.f, 0.f}, {80.f, 80.f});
+    // Shown with a key moment only.
+    left.setActive(false);
+    right.setActive(false);
+    view.VsImage = shellui::box(root, "VsImage", {0.f, 50.f}, {90.f, 90.f}, shellui::kButton);
+    shellui::label(*view.VsImage, "Text", "VS", 34, {0.f, 0.f}, {90.f, 90.f});
 
     // Rewards.
     view.m_coinsButton = shellui::button(root, "CoinsRewardButton", "Coins", {-220.f, -180.f}, {180.f, 90.f});

@@ -34,6 +34,8 @@ public:
     engine::Ref<engine::Text> m_myNameText, m_oppoentNameText, m_myScoreText, m_opponentScoreText,
         campaignDescriptionText;
     engine::Ref<engine::GameObject> matchSummaryPlayerField, matchSummaryOpponentField;
+    // Under the scores: why the match ended early, when it did.
+    engine::Ref<engine::Text> m_resultNoteText;
     engine::Ref<engine::Text> m_coinsText, m_hintsText, m_cardsText, m_coinsRHintsText;
     engine::Ref<engine::GameObject> coinsORHintsRewardPopup;
     engine::Ref<engine::Text> m_outcomeText, m_keymovementText, m_noKeyMomentText, m_winnerCardNameText,
@@ -53,6 +55,8 @@ public:
     void Initialize(const MatchSummaryData& data, std::function<void()> onHome, std::function<void()> onReplay,
                     bool isCampaignMatch, const gamemodels::IChallengeInfo* challengeInfo,
                     const std::string& campaignDescription, bool isHavingNoKeyMoment);
+    // The scorecard's note on an interrupted result; an empty note hides the line.
+    void ShowResultNote(const std::string& note);
     // Kept for callers; the close-to-completion list is shown by the achievement screen instead.
     void InitializeAchievementReachableData(const std::vector<AchievementReachableObject>& list);
 

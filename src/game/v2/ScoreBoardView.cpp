@@ -34,6 +34,8 @@ constexpr float kPanelOutSeconds = 0.35f;
 constexpr float kPopupTweenSeconds = 0.25f;
 constexpr float kPopupShrinkAt = 4.f;
 constexpr float kRowHeight = 48.f;
+constexpr engine::Color kScreenBackground{0.05f, 0.08f, 0.12f, 1.f};
+constexpr engine::Color kUnavailableButton{0.3f, 0.33f, 0.36f, 1.f};
 
 void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (auto* t = text.get()) t->setText(value);
@@ -225,6 +227,8 @@ void ScoreBoardView::SetInningsDone() {
 void ScoreBoardView::SetMatchDone(const std::string& result, const MatchSummaryData& data) {
     sData = data;
     setText(m_resultText, result);
+    resultNote_ = parties_.matchInfo ? data.interruptionNote(parties_.matchInfo->winner()) : std::string();
+    setText(m_resultNoteText, resultNote_);
     setText(m_targetText, " ");
     if (parties_.matchInfo && parties_.matchInfo->IsCampaignMatch()) {
         onContinueClick();
@@ -253,13 +257,23 @@ engine::Routine ScoreBoardView::waitRoutine(float seconds, std::function<void()>
     if (done) done();
 }
 
+void ScoreBoardView::setReplayAvailable(bool available) {
+    engine::Button* replay = m_replayButton.get();
+    if (replay == nullptr) return;
+    replay->setInteractable(available);
+    // A button that cannot be pressed looks it, so a press that does nothing surprises no one.
+    if (auto* face = replay->gameObject().getComponent<engine::Image>()) {
+        face->setColor(available ? common::shellui::kButton : kUnavailableButton);
+    }
+}
+
 void ScoreBoardView::onContinueClick() {
     if (parties_.disabledExitPopupSignal) parties_.disabledExitPopupSignal->dispatch();
     engine::Preferences* prefs = preferences();
     if (prefs != nullptr) login::TutorialPreference::markDone(*prefs);
     common::AudioManager::PlaySound("ButtonClick");
     setText(playAgainText, "Play Again");
-    if (auto* replay = m_replayButton.get()) replay->setInteractable(true);
+    setReplayAvailable(true);
     SetAddFriendButtonShown(true);
 
     IMatchInfo* match = parties_.matchInfo.get();
@@ -287,7 +301,7 @@ void ScoreBoardView::onContinueClick() {
     show(campaignOpponentScoreText, false);
     // After the first completed match the play-again button is off once, for the menu's tutorial prompts.
     if (prefs != nullptr && !isTrue(prefs->getString("isMatchCompleted"))) {
-        if (auto* replay = m_replayButton.get()) replay->setInteractable(false);
+        setReplayAvailable(false);
         prefs->setString("isMatchCompleted", "true");
     }
 
@@ -319,6 +333,7 @@ void ScoreBoardView::onContinueClick() {
         match != nullptr && match->IsCampaignMatch(), parties_.challengeInfo.get(),
         match != nullptr ? match->campaignMatchDescription() : std::string(),
         match != nullptr && match->isHavingNoKeyMoment());
+    summary->ShowResultNote(resultNote_);
 }
 
 void ScoreBoardView::leaveMatchScene() {
@@ -422,7 +437,7 @@ void ScoreBoardView::remapReferences(const engine::ReferenceMap& m) {
     m_friendrequestresponseText = m(m_friendrequestresponseText);
     for (auto* r : {&m_waitTimerText, &m_titleText, &m_targetText, &m_firstInningsTotalText, &m_secondInningsTotalText,
                     &m_resultText, &m_firstInningsPlayerText, &m_secondInningsPlayerText, &campaignOpponentScoreText,
-                    &HomeButtonText, &playAgainText}) {
+                    &HomeButtonText, &playAgainText, &m_resultNoteText}) {
         *r = m(*r);
     }
 }
@@ -431,8 +446,9 @@ ScoreBoardView& buildScoreBoardView(engine::GameObject& canvas) {
     namespace shellui = common::shellui;
     engine::DeferredWake wakeWhenWired(engine::Runtime::current());
     engine::GameObject& root = shellui::stretchToParent(canvas, "ScoreBoardView");
-    engine::GameObject& panel = shellui::box(root, "ScoreBoardPanel", {ScoreBoardView::HiddenX, 0.f}, {700.f, 1200.f},
-                                             shellui::kBackdrop);
+    // Opaque and screen-sized: the match board does not show through the ball rows.
+    engine::GameObject& panel = shellui::box(root, "ScoreBoardPanel", {ScoreBoardView::HiddenX, 0.f}, {720.f, 1280.f},
+                                             kScreenBackground);
     auto& view = root.addComponent<ScoreBoardView>();
     view.m_panel = panel;
     view.m_titleText = shellui::label(panel, "TitleText", "", 40, {0.f, 540.f}, {660.f, 60.f});
@@ -453,6 +469,7 @@ ScoreBoardView& buildScoreBoardView(engine::GameObject& canvas) {
     view.m_targetText = shellui::label(panel, "TargetText", "", 28, {0.f, -50.f}, {660.f, 44.f});
     view.campaignOpponentScoreText = shellui::label(panel, "CampaignOpponentScoreText", "", 26, {0.f, -100.f}, {660.f, 40.f});
     view.m_resultText = shellui::label(panel, "ResultText", "", 44, {0.f, -170.f}, {660.f, 60.f});
+    view.m_resultNoteText = shellui::label(panel, "ResultNoteText", "", 26, {0.f, -222.f}, {660.f, 40.f});
     view.m_waitTimerText = shellui::label(panel, "WaitTimerText", "", 32, {0.f, -250.f}, {660.f, 50.f});
     view.m_waitTimerText->gameObject().setActive(false);
     view.m_scoreCardItemTemplate = buildScoreCardItem(panel, "ScoreCardRowTemplate");

@@ -73,6 +73,8 @@ public:
     engine::Ref<engine::Text> m_waitTimerText, m_titleText, m_targetText, m_firstInningsTotalText,
         m_secondInningsTotalText, m_resultText, m_firstInningsPlayerText, m_secondInningsPlayerText,
         campaignOpponentScoreText, HomeButtonText, playAgainText;
+    // Under the result: why the match ended early, when the backend says it did.
+    engine::Ref<engine::Text> m_resultNoteText;
     // Layout links the screen may carry; nothing reads them.
     engine::Ref<engine::Button> m_homeButton;
     engine::Ref<engine::Image> vsImage;
@@ -130,6 +132,9 @@ private:
     void addRows(const InningsInfo& innings, int overs);
     void leaveMatchScene();
     bool matchDone() const;
+    void setReplayAvailable(bool available);
+
+    std::string resultNote_;
 
     Parties parties_;
     std::optional<tween::Sequence> friendPopupSequence_;

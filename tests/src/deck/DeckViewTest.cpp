@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 
 #include "DeckFixture.h"
+#include "LayoutChecks.h"
 #include "StandaloneDrag/AnimateCoins.h"
 #include "common/ResourceProvide.h"
+#include "engine/Assets.h"
+#include "engine/Image.h"
 #include "engine/Input.h"
 
 namespace {
@@ -87,6 +91,29 @@ TEST_F(DeckViewTest, TheEditorIsBuiltOnlyWithTheLockedCardList) {
         EXPECT_EQ(names(DeckList::DeckBat).empty(), !c.built);
         EXPECT_EQ(text("DeckCanvas/Body/Header/Coins"), "500");  // the texts show either way
         get<mainmenu::v2::UICanvasTypeSignal>()->dispatch(mainmenu::v2::CanvasType::Deck, false);
+    }
+}
+
+// A tile is the card as the match hand draws it: its picture, the level's frame and strip, the role
+// icon beside the level name (child 6, where the editor writes it) and the name line; no plain squares.
+TEST_F(DeckViewTest, ATileDrawsItsCardWithTheMatchHandsArt) {
+    runtime.assets().setRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets");
+    start(smallRecord);
+    open();
+    for (const char* name : {"bat_block", "bat_drive"}) {
+        SCOPED_TRACE(name);
+        deck::DeckCardView& t = tile(DeckList::DeckBat, name);
+        EXPECT_EQ(t.part(child::LevelName), &t.cardLevelName->gameObject());
+        EXPECT_EQ(t.cardLevelName->text(), t.CardInfo()->LevelName);
+        EXPECT_EQ(t.cardNameText->text(), t.CardInfo()->DisplayName);
+        EXPECT_FALSE(layoutchecks::overlap(t.shotTypeImage->gameObject(), t.cardLevelName->gameObject()));
+        EXPECT_EQ(&t.cardClickButton->gameObject(), &t.cardBGImage->gameObject()) << "the whole card is pressed";
+        for (engine::Image* image : {t.cardImage.get(), t.shotTypeImage.get(), t.cardBGImage.get(), t.cardTypeImage.get()}) {
+            SCOPED_TRACE(image->gameObject().name());
+            ASSERT_TRUE(image->sprite());
+            EXPECT_EQ(image->color(), engine::Color::white());
+            EXPECT_TRUE(layoutchecks::within(image->gameObject(), t.gameObject()));
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "DragAndDropBehaviour/DropBehaviour.h"
 #include "BotMatchFixture.h"
+#include "LayoutChecks.h"
 #include "common/AudioManager.h"
 #include "common/FunctionTimer.h"
 #include "common/ResourceProvide.h"
@@ -20,8 +21,10 @@
 #include "engine/CanvasGroup.h"
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
+#include "engine/Image.h"
 #include "engine/Preferences.h"
 #include "game/v2/GamePlayBootStrap.h"
+#include "game/v2/GamePlayCardView.h"
 #include "game/v2/GamePlaySignals.h"
 #include "game/v2/GamePlayUIMediator.h"
 #include "game/v2/GamePlayUIView.h"
@@ -162,6 +165,39 @@ protected:
     ioc::ScopedListener fallBacks, plays;
 };
 
+// ---- the board's layout ----
+
+// The score strip, the turn label, the chat button, the tips and the hand's cards, as laid out at the
+// design size: nothing that must be read or pressed lies under another piece, and each card shows its
+// picture with its level name beside (not under) the role icon and a light name line.
+TEST_F(GamePlayUITest, TheBoardsPiecesLieApartAndItsCardsCanBeRead) {
+    using layoutchecks::overlap;
+    start(0.f);
+    ASSERT_TRUE(runUntil([&] { return myTurn() && handCard(0) && handCard(1) && handCard(2); }, 20.f));
+    seconds(1.f);
+    EXPECT_FALSE(overlap(object("TotalText"), object("TurnStatusText")));
+    EXPECT_FALSE(overlap(object("PlayerIcon"), object("PlayerNameText")));
+    EXPECT_FALSE(overlap(object("OpponentIcon"), object("OpponentNameText")));
+    EXPECT_FALSE(overlap(object("TotalText"), object("PlayerNameText")));
+    EXPECT_FALSE(overlap(object("TotalText"), object("OpponentNameText")));
+    for (int slot = 0; slot < 3; ++slot) {
+        SCOPED_TRACE("hand card " + std::to_string(slot));
+        engine::GameObject& card = *handCard(slot);
+        EXPECT_FALSE(overlap(card, object("ChatButton")));
+        EXPECT_FALSE(overlap(card, object("TutorialPanel"))) << "a tip hides the card it speaks of";
+        EXPECT_FALSE(overlap(*card.findChild("CardRoleIcon"), *card.findChild("CardLevelText")));
+        for (const char* piece : {"CardLevelText", "CardRoleIcon", "CardIcon", "CardNameText"}) {
+            EXPECT_TRUE(layoutchecks::within(*card.findChild(piece), card)) << piece;
+        }
+        const auto* view = card.getComponent<game::v2::GamePlayCardView>();
+        EXPECT_EQ(view->m_cardNameText->text(), view->cardName) << "the name line keeps the card's name";
+        EXPECT_GT(layoutchecks::lightness(view->m_cardNameText->color()), 0.7f) << "light on the dark frame";
+        EXPECT_FALSE(overlap(view->m_cardNameText->gameObject(), view->m_icon->gameObject()));
+        ASSERT_TRUE(view->m_icon->sprite()) << "the picture of " << view->LevelName << " " << view->cardName;
+        EXPECT_EQ(view->m_icon->color(), engine::Color::white()) << "the picture in its own colours";
+    }
+}
+
 // ---- the deal and the turns ----
 
 TEST_F(GamePlayUITest, TheDealIsThreeMovesOneAfterAnotherAndThenTheFirstTurn) {
@@ -294,6 +330,35 @@ TEST_F(GamePlayUITest, TheAutomaticPlayLimitEndsTheMatchWithFinishMatch) {
     EXPECT_TRUE(get<IMatchInfo>()->isChallengeDone());
     EXPECT_TRUE(runUntil([&] { return challengeState()["match"].value("finished", false); }, 5.f))
         << "the backend heard FinishMatch";
+}
+
+// A match given up by the timer: the scorecard and the summary say why, and their totals are the balls
+// the backend counted, not the 0 of an innings never marked done.
+TEST_F(GamePlayUITest, AMatchGivenUpByTheTimerSaysSoAndCountsItsBalls) {
+    start(1.f, 1);
+    ASSERT_TRUE(runUntil([&] { return myPlays.size() == 1u; }, 10.f)) << "one automatic play";
+    ASSERT_TRUE(runUntil([&] { return !fallBackReasons.empty(); }, 10.f)) << "the next expiry gives up";
+    engine::GameObject& card = object("ScoreBoardPanel");
+    const auto cardText = [&](const std::string& name) { return card.findChild(name)->getComponent<engine::Text>()->text(); };
+    ASSERT_TRUE(runUntil([&] { return !cardText("ResultText").empty() && !cardText("FirstInningsTotalText").empty(); }, 10.f));
+    const nlohmann::json innings = challengeState()["match"]["innings"][0];
+    const int total = innings.value("total", -1);
+    const bool out = innings.value("wicket", false);
+    ASSERT_EQ(innings.value("balls", 0), 1) << "the bot batted the one ball bowled for the player";
+    EXPECT_EQ(cardText("FirstInningsTotalText"), std::to_string(total) + "/" + (out ? "1" : "0"));
+    EXPECT_EQ(cardText("ResultText"), "You Lost the match");
+    EXPECT_EQ(cardText("ResultNoteText"), "You missed your turns, so the match was given up");
+
+    engine::GameObject& summary = object("MatchSummaryView");
+    ASSERT_TRUE(runUntil([&] { return card.findChild("ScoreCardContinueButton")->activeInHierarchy(); }, 10.f));
+    card.findChild("ScoreCardContinueButton")->getComponent<engine::Button>()->press();
+    step();
+    const auto summaryText = [&](const std::string& name) {
+        return summary.findChild(name)->getComponent<engine::Text>()->text();
+    };
+    EXPECT_EQ(summaryText("MyScoreText"), "0");
+    EXPECT_EQ(summaryText("OpponentScoreText"), std::to_string(total));
+    EXPECT_EQ(summaryText("ResultNoteText"), "You missed your turns, so the match was given up");
 }
 
 // With an allowance of 2, two expiries place two cards and the third gives up.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MatchEndTestFixture.h"
+#include "engine/Image.h"
 #include "game/v2/MatchSummaryData.h"
 #include "gamemodels/IChallengeInfo.h"
 
@@ -43,6 +44,8 @@ TEST_F(MatchSummaryTest, NormalMatchShowsBothSidesFromTheSummaryRecord) {
     build();
     open(sample());
     EXPECT_TRUE(shown(kSummary));
+    EXPECT_EQ(object(kSummary).getComponent<engine::Image>()->color().a, 1.f) << "the scorecard shows through";
+    EXPECT_FALSE(shown(at("ResultNoteText"))) << "a match played to its end needs no note";
     EXPECT_EQ(text(at("MyNameText")), "Ada");
     EXPECT_EQ(text(at("MyScoreText")), "14");
     EXPECT_EQ(text(at("OpponentNameText")), "Bot");
@@ -100,8 +103,8 @@ TEST_F(MatchSummaryTest, KeyMomentsLeaveTheLastOnesTextsAndNoneShowsTheNoKeyMome
         open(none, false, flagged);
         EXPECT_TRUE(shown(at("NoKeyMomentText"))) << flagged;
         EXPECT_FALSE(shown(at("VsImage"))) << flagged;
-        EXPECT_FALSE(shown(at("LeftCard/WinnerCard"))) << flagged;
-        EXPECT_FALSE(shown(at("RightCard/LooserCard"))) << flagged;
+        EXPECT_FALSE(shown(at("LeftCard"))) << flagged << ": no empty card frames";
+        EXPECT_FALSE(shown(at("RightCard"))) << flagged;
     }
 }
 

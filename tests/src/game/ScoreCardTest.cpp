@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MatchEndTestFixture.h"
+#include "engine/Image.h"
 #include "engine/Preferences.h"
 #include "engine/Slider.h"
 #include "game/v2/AchievementReachableItemView.h"
@@ -268,10 +269,13 @@ TEST_F(ScoreCardTest, FirstCompletedMatchDisablesPlayAgainOnce) {
     step(55);
     press(panel("ScoreCardContinueButton"));
     auto* replay = object("MatchSummaryView/SummaryReplayButton").getComponent<engine::Button>();
+    const auto face = [&] { return replay->gameObject().getComponent<engine::Image>()->color(); };
     EXPECT_FALSE(replay->interactable());
+    EXPECT_NE(face(), common::shellui::kButton) << "it looks unavailable, not like a button that does nothing";
     EXPECT_EQ(runtime.preferences().getString("isMatchCompleted"), "true");
     press(panel("ScoreCardContinueButton"));
     EXPECT_TRUE(replay->interactable());
+    EXPECT_EQ(face(), common::shellui::kButton);
 }
 
 TEST_F(ScoreCardTest, LatestAchievementPushReplacesTheListAndHomeHandsItOn) {

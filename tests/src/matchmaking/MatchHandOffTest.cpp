@@ -12,6 +12,8 @@
 #include "engine/SceneManager.h"
 #include "log/Log.h"
 #include "mainmenu/v2/UICanvasTypeSignal.h"
+#include "matchmaking/MatchMakingRequestObject.h"
+#include "matchmaking/MatchMakingSignals.h"
 
 namespace {
 
@@ -108,6 +110,25 @@ TEST_F(MatchHandOffTest, ASecondRequestIsIgnoredAndLoggedWhileOneIsUnderWay) {
         ASSERT_EQ(gameScenes(), 0);
         challenge()->challengeId.clear();
     }
+}
+
+// Play again asks for the next match in the frame that starts unloading the finished one: the request
+// waits for the scene to go and then starts the same kind of match, without a second press.
+TEST_F(MatchHandOffTest, PlayAgainStartsTheNextMatchOnceTheFinishedOneIsUnloaded) {
+    requestMatch();
+    ASSERT_TRUE(runUntil([&] { return gamePlayLoaded(); }, 30));
+    const std::string finished = challenge()->challengeId;
+    logging::Capture log;
+    // The summary's play-again, in this order within one frame.
+    runtime.scenes().unloadSceneAsync("GamePlay");
+    get<mainmenu::v2::UICanvasTypeSignal>()->dispatch(CanvasType::MainMenu, true);
+    challenge()->Clear();
+    get<matchmaking::OnShowMatchMakingSignal>()->dispatch(matchmaking::MatchMakingRequestObject{});
+    ASSERT_TRUE(runUntil([&] { return !challenge()->challengeId.empty(); }, 10)) << "the held request was sent";
+    EXPECT_FALSE(log.contains("ignored", logging::Level::Warning));
+    EXPECT_NE(challenge()->challengeId, finished);
+    ASSERT_TRUE(runUntil([&] { return gamePlayLoaded(); }, 30));
+    EXPECT_EQ(gameScenes(), 1);
 }
 
 }  // namespace

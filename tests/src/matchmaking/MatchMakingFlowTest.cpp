@@ -257,6 +257,24 @@ TEST_F(MatchMakingFlowTest, ANewChallengeForgetsTheLastMatchsDisconnectionAndOpp
         << "this toss's message, not the earlier opponent's";
 }
 
+TEST_F(MatchMakingFlowTest, ANewTossShowsNothingOfTheLastMatchsToss) {
+    startLooking();
+    pushChallenge();
+    press("TailsButton");
+    advance(2);
+    answerToss(Opponent);
+    auto& toss = tossView();
+    toss.UpdateTossResult(true);  // the coin of that toss
+    ASSERT_EQ(toss.m_TossSelected->text(), "TAILS");
+
+    startLooking();
+    pushChallenge();
+    EXPECT_EQ(toss.m_TossSelected->text(), "");
+    EXPECT_EQ(toss.m_tossResultText->text(), "");
+    EXPECT_FALSE(toss.m_headsCoin->activeSelf());
+    EXPECT_FALSE(toss.m_tailsCoin->activeSelf());
+}
+
 TEST_F(MatchMakingFlowTest, ASecondTossAnswerReplacesTheJobCountdown) {
     // The loser's 10 s countdown runs when a second answer makes this player the winner (5 s).
     struct Case {
