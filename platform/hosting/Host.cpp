@@ -1,5 +1,6 @@
 #include "hosting/Host.h"
 
+#include "engine/Application.h"
 #include "engine/Runtime.h"
 #include "log/Log.h"
 
@@ -41,6 +42,13 @@ void Host::update() {
         server_->deliver();
     }
     if (client_) client_->update();
+    // Over a network the device's reachability is the link's: the connectivity watch and the match's
+    // reconnection hear it drop and come back.
+    if (transport_ && client_ && client_->isAvailable() != linkUp_) {
+        linkUp_ = client_->isAvailable();
+        runtime_.application().setInternetReachability(linkUp_ ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                               : engine::NetworkReachability::NotReachable);
+    }
 }
 
 void Host::pace() {

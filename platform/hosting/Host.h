@@ -64,6 +64,7 @@ private:
     std::unique_ptr<localbackend::BackendThread> server_;
     std::shared_ptr<backend::Transport> transport_;  // a backend elsewhere; none for the embedded one
     std::shared_ptr<backend::Client> client_;
+    bool linkUp_ = true;  // as last told to the device's reachability
 };
 
 }  // namespace hosting

@@ -1,6 +1,7 @@
 #include "online/WebSocketTransport.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
@@ -163,6 +164,8 @@ public:
         return connections_;
     }
 
+    int pushGaps() const { return gaps_.load(); }
+
     void dropLink() {
         asio::post(io_, [this] {
             if (link_) link_->close();
@@ -195,6 +198,11 @@ public:
             break;
         case backend::FrameKind::Push:
             if (frame->sequence <= lastPush_) break;  // a replay of one already delivered
+            if (frame->sequence != lastPush_ + 1) {
+                logging::warn("online: pushes " + std::to_string(lastPush_ + 1) + " to " +
+                              std::to_string(frame->sequence - 1) + " never came");
+                gaps_.fetch_add(1);
+            }
             lastPush_ = frame->sequence;
             deliver([&](backend::TransportSink& sink) {
                 sink.deliverPush(backend::PushMessage(*frame->push, backend::Document(frame->body)));
@@ -302,6 +310,8 @@ private:
 
     // Main thread only: when pacing began, in real and game time.
     std::optional<std::pair<std::chrono::steady_clock::time_point, double>> paceStart_;
+
+    std::atomic<int> gaps_{0};
 
     mutable std::mutex mutex_;
     std::condition_variable settled_;
@@ -459,6 +469,7 @@ void WebSocketTransport::send(const backend::Request& request) { impl_->send(req
 void WebSocketTransport::pace(double gameSeconds) { impl_->pace(gameSeconds); }
 bool WebSocketTransport::connected() const { return impl_->connected(); }
 int WebSocketTransport::connections() const { return impl_->connections(); }
+int WebSocketTransport::pushGaps() const { return impl_->pushGaps(); }
 void WebSocketTransport::dropLink() { impl_->dropLink(); }
 
 }  // namespace online

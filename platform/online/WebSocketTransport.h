@@ -55,6 +55,8 @@ public:
     bool connected() const;
     // How many times the link came up (the first connection counts).
     int connections() const;
+    // Pushes that never came: gaps in the numbers of one session's pushes (0 unless pushes were lost).
+    int pushGaps() const;
     // Drops the current link as a network fault would (tests).
     void dropLink();
 
