@@ -93,12 +93,13 @@ DeckCardView& buildTileTemplate(engine::GameObject& holder) {
     view.lockedButton = &ui::button(view.Lockedimage->gameObject(), "LockedButton", "Locked", {0.f, 0.f}, kArtSize);
     view.lockedButton->gameObject().getComponent<engine::Image>()->setColor(kClear);
     view.lockedButton->gameObject().child(0).getComponent<engine::Text>()->setFontSize(26);
-    view.HelpButton = &ui::button(tile, "InfoButton", "Info", {-33.f, -100.f}, {60.f, 40.f});                      // 10
+    // The action row: a small info button and a wide one for the card's action, each caption on one line.
+    view.HelpButton = &ui::button(tile, "InfoButton", "i", {-45.f, -100.f}, {40.f, 40.f}, 26);                     // 10
     hidden(view.HelpButton->gameObject());
-    view.useButton = &ui::button(tile, "UseButton", "SELECT", {33.f, -100.f}, {60.f, 40.f});                       // 11
+    view.useButton = &ui::button(tile, "UseButton", "SELECT", {22.f, -100.f}, {86.f, 40.f}, 18);                   // 11
     view.selectText = view.useButton->gameObject().child(0).getComponent<engine::Text>();
     hidden(view.useButton->gameObject());
-    view.replaceItButton = &ui::button(tile, "ReplaceButton", "Replace", {33.f, -100.f}, {60.f, 40.f});            // 12
+    view.replaceItButton = &ui::button(tile, "ReplaceButton", "Replace", {22.f, -100.f}, {86.f, 40.f}, 18);        // 12
     hidden(view.replaceItButton->gameObject());
     view.unLockedButton = &ui::button(tile, "UnlockButton", "Unlock", {0.f, -100.f}, {120.f, 40.f});              // 13
     view.coinsText = &ui::label(view.unLockedButton->gameObject(), "CostText", " ", 18, {20.f, 0.f}, {70.f, 36.f});
@@ -226,7 +227,7 @@ engine::GameObject& buildDeckModule(engine::GameObject* parent) {
     view.m_mainPanel = &canvas;
     view.DeckCanvas = &canvas;
     canvas.addComponent<common::ApplicationPanel>(common::ApplicationPanel::Role::Deck);
-    engine::GameObject& body = ui::panel(canvas, "Body", {0.f, 0.f}, {1.f, 1.f}, ui::kBackdrop);
+    engine::GameObject& body = ui::panel(canvas, "Body", {0.f, 0.f}, {1.f, 1.f}, ui::kScreen);
     view.backGorundButton = &body.addComponent<engine::Button>();
 
     engine::GameObject& holder = ui::box(body, "DummyrectTransform", {0.f, 0.f}, {kTileWidth, kTileHeight}, kClear);

@@ -32,7 +32,7 @@ engine::Image& picture(engine::GameObject& parent, const std::string& name, engi
 engine::GameObject& buildMatchMakingPanel(engine::GameObject& root) {
     engine::GameObject& canvas = shellui::canvasRoot("MatchMakingCanvas", &root, 300);
     canvas.setActive(false);
-    engine::GameObject& body = shellui::panel(canvas, "MatchMakingPanel", {0.f, 0.f}, {1.f, 1.f}, shellui::kBackdrop);
+    engine::GameObject& body = shellui::panel(canvas, "MatchMakingPanel", {0.f, 0.f}, {1.f, 1.f}, shellui::kScreen);
 
     engine::GameObject& notFound = shellui::box(body, "MatchNotFoundPanel", {0.f, 0.f}, {620.f, 520.f}, shellui::kPopup);
     shellui::label(notFound, "Title", "Opponent not found", 44, {0.f, 160.f}, {560.f, 70.f});
@@ -96,7 +96,7 @@ engine::GameObject& buildMatchMakingPanel(engine::GameObject& root) {
 void buildTossPanel(engine::GameObject& root, engine::GameObject& matchNotFound) {
     engine::GameObject& canvas = shellui::canvasRoot("TossCanvas", &root, 320);
     canvas.setActive(false);
-    engine::GameObject& body = shellui::panel(canvas, "TossPanel", {0.f, 0.f}, {1.f, 1.f}, shellui::kBackdrop);
+    engine::GameObject& body = shellui::panel(canvas, "TossPanel", {0.f, 0.f}, {1.f, 1.f}, shellui::kScreen);
     shellui::label(body, "Title", "Call the toss", 48, {0.f, 420.f}, {600.f, 80.f});
     engine::Text& timer = shellui::label(body, "TimerText", "7", 64, {0.f, 300.f}, {200.f, 90.f});
     engine::GameObject& headsCoin = shellui::box(body, "HeadsCoin", {0.f, 60.f}, {220.f, 220.f}, kCoin);
@@ -130,7 +130,7 @@ void buildTossPanel(engine::GameObject& root, engine::GameObject& matchNotFound)
 void buildBatBowlPanel(engine::GameObject& root) {
     engine::GameObject& canvas = shellui::canvasRoot("BatBowlCanvas", &root, 330);
     canvas.setActive(false);
-    engine::GameObject& body = shellui::panel(canvas, "BatBowlPanel", {0.f, 0.f}, {1.f, 1.f}, shellui::kBackdrop);
+    engine::GameObject& body = shellui::panel(canvas, "BatBowlPanel", {0.f, 0.f}, {1.f, 1.f}, shellui::kScreen);
     engine::GameObject& animation = shellui::stretchToParent(body, "AnimationPanel");
     engine::Text& result = shellui::label(body, "TossResultText", "", 36, {0.f, 380.f}, {640.f, 70.f});
     engine::Text& timer = shellui::label(body, "TimerText", "", 64, {0.f, 260.f}, {200.f, 90.f});

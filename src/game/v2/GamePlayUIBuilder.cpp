@@ -59,7 +59,7 @@ GamePlayUIView& buildGamePlayUIView(engine::GameObject& parent) {
     SlotManager& slots = buildSlotManager(handPanel);
     // The player's slot sits above the hand, in the middle of the board, and slides with the hand.
     engine::GameObject& dropSlot =
-        shellui::box(slots.gameObject(), "PlayerDropSlot", {0.f, 380.f}, {170.f, 230.f}, {1.f, 1.f, 1.f, 0.15f});
+        shellui::box(slots.gameObject(), "PlayerDropSlot", {0.f, 380.f}, {170.f, 230.f}, {0.7f, 0.9f, 0.75f, 0.15f});
     dropSlot.addComponent<DragAndDropBehaviour::DropBehaviour>(true);
 
     LiveScoreBoard& board = buildLiveScoreBoard(hud);

@@ -25,6 +25,13 @@ void setSprite(const engine::Ref<engine::Image>& image, const char* sheet, const
     if (image.get() != nullptr) common::ExtensionMethods::SetSprite(*image, sheet, sprite);
 }
 
+constexpr int kNameSize = 24;
+
+// A long name shrinks until it fits beside its picture.
+void fitName(const engine::Ref<engine::Text>& text, const std::string& name) {
+    if (text.get() != nullptr) common::shellui::setFittingText(*text, name, kNameSize, 16);
+}
+
 // "default" is the built-in picture of that side; any other name is a profile picture.
 void setPicture(const engine::Ref<engine::Image>& image, const std::string& icon, const char* builtIn) {
     if (icon == "default") {
@@ -44,8 +51,8 @@ void LiveScoreBoard::Initialize(const std::string& playerName, const std::string
     Clear();
     setPicture(m_playerIcon, playerIcon, "GamePlay-PlayerOneProfileIcon");
     setPicture(m_opponentIcon, opponentIcon, "GamePlay-PlayerTwoProfileIcon");
-    setText(m_playerNameText, playerName);
-    setText(m_OpponentNameText, opponentName);
+    fitName(m_playerNameText, playerName);
+    fitName(m_OpponentNameText, opponentName);
     const bool playerBats = batterId == playerId;
     setSprite(m_playercurrentInningsJob, kGameplaySheet, playerBats ? kBatIcon : kBallIcon);
     setSprite(m_opponentCurrentInningsJob, kGameplaySheet, playerBats ? kBallIcon : kBatIcon);
@@ -121,8 +128,8 @@ LiveScoreBoard& buildLiveScoreBoard(engine::GameObject& parent) {
         shellui::box(strip, "PlayerJobIcon", {-245.f, 30.f}, {36.f, 36.f}, shellui::kTextColour).getComponent<engine::Image>();
     board.m_opponentCurrentInningsJob =
         shellui::box(strip, "OpponentJobIcon", {245.f, 30.f}, {36.f, 36.f}, shellui::kTextColour).getComponent<engine::Image>();
-    board.m_playerNameText = shellui::label(strip, "PlayerNameText", "", 24, {-165.f, 80.f}, {200.f, 40.f});
-    board.m_OpponentNameText = shellui::label(strip, "OpponentNameText", "", 24, {165.f, 80.f}, {200.f, 40.f});
+    board.m_playerNameText = shellui::label(strip, "PlayerNameText", "", kNameSize, {-165.f, 80.f}, {200.f, 40.f});
+    board.m_OpponentNameText = shellui::label(strip, "OpponentNameText", "", kNameSize, {165.f, 80.f}, {200.f, 40.f});
     constexpr int kCells = 6;
     for (int i = 0; i < kCells; ++i) {
         const float x = -175.f + 70.f * static_cast<float>(i);

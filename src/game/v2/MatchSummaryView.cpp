@@ -280,8 +280,7 @@ void MatchSummaryView::remapReferences(const engine::ReferenceMap& m) {
 MatchSummaryView& buildMatchSummaryView(engine::GameObject& canvas) {
     namespace shellui = common::shellui;
     // Opaque: it opens over the scorecard, whose rows must not show through.
-    constexpr engine::Color kScreenBackground{0.05f, 0.08f, 0.12f, 1.f};
-    engine::GameObject& root = shellui::panel(canvas, "MatchSummaryView", {0.f, 0.f}, {1.f, 1.f}, kScreenBackground);
+    engine::GameObject& root = shellui::panel(canvas, "MatchSummaryView", {0.f, 0.f}, {1.f, 1.f}, shellui::kScreen);
     auto& view = root.addComponent<MatchSummaryView>();
     shellui::label(root, "SummaryTitle", "Match Summary", 48, {0.f, 570.f}, {600.f, 70.f});
 

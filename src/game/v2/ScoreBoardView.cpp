@@ -34,11 +34,17 @@ constexpr float kPanelOutSeconds = 0.35f;
 constexpr float kPopupTweenSeconds = 0.25f;
 constexpr float kPopupShrinkAt = 4.f;
 constexpr float kRowHeight = 48.f;
-constexpr engine::Color kScreenBackground{0.05f, 0.08f, 0.12f, 1.f};
+constexpr int kTitleSize = 40;
+constexpr int kInningsNameSize = 28;
 constexpr engine::Color kUnavailableButton{0.3f, 0.33f, 0.36f, 1.f};
 
 void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (auto* t = text.get()) t->setText(value);
+}
+
+// Names of any length: the text shrinks from `largest` until it fits its box.
+void fitText(const engine::Ref<engine::Text>& text, const std::string& value, int largest) {
+    if (auto* t = text.get()) common::shellui::setFittingText(*t, value, largest);
 }
 
 template <class C>
@@ -95,9 +101,9 @@ void ScoreBoardView::Init(const std::string& firstName, const std::string& secon
     userName = firstName;
     secondPlayer = secondName;
     if (parties_.matchInfo && parties_.matchInfo->IsCampaignMatch()) return;
-    setText(m_firstInningsPlayerText, firstName + "'s Innings");
-    setText(m_secondInningsPlayerText, secondName + "'s Innings");
-    setText(m_titleText, firstBat ? firstName + " Vs " + secondName : secondName + " Vs " + firstName);
+    fitText(m_firstInningsPlayerText, firstName + "'s Innings", kInningsNameSize);
+    fitText(m_secondInningsPlayerText, secondName + "'s Innings", kInningsNameSize);
+    fitText(m_titleText, firstBat ? firstName + " Vs " + secondName : secondName + " Vs " + firstName, kTitleSize);
 }
 
 void ScoreBoardView::slidePanelIn(std::function<void()> then) {
@@ -177,9 +183,9 @@ void ScoreBoardView::addRows(const InningsInfo& innings, int overs) {
     const std::string opponentTotal =
         std::to_string(record.OpponentScore()) + "/" + std::to_string(record.OpponentWickets());
     const bool defend = parties_.matchInfo->IsCampaignDefend();
-    setText(m_firstInningsPlayerText, (defend ? player : opponent) + "'s Innings");
-    setText(m_secondInningsPlayerText, (defend ? opponent : player) + "'s Innings");
-    setText(m_titleText, defend ? player + " Vs " + opponent : opponent + " Vs " + player);
+    fitText(m_firstInningsPlayerText, (defend ? player : opponent) + "'s Innings", kInningsNameSize);
+    fitText(m_secondInningsPlayerText, (defend ? opponent : player) + "'s Innings", kInningsNameSize);
+    fitText(m_titleText, defend ? player + " Vs " + opponent : opponent + " Vs " + player, kTitleSize);
     setText(m_firstInningsTotalText, defend ? playerTotal : opponentTotal);
     setText(m_secondInningsTotalText, defend ? opponentTotal : playerTotal);
 }
@@ -448,12 +454,12 @@ ScoreBoardView& buildScoreBoardView(engine::GameObject& canvas) {
     engine::GameObject& root = shellui::stretchToParent(canvas, "ScoreBoardView");
     // Opaque and screen-sized: the match board does not show through the ball rows.
     engine::GameObject& panel = shellui::box(root, "ScoreBoardPanel", {ScoreBoardView::HiddenX, 0.f}, {720.f, 1280.f},
-                                             kScreenBackground);
+                                             shellui::kScreen);
     auto& view = root.addComponent<ScoreBoardView>();
     view.m_panel = panel;
-    view.m_titleText = shellui::label(panel, "TitleText", "", 40, {0.f, 540.f}, {660.f, 60.f});
-    view.m_firstInningsPlayerText = shellui::label(panel, "FirstInningsPlayerText", "", 28, {-170.f, 460.f}, {320.f, 44.f});
-    view.m_secondInningsPlayerText = shellui::label(panel, "SecondInningsPlayerText", "", 28, {170.f, 460.f}, {320.f, 44.f});
+    view.m_titleText = shellui::label(panel, "TitleText", "", kTitleSize, {0.f, 540.f}, {660.f, 60.f});
+    view.m_firstInningsPlayerText = shellui::label(panel, "FirstInningsPlayerText", "", kInningsNameSize, {-170.f, 460.f}, {320.f, 44.f});
+    view.m_secondInningsPlayerText = shellui::label(panel, "SecondInningsPlayerText", "", kInningsNameSize, {170.f, 460.f}, {320.f, 44.f});
     const auto board = [&](const std::string& name, float x) -> engine::GameObject& {
         engine::GameObject& rows = panel.addUiChild(name);
         if (auto* rect = rows.rectTransform()) {

@@ -31,9 +31,10 @@ ScoreCardItem& buildScoreCardItem(engine::GameObject& parent, const std::string&
     namespace shellui = common::shellui;
     engine::GameObject& row = shellui::box(parent, name, {0.f, 0.f}, {320.f, 44.f}, shellui::kPopup);
     auto& item = row.addComponent<ScoreCardItem>();
-    item.m_batCardText = shellui::label(row, "BatCardText", "", 22, {-100.f, 0.f}, {120.f, 40.f});
-    item.m_bowlCardText = shellui::label(row, "BowlCardText", "", 22, {40.f, 0.f}, {120.f, 40.f});
-    item.m_runsText = shellui::label(row, "RunsText", "", 22, {130.f, 0.f}, {60.f, 40.f});
+    // Wide enough for the longest card names ("bat_helicopter", "bowl_legbreak") and "OUT".
+    item.m_batCardText = shellui::label(row, "BatCardText", "", 17, {-90.f, 0.f}, {136.f, 40.f});
+    item.m_bowlCardText = shellui::label(row, "BowlCardText", "", 17, {48.f, 0.f}, {136.f, 40.f});
+    item.m_runsText = shellui::label(row, "RunsText", "", 18, {138.f, 0.f}, {40.f, 40.f});
     row.setActive(false);
     return item;
 }
