@@ -271,7 +271,7 @@ void CardDetailsView::onEnable() {
     };
     for (const auto& [button, handler] : wiring) {
         if (!button) continue;
-        hooks_.emplace_back(button, button->onClick.addListener([this, handler] { (this->*handler)(); }));
+        hooks_.emplace_back(button, button->onClick.addListener([this, h = handler] { (this->*h)(); }));
     }
     setText(HeaderNameText, cardInfo.DisplayName + " Details");
 }
