@@ -127,10 +127,10 @@ Outcome runClient(const fs::path& folder, const std::optional<KillPoint>& point)
             break;
         }
         pollfd events{watch, POLLIN, 0};
-        if (::poll(&events, 1, 50) <= 0 || !point || outcome.killed) continue;
+        if (::poll(&events, 1, 50) <= 0) continue;
         alignas(inotify_event) std::array<char, 16384> buffer;
-        const ssize_t n = ::read(watch, buffer.data(), buffer.size());
-        for (ssize_t at = 0; at < n && !outcome.killed;) {
+        const ssize_t n = ::read(watch, buffer.data(), buffer.size());  // read even when unwatched: poll stays quiet
+        for (ssize_t at = 0; point && at < n && !outcome.killed;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             const std::string name = event->len > 0 ? std::string(event->name) : std::string();
