@@ -273,11 +273,9 @@ void Client::complete(const RequestId& id, const Response& response) {
         orderOf_.erase(order);
         return;
     }
+    if (heldForSession(sequence, it->second, response)) return;
     const bool storingAgain = noteStorage(response);
-    if (heldForSession(sequence, it->second, response) || heldForStorage(sequence, it->second, response)) {
-        if (storingAgain) resendHeldForStorage();
-        return;
-    }
+    if (heldForStorage(sequence, it->second, response)) return;
     orderOf_.erase(order);
     Pending entry = std::move(it->second);
     pending_.erase(it);
