@@ -34,19 +34,26 @@ constexpr float kSamplePitch = 16.f;     // design pixels between the see-throug
 constexpr int kStillFrames = 15;         // frames without a change that make a view settled
 constexpr float kThinnest = 8.f;         // design pixels: a plain block this thin is a line, drawn so on purpose
 
-// The deliberate exceptions: a finding of `check` on a widget whose path contains `path` is no fault.
+// The deliberate exceptions: a finding of `check` on a widget whose path contains `path` is no fault;
+// for "covered", `path` may name the cover instead ("covered by").
 struct Exception {
     std::string_view check;
     std::string_view path;
     std::string_view reason;
 };
-constexpr std::array<Exception, 0> kExceptions{};
+constexpr std::array<Exception, 1> kExceptions{{
+    {"covered by", "FriendRequestCanvas/FriendRequestPanel/PopUp",
+     "the friends' notice slides down over the top of whatever screen shows, stays four seconds and slides "
+     "back by itself; while it shows it is meant to be over what lies beneath"},
+}};
 
-bool excepted(const LayoutFinding& finding) {
+bool excepted(std::string_view check, const std::string& path) {
     return std::any_of(kExceptions.begin(), kExceptions.end(), [&](const Exception& e) {
-        return e.check == finding.check && finding.path.find(e.path) != std::string::npos;
+        return e.check == check && path.find(e.path) != std::string::npos;
     });
 }
+
+bool excepted(const LayoutFinding& finding) { return excepted(finding.check, finding.path); }
 
 // "Canvas/Surface/.../Widget", from the outermost canvas down.
 std::string pathOf(const engine::GameObject& object) {
@@ -181,7 +188,9 @@ private:
             const auto cover = layers_.layerOf(*hit);
             // A popup or a screen laid over the widget's layer hides it on purpose.
             if (cover && *cover < layer && layers_.layers()[*cover].kind != ViewLayer::Kind::Overlay) return;
-            add("covered", object, "under " + pathOf(*hit) + (cover ? "" : " (not drawn)"));
+            const std::string over = pathOf(*hit);
+            if (excepted("covered by", over)) continue;
+            add("covered", object, "under " + over + (cover ? "" : " (not drawn)"));
             return;
         }
     }
