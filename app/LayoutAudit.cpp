@@ -23,6 +23,7 @@
 #include "engine/Screen.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
+#include "tween/TweenManager.h"
 
 namespace app {
 namespace {
@@ -137,10 +138,21 @@ private:
                 " box");
     }
 
+    // Whether the object or one that carries it is being slid, scaled or faded right now: a card dealt
+    // in from off the edge is on its way, not misplaced.
+    bool onTheWay(const engine::GameObject& object) const {
+        const auto& tweens = runtime_.service<tween::TweenManager>();
+        for (const engine::GameObject* o = &object; o != nullptr; o = o->parent()) {
+            if (tweens.acts(*o)) return true;
+        }
+        return false;
+    }
+
     void checkOutside(const engine::DrawnGraphic& item) {
         const engine::Rect r = ViewLayers::shownRect(item);
         const float slack = kSlack * unit_;
         if (r.x >= -slack && r.y >= -slack && r.xMax() <= width_ + slack && r.yMax() <= height_ + slack) return;
+        if (onTheWay(item.graphic->gameObject())) return;
         add("outside", item.graphic->gameObject(),
             "at " + number(r.x / unit_) + "," + number(r.y / unit_) + " size " + size(r.width / unit_, r.height / unit_) +
                 ", partly off the 720x1280 screen");
