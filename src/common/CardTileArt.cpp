@@ -21,6 +21,7 @@ constexpr engine::Color kPicture{0.16f, 0.2f, 0.18f, 1.f};
 constexpr engine::Color kName{0.92f, 0.92f, 0.86f, 1.f};
 // The card key names that take the most room in the window's font.
 constexpr std::array<const char*, 3> kWidestKeyNames{"bat_helicopter", "bowl_legbreak", "bowl_offbreak"};
+constexpr std::array<const char*, 2> kWidestLevelNames{"UnCommon", "Legendary"};
 constexpr int kSmallestName = 8;
 
 engine::Image& piece(engine::GameObject& parent, const char* name, engine::Vec2 at, engine::Vec2 size,
@@ -43,9 +44,12 @@ CardTileArt CardTileArt::build(engine::GameObject& parent, engine::Vec2 position
     // The level name takes the strip right of the icon.
     const float textLeft = iconX + icon / 2.f + 2.f, textRight = position.x + w / 2.f - 4.f;
     const float pictureTop = top - strip - 3.f, pictureBottom = bottom + line + 1.f;
-    // Sized for the longest texts the tiles get: "UnCommon" (5.9 font sizes wide) and the widest of
-    // the cards' key names, which have no space to break at.
-    const int levelFont = static_cast<int>(std::min(strip * 0.55f, (textRight - textLeft) / 5.9f));
+    // Sized for the longest texts the tiles get: the widest level names and card key names, which
+    // have no space to break at.
+    int levelFont = static_cast<int>(strip * 0.55f);
+    for (const char* level : kWidestLevelNames) {
+        levelFont = TextMeasure::fittingSize(level, levelFont, kSmallestName, {textRight - textLeft, strip});
+    }
     int nameFont = static_cast<int>(line * 0.6f);
     for (const char* key : kWidestKeyNames) {
         nameFont = TextMeasure::fittingSize(key, nameFont, kSmallestName, {w - 2.f * inset, line});

@@ -98,7 +98,7 @@ constexpr float kColumnStep = 230.f;
 constexpr float kRowStep = 100.f;
 constexpr float kFirstRowY = 148.f;
 constexpr float kChampionY = -530.f;
-// The first-run prompt: in the band between the grid and the champion button.
+// The first-run prompts: in the band between the grid and the champion button, clear of both.
 constexpr float kPromptY = -400.f;
 
 engine::Vec2 gridCell(std::size_t index) {
@@ -247,13 +247,13 @@ void buildTutorial(engine::GameObject& panel, MainMenuView& view) {
         pointer->setRaycastTarget(false);
     }
 
-    engine::GameObject& deckPrompt = ui::box(tutorial, "DeckPrompt", {0.f, kChampionY}, {600.f, 160.f}, ui::kPopup);
+    engine::GameObject& deckPrompt = ui::box(tutorial, "DeckPrompt", {0.f, kPromptY}, {600.f, 150.f}, ui::kPopup);
     ui::label(deckPrompt, "Text", "Build your deck next", 30, {0.f, 40.f}, {560.f, 50.f});
     view.m_tutorialDeckButton = &ui::button(deckPrompt, "TutorialDeckButton", "Deck", {-120.f, -30.f}, {200.f, 70.f});
     view.m_tutorialSkipButton = &ui::button(deckPrompt, "TutorialSkipButton", "Skip", {120.f, -30.f}, {200.f, 70.f});
     deckPrompt.setActive(false);
     engine::GameObject& tournamentPrompt =
-        ui::box(tutorial, "TournamentPrompt", {0.f, kChampionY}, {600.f, 120.f}, ui::kPopup);
+        ui::box(tutorial, "TournamentPrompt", {0.f, kPromptY}, {600.f, 120.f}, ui::kPopup);
     view.m_tutorialTournamentButton =
         &ui::button(tournamentPrompt, "TutorialTournamentButton", "Tournaments", {0.f, 0.f}, {300.f, 80.f});
     tournamentPrompt.setActive(false);
@@ -276,6 +276,8 @@ void buildTutorial(engine::GameObject& panel, MainMenuView& view) {
     view.m_tutorialScroll = &scroll;
     view.m_tutorialPopup = &list;
     list.setActive(false);
+    // The welcome shows over the pointers that wait beneath it (the Deck button's lies under its text).
+    welcome.gameObject().setAsLastSibling();
 }
 
 void buildPopups(engine::GameObject& viewObject, MainMenuView& view) {

@@ -43,8 +43,8 @@ GameObject& anywhere(std::string_view path) {
     return *found;
 }
 
-// A card's key name has no space to break at: the widest ones fit the name line of every tile the
-// client draws (hand, deck, summary), measured with the window's own font.
+// A card's key name has no space to break at: the widest ones, and the level names, fit their lines
+// on every tile the client draws (hand, deck, summary), measured with the window's own font.
 TEST(CardTileNames, TheWidestKeyNamesFitEveryTileSize) {
     rendertest::useDummyDrivers();
     engine::Runtime runtime;
@@ -62,6 +62,13 @@ TEST(CardTileNames, TheWidestKeyNamesFitEveryTileSize) {
             const engine::Rect box = art.nameText.gameObject().rectTransform()->worldRect();
             EXPECT_LE(static_cast<float>(drawn->width), box.width) << key << " on a " << size.x << " wide tile";
             EXPECT_LE(static_cast<float>(drawn->height), box.height) << key << " on a " << size.x << " wide tile";
+        }
+        for (const char* level : {"UnCommon", "Legendary", "Common", "Rare", "Epic"}) {
+            art.levelText.setText(level);
+            const auto drawn = display->measureText(art.levelText);
+            ASSERT_TRUE(drawn.has_value());
+            EXPECT_LE(static_cast<float>(drawn->width), art.levelText.gameObject().rectTransform()->worldRect().width)
+                << level << " on a " << size.x << " wide tile";
         }
     }
 }

@@ -32,6 +32,19 @@ TEST_F(MainMenuLayout, EveryWidgetFitsAndEveryButtonTakesATap) {
     EXPECT_TRUE(visible(panel + "Tutorial/NextPracticePanel"));
 }
 
+// Each first-run prompt lies in the band below the grid: no menu, champion or news button goes under it.
+TEST_F(MainMenuLayout, NoTutorialPromptCoversAMenuButton) {
+    start();
+    const std::string tutorial = std::string(hub) + "/Tutorial/";
+    for (const char* prompt : {"NextPracticePanel", "DeckPrompt", "TournamentPrompt"}) {
+        SCOPED_TRACE(prompt);
+        for (const char* other : {"NextPracticePanel", "DeckPrompt", "TournamentPrompt"}) object(tutorial + other).setActive(false);
+        object(tutorial + prompt).setActive(true);
+        frames(1);
+        layoutchecks::expectReachable(runtime, object(hub));
+    }
+}
+
 TEST_F(MainMenuLayout, PlayIsTheFirstAndLargestButton) {
     start();
     const std::string grid = std::string(buttons);
