@@ -247,8 +247,9 @@ def timer(label, colour, fill_only, w=96, h=96):
     if fill_only:
         d.ellipse((4, 4, w - 5, h - 5), fill=colour)
     else:
+        # The countdown is written over the middle: whose turn it is goes small under it.
         d.ellipse((2, 2, w - 3, h - 3), fill=(30, 34, 40), outline=colour, width=8)
-        wrapped(d, label, (16, 16, w - 16, h - 16), 16)
+        wrapped(d, label, (22, h * 0.70, w - 22, h - 11), 11)
     return image
 
 

@@ -37,6 +37,10 @@ engine::GameObject& buildAchievementMissionModule(engine::GameObject* parent) {
     game::v2::AchievementReachableItemView& row = game::v2::buildAchievementReachableItemView(rows, "RowTemplate");
     row.gameObject().setActive(false);
     view.rechableItemView = &row;
+    view.emptyNote = &ui::label(body, "EmptyText", "Play a match to see the achievements you are closest to", 30,
+                                {0.f, 300.f}, {600.f, 110.f})
+                          .gameObject();
+    view.emptyNote->setActive(false);
     view.achievementsCloseButton = &ui::button(body, "CloseButton", "Close", {0.f, -520.f}, {300.f, 90.f});
     body.setActive(false);
     return root;

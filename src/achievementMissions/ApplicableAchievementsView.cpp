@@ -11,6 +11,16 @@ namespace com::tarnwickgames::achievementMissions::v2 {
 
 using mainmenu::v2::CanvasType;
 
+void ApplicableAchievementsView::showEmptyNote() {
+    const engine::GameObject* container = applicableAchievementsContainer.get();
+    if (auto* note = emptyNote.get()) note->setActive(container == nullptr || container->childCount() <= 1);
+}
+
+void ApplicableAchievementsView::OnShow(bool show) {
+    UIView::OnShow(show);
+    if (show) showEmptyNote();
+}
+
 void ApplicableAchievementsView::onEnable() {
     UIView::onEnable();
     hooks_.hook(achievementsCloseButton, [this] { OnAchievementCloseClicked(); });
@@ -57,6 +67,8 @@ void ApplicableAchievementsView::RechableDataView(const std::vector<game::v2::Ac
         copy.setActive(true);
     }
     container->setActive(true);
+    // The rows replaced go at the frame's end: the new list decides.
+    if (auto* note = emptyNote.get()) note->setActive(list.empty());
 }
 
 void ApplicableAchievementsView::onRechableAchievementClick() {

@@ -35,6 +35,8 @@ public:
     engine::Ref<engine::GameObject> applicableAchievementsContainer;
     engine::Ref<game::v2::AchievementReachableItemView> rechableItemView;
     engine::Ref<engine::Button> achievementsCloseButton;
+    // Says why the panel has no rows (opened from the menu before any match handed some over).
+    engine::Ref<engine::GameObject> emptyNote;
     std::string userName;
 
     // Set by the mediator.
@@ -47,11 +49,15 @@ public:
     void OnAchievementCloseClicked();
     void ShowPlayername(const std::string& displayName) { userName = displayName; }
 
+    // Shows or hides the panel; shown without rows, it says why.
+    void OnShow(bool show) override;
+
 protected:
     void onEnable() override;
     void onDisable() override;
 
 private:
+    void showEmptyNote();
     common::ButtonHooks hooks_;
 };
 

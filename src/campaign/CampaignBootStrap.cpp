@@ -105,6 +105,8 @@ void buildListPanel(engine::GameObject& canvas) {
     auto& view = object.addComponent<SinglePlayerCampaignView>();
     view.m_mainPanel = &body;
     view.m_homeButton = &ui::screenHeader(body, "Campaign").home;
+    // The player's coins, named so the number over the list is not a riddle.
+    ui::label(body, "CoinsCaption", "Your coins", 22, {265.f, 490.f}, {170.f, 30.f});
     view.m_playerCoinsText = &ui::label(body, "Coins", "0", 32, {265.f, 450.f}, {170.f, 50.f});
 
     engine::GameObject& holder = ui::box(body, "CellTemplateHolder", {0.f, 0.f}, {660.f, kCellHeight}, kClear);

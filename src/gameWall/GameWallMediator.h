@@ -12,7 +12,7 @@ namespace com::tarnwickgames::gameWall {
 
 class GameWallMediator : public common::UIMediatorFor<GameWallView> {
 public:
-    void inject(ioc::Injector& in);
+    void inject(ioc::Injector& in) override;
     void onRegister() override;
     void onViewEnable() override;
     void onViewDisable() override;

@@ -18,7 +18,7 @@ namespace com::tarnwickgames::friendchallenge::v2 {
 
 class FriendChallengeMediator : public common::UIMediatorFor<FriendChallengeView> {
 public:
-    void inject(ioc::Injector& in);
+    void inject(ioc::Injector& in) override;
     void onRegister() override;
     void onRemove() override;
     void onViewEnable() override;

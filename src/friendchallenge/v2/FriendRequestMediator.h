@@ -18,7 +18,7 @@ namespace com::tarnwickgames::friendchallenge::v2 {
 
 class FriendRequestMediator : public ioc::MediatorFor<FriendRequestView> {
 public:
-    void inject(ioc::Injector& in);
+    void inject(ioc::Injector& in) override;
     void onRegister() override;
     void onRemove() override;
 

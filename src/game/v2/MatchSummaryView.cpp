@@ -17,6 +17,10 @@ namespace com::tarnwickgames::game::v2 {
 
 namespace {
 
+// The note of why a match ended early: its size, and the least it shrinks to on one line.
+constexpr int kNoteSize = 26;
+constexpr int kSmallestNote = 16;
+
 void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (auto* t = text.get()) t->setText(value);
 }
@@ -129,7 +133,7 @@ void MatchSummaryView::Initialize(const MatchSummaryData& data, std::function<vo
 }
 
 void MatchSummaryView::ShowResultNote(const std::string& note) {
-    setText(m_resultNoteText, note);
+    if (engine::Text* text = m_resultNoteText.get()) common::shellui::setFittingText(*text, note, kNoteSize, kSmallestNote);
     show(m_resultNoteText, !note.empty());
 }
 
@@ -292,7 +296,7 @@ MatchSummaryView& buildMatchSummaryView(engine::GameObject& canvas) {
     view.m_myScoreText = shellui::label(root, "MyScoreText", "", 40, {-170.f, 410.f}, {300.f, 60.f});
     view.m_oppoentNameText = shellui::label(root, "OpponentNameText", "", 30, {170.f, 470.f}, {300.f, 50.f});
     view.m_opponentScoreText = shellui::label(root, "OpponentScoreText", "", 40, {170.f, 410.f}, {300.f, 60.f});
-    view.m_resultNoteText = shellui::label(root, "ResultNoteText", "", 26, {0.f, 343.f}, {660.f, 34.f});
+    view.m_resultNoteText = shellui::label(root, "ResultNoteText", "", kNoteSize, {0.f, 343.f}, {660.f, 34.f});
     view.m_resultNoteText->gameObject().setActive(false);
     view.campaignDescriptionText = shellui::label(root, "CampaignDescriptionText", "", 26, {0.f, 290.f}, {640.f, 60.f});
 

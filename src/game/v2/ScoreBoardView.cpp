@@ -21,6 +21,10 @@ namespace com::tarnwickgames::game::v2 {
 
 namespace {
 
+// The note of why a match ended early: its size, and the least it shrinks to on one line.
+constexpr int kNoteSize = 26;
+constexpr int kSmallestNote = 16;
+
 using mainmenu::v2::CanvasType;
 
 // Attribution tokens of the match kinds.
@@ -234,7 +238,8 @@ void ScoreBoardView::SetMatchDone(const std::string& result, const MatchSummaryD
     sData = data;
     setText(m_resultText, result);
     resultNote_ = parties_.matchInfo ? data.interruptionNote(parties_.matchInfo->winner()) : std::string();
-    setText(m_resultNoteText, resultNote_);
+    // Why the match ended early keeps to its one line under the result.
+    if (engine::Text* note = m_resultNoteText.get()) common::shellui::setFittingText(*note, resultNote_, kNoteSize, kSmallestNote);
     setText(m_targetText, " ");
     if (parties_.matchInfo && parties_.matchInfo->IsCampaignMatch()) {
         onContinueClick();
@@ -475,7 +480,7 @@ ScoreBoardView& buildScoreBoardView(engine::GameObject& canvas) {
     view.m_targetText = shellui::label(panel, "TargetText", "", 28, {0.f, -50.f}, {660.f, 44.f});
     view.campaignOpponentScoreText = shellui::label(panel, "CampaignOpponentScoreText", "", 26, {0.f, -100.f}, {660.f, 40.f});
     view.m_resultText = shellui::label(panel, "ResultText", "", 44, {0.f, -170.f}, {660.f, 60.f});
-    view.m_resultNoteText = shellui::label(panel, "ResultNoteText", "", 26, {0.f, -222.f}, {660.f, 40.f});
+    view.m_resultNoteText = shellui::label(panel, "ResultNoteText", "", kNoteSize, {0.f, -222.f}, {660.f, 40.f});
     view.m_waitTimerText = shellui::label(panel, "WaitTimerText", "", 32, {0.f, -250.f}, {660.f, 50.f});
     view.m_waitTimerText->gameObject().setActive(false);
     view.m_scoreCardItemTemplate = buildScoreCardItem(panel, "ScoreCardRowTemplate");

@@ -127,6 +127,24 @@ TEST_F(AchievementMissionsPanel, ARowEndsTheMatchSummaryAndLeadsToTheAchievement
     EXPECT_TRUE(canvases.empty());
 }
 
+// Opened from the menu before any match handed rows over, the panel says why it is empty.
+TEST_F(AchievementMissionsPanel, APanelWithoutRowsSaysWhy) {
+    const auto open = [&] {
+        get<mainmenu::v2::UICanvasTypeSignal>()->dispatch(CanvasType::AchievementMissions, true);
+        frames(1);
+    };
+    const auto noteShown = [&] { return view().emptyNote->activeInHierarchy(); };
+    open();
+    EXPECT_TRUE(noteShown());
+    handOver(2);
+    EXPECT_FALSE(noteShown());
+    view().OnAchievementCloseClicked();
+    open();
+    EXPECT_FALSE(noteShown()) << "the last match's rows are still there";
+    handOver(0);
+    EXPECT_TRUE(noteShown());
+}
+
 TEST_F(AchievementMissionsPanel, EachOpeningFromTheMenuAsksOnceAndEachAnswerIsPublishedOnce) {
     auto service = get<achievementMissions::v2::IAchievementMissionsService>();
     const json answer = {{"applicableAchievements",

@@ -359,6 +359,13 @@ TEST_F(GamePlayUITest, AMatchGivenUpByTheTimerSaysSoAndCountsItsBalls) {
     EXPECT_EQ(summaryText("MyScoreText"), "0");
     EXPECT_EQ(summaryText("OpponentScoreText"), std::to_string(total));
     EXPECT_EQ(summaryText("ResultNoteText"), "You missed your turns, so the match was given up");
+    // On one line within its box on both screens, under the result.
+    for (engine::GameObject* screen : {&card, &summary}) {
+        const auto* note = screen->findChild("ResultNoteText")->getComponent<engine::Text>();
+        EXPECT_TRUE(com::tarnwickgames::common::TextMeasure::fitsOneLine(
+            note->text(), note->fontSize(), note->gameObject().rectTransform()->worldRect().size()))
+            << screen->name() << " at " << note->fontSize();
+    }
 }
 
 // With an allowance of 2, two expiries place two cards and the third gives up.
