@@ -221,11 +221,12 @@ TEST(KillRestart, EverySavedRequestIsAppliedOnceAndThePlayerRecordSurvives) {
         const fs::path credentials = folder / "data" / "credentials.qvd";
         std::map<std::string, std::string> outstanding;  // must be applied, not yet seen applied
         std::set<std::string> seen;
-        int startsAsGuest = 0;   // each start without credentials plays as a fresh guest, by design
+        int startsAsGuest = 0;  // each start without credentials plays as a fresh guest, by design
         int unfinishedRegistrations = 0;
         const int kills = std::uniform_int_distribution<int>(1, 3)(random);
         for (int attempt = 0; attempt <= kills; ++attempt) {
-            const auto point = attempt == kills ? std::nullopt : std::optional<KillPoint>(nextPoint(killIndex++, random));
+            const auto point =
+                attempt == kills ? std::nullopt : std::optional<KillPoint>(nextPoint(killIndex++, random));
             if (!fs::exists(credentials)) ++startsAsGuest;
             const Outcome outcome = runClient(folder.path(), point);
             SCOPED_TRACE("run " + std::to_string(run) + ", start " + std::to_string(attempt) +
@@ -253,7 +254,9 @@ TEST(KillRestart, EverySavedRequestIsAppliedOnceAndThePlayerRecordSurvives) {
             const auto& state = server.state();
             std::set<std::string> registered;
             for (const auto& [name, account] : state["accounts"].items()) {
-                if (account.value("playerType", "") == "STORES_FREE_PLAYER") registered.insert(account.value("userId", ""));
+                if (account.value("playerType", "") == "STORES_FREE_PLAYER") {
+                    registered.insert(account.value("userId", ""));
+                }
             }
             // True once `id` is judged: applied once, twice, or lost (no longer saved, never applied).
             const auto judged = [&](const std::string& id, const std::string& what) {
@@ -277,7 +280,8 @@ TEST(KillRestart, EverySavedRequestIsAppliedOnceAndThePlayerRecordSurvives) {
             for (const auto& [id, record] : saved) {
                 if (!seen.insert(id).second) continue;
                 const std::string what = record.request.describe();
-                const bool ownedBySignIn = !record.player || record.player->empty() || registered.contains(*record.player);
+                const bool ownedBySignIn =
+                    !record.player || record.player->empty() || registered.contains(*record.player);
                 if (!signedInOnDisk || !ownedBySignIn) {
                     // Without credentials the next start plays as a new guest and deletes the saved
                     // requests first, and a guest's requests are never sent for another account: they
