@@ -1,6 +1,7 @@
 #include "login/GuestVerificationCommand.h"
 
 #include "Utitlity/SaveSystem.h"
+#include "backend/Client.h"
 #include "engine/Preferences.h"
 #include "engine/Runtime.h"
 #include "ioc/Injector.h"
@@ -15,6 +16,28 @@ void GuestVerificationCommand::inject(ioc::Injector& in) {
     showLoginpanelSignal = in.get<ShowLoginpanelSignal>();
     adminLoginReguestSignal = in.get<AdminLoginReguestSignal>();
     loginRequestSignal = in.get<LoginRequestSignal>();
+    client = in.tryGet<backend::Client>();
+}
+
+bool GuestVerificationCommand::takeUpSavedRegistration() {
+    if (!client) return false;
+    for (const auto& request : client->waitingDurableRequests()) {
+        if (request.kind != backend::RequestKind::Registration || request.userName.empty()) continue;
+        // A kill between the registration's answer and its credentials file: the saved request goes
+        // again under its own id (the backend answers the repeat with its first answer), so the account
+        // is the one it made. The credentials come from the request itself, as the answer never holds
+        // the password; they are on disk before the sign-in, as after a registration that was not cut.
+        data::PlayerData fresh;
+        fresh.email = request.userName;
+        fresh.userName = request.displayName;
+        fresh.password = request.password;
+        fresh.sfxEnable = fresh.musicEnable = true;
+        if (!Utitlity::SaveSystem::SavePlayer(fresh)) return false;
+        logging::info("a registration cut short by the last run is taken up; signing in as its account");
+        signIn(request.userName, request.password);
+        return true;
+    }
+    return false;
 }
 
 void GuestVerificationCommand::signIn(const std::string& email, const std::string& password) {
@@ -60,6 +83,9 @@ void GuestVerificationCommand::execute() {
         logging::info("legacy sign-in migrated to the credentials file");
         return;
     }
+
+    // Newer than any earlier sign-in on this device.
+    if (takeUpSavedRegistration()) return;
 
     if (prefs.getInt("AlreadyLogin") == 1) {
         onEnableLoginPanelSignal->dispatch(true);

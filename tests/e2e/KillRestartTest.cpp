@@ -1,6 +1,6 @@
 // The executable killed (SIGKILL) at seeded moments and restarted on the same folder: every request
-// it had saved is applied exactly once, the player's record is intact, and no sign-in the client acted on
-// leaves a second account behind. A kill comes when a chosen saved request's file appears (saved, perhaps sent) or goes
+// it had saved is applied exactly once, the player's record is intact, and no registration, even one
+// whose answer a kill cut short, leaves a second account behind. A kill comes when a chosen saved request's file appears (saved, perhaps sent) or goes
 // (answered and acted on): the autoplay's own deck saves, purchases, match moves and sign-ins among
 // them. What the test judges is what the files say at the kill, never how long anything took.
 // STUMPWELL_KILL_RUNS sets how many fresh folders are played (default 2), STUMPWELL_KILL_SEED the seed.
@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -202,6 +203,7 @@ struct Figures {
     int appliedTwice = 0;
     int lost = 0;
     int droppedWithGuestPlay = 0;  // saved while no credentials were on disk: the next start drops them
+    int registeredLeftBehind = 0;  // registered accounts beyond the one the player signs in as
 };
 
 }  // namespace
@@ -221,11 +223,11 @@ TEST(KillRestart, EverySavedRequestIsAppliedOnceAndThePlayerRecordSurvives) {
         const fs::path credentials = folder / "data" / "credentials.qvd";
         std::map<std::string, std::string> outstanding;  // must be applied, not yet seen applied
         std::set<std::string> seen;
-        int startsAsGuest = 0;   // each start without credentials plays as a fresh guest, by design
-        int unfinishedRegistrations = 0;
+        int startsAsGuest = 0;  // each start without credentials plays as a fresh guest, by design
         const int kills = std::uniform_int_distribution<int>(1, 3)(random);
         for (int attempt = 0; attempt <= kills; ++attempt) {
-            const auto point = attempt == kills ? std::nullopt : std::optional<KillPoint>(nextPoint(killIndex++, random));
+            const auto point =
+                attempt == kills ? std::nullopt : std::optional<KillPoint>(nextPoint(killIndex++, random));
             if (!fs::exists(credentials)) ++startsAsGuest;
             const Outcome outcome = runClient(folder.path(), point);
             SCOPED_TRACE("run " + std::to_string(run) + ", start " + std::to_string(attempt) +
@@ -253,7 +255,9 @@ TEST(KillRestart, EverySavedRequestIsAppliedOnceAndThePlayerRecordSurvives) {
             const auto& state = server.state();
             std::set<std::string> registered;
             for (const auto& [name, account] : state["accounts"].items()) {
-                if (account.value("playerType", "") == "STORES_FREE_PLAYER") registered.insert(account.value("userId", ""));
+                if (account.value("playerType", "") == "STORES_FREE_PLAYER") {
+                    registered.insert(account.value("userId", ""));
+                }
             }
             // True once `id` is judged: applied once, twice, or lost (no longer saved, never applied).
             const auto judged = [&](const std::string& id, const std::string& what) {
@@ -277,8 +281,11 @@ TEST(KillRestart, EverySavedRequestIsAppliedOnceAndThePlayerRecordSurvives) {
             for (const auto& [id, record] : saved) {
                 if (!seen.insert(id).second) continue;
                 const std::string what = record.request.describe();
-                const bool ownedBySignIn = !record.player || record.player->empty() || registered.contains(*record.player);
-                if (!signedInOnDisk || !ownedBySignIn) {
+                const bool ownedBySignIn =
+                    !record.player || record.player->empty() || registered.contains(*record.player);
+                // A registration whose answer was never acted on is taken up by the next start.
+                const bool takenUp = record.request.kind == backend::RequestKind::Registration;
+                if ((!signedInOnDisk && !takenUp) || !ownedBySignIn) {
                     // Without credentials the next start plays as a new guest and deletes the saved
                     // requests first, and a guest's requests are never sent for another account: they
                     // are applied at most once.
@@ -286,10 +293,6 @@ TEST(KillRestart, EverySavedRequestIsAppliedOnceAndThePlayerRecordSurvives) {
                     if (const int applied = server.applications(id); applied > 1) {
                         ADD_FAILURE() << what << " was applied " << applied << " times";
                         ++figures.appliedTwice;
-                    }
-                    // A registration whose answer was never acted on leaves its account to a sign-in by hand.
-                    if (!signedInOnDisk && record.request.kind == backend::RequestKind::Registration) {
-                        ++unfinishedRegistrations;
                     }
                     continue;
                 }
@@ -318,9 +321,9 @@ TEST(KillRestart, EverySavedRequestIsAppliedOnceAndThePlayerRecordSurvives) {
                     ++kinds[account.value("playerType", "")];
                 }
                 // One registered account, and at most one guest per start without credentials; any
-                // more is one a kill left orphaned after its sign-in was acted on.
-                EXPECT_GE(kinds["STORES_FREE_PLAYER"], 1);
-                EXPECT_LE(kinds["STORES_FREE_PLAYER"], 1 + unfinishedRegistrations) << "registered accounts";
+                // more is one a kill left orphaned.
+                figures.registeredLeftBehind += std::max(0, kinds["STORES_FREE_PLAYER"] - 1);
+                EXPECT_EQ(kinds["STORES_FREE_PLAYER"], 1) << "registered accounts";
                 EXPECT_LE(kinds["STORE_GUEST_PLAYER"], startsAsGuest) << "guest accounts";
                 break;
             }
@@ -332,9 +335,10 @@ TEST(KillRestart, EverySavedRequestIsAppliedOnceAndThePlayerRecordSurvives) {
         byKind += (byKind.empty() ? "" : ", ") + kind + " " + std::to_string(count);
         saved += count;
     }
-    std::printf("kills %d, requests saved %d (%s), applied once %d, twice %d, lost %d; dropped with guest play %d\n",
+    std::printf("kills %d, requests saved %d (%s), applied once %d, twice %d, lost %d; dropped with guest play %d; "
+                "registered accounts left behind %d\n",
                 figures.kills, saved, byKind.c_str(), figures.appliedOnce, figures.appliedTwice, figures.lost,
-                figures.droppedWithGuestPlay);
+                figures.droppedWithGuestPlay, figures.registeredLeftBehind);
     EXPECT_EQ(figures.lost, 0);
     EXPECT_EQ(figures.appliedTwice, 0);
 }

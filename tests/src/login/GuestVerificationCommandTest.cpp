@@ -134,6 +134,39 @@ TEST_F(GuestVerificationDetailTest, TheBootstrapAnswerBecomesAGuestLoginThatWrit
     EXPECT_EQ(playerInfoRequests, 1);
 }
 
+TEST_F(GuestVerificationDetailTest, ARegistrationStillWaitingSignsInAsItsAccountInsteadOfAGuest) {
+    // A kill after the registration went out, before its answer was acted on: the restart still holds it.
+    for (const int alreadyLogin : {0, 1}) {
+        SCOPED_TRACE(alreadyLogin);
+        logins.clear();
+        prefs().setInt("AlreadyLogin", alreadyLogin);
+        auto registration = backend::Request::registration("new@example.com", "new-pw", "Newcomer");
+        registration.markDurable();
+        client().send(std::move(registration), {});
+        const auto registrationId = transport->last().id;
+        std::ofstream(folder / "data" / "other.dat") << "x";
+
+        loginGet<login::OnVerifyGuestUserSignal>()->dispatch();
+
+        EXPECT_EQ(adminLogins, 0);
+        EXPECT_TRUE(panels.empty());
+        EXPECT_EQ(showLoginPanels, 0);
+        ASSERT_EQ(logins.size(), 1u);
+        EXPECT_EQ(logins[0].email, "new@example.com");
+        EXPECT_EQ(logins[0].password, "new-pw");
+        EXPECT_EQ(logins[0].type, common::LoginType::Player);
+        EXPECT_TRUE(std::filesystem::exists(folder / "data" / "other.dat"));  // the saved requests stay
+        const auto saved = Utitlity::SaveSystem::LoadPlayer();  // on disk before the sign-in went out
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->email, "new@example.com");
+        EXPECT_EQ(saved->password, "new-pw");
+        EXPECT_EQ(saved->userName, "Newcomer");
+        transport->answer(registrationId, {{"userId", "u-new"}, {"newPlayer", true}});
+        deliver();
+        std::filesystem::remove(Utitlity::SaveSystem::FullPath());  // the next row starts without one
+    }
+}
+
 TEST_F(GuestVerificationDetailTest, AFailedOrEmptyBootstrapAnswerShowsTheLoginPanel) {
     for (bool refused : {true, false}) {
         panels.clear();
