@@ -34,6 +34,10 @@ std::variant<ServerCommandLine, int> parseServerCommandLine(int argc, const char
     cli.add_option("--io-threads", settings.ioThreads, "Threads for socket I/O (default 2)")
         ->type_name("N")
         ->check(CLI::Range(1, 64));
+    cli.add_option("--hashing-threads", settings.hashingThreads,
+                   "Threads for password hashing, so sign-ins never hold up other players' answers (default 4)")
+        ->type_name("N")
+        ->check(CLI::Range(1, 64));
     int idleSeconds = static_cast<int>(settings.idleTimeout.count() / 1000);
     cli.add_option("--idle-seconds", idleSeconds,
                    "A silent connection is pinged after half of this and closed after all of it (default 30)")

@@ -130,6 +130,7 @@ public:
     // The deployment settings (none when the settings file is damaged).
     const std::optional<DeploymentSettings>& deployment() const { return deployment_; }
     const PasswordHasher& passwords() const { return passwords_; }
+    PasswordHasher& passwords() { return passwords_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
 private:

@@ -4,6 +4,7 @@
 #include <future>
 
 #include "backend/Envelope.h"
+#include "localbackend/Accounts.h"
 #include "log/Log.h"
 
 namespace server {
@@ -14,7 +15,8 @@ BackendLoop::BackendLoop(const ServerSettings& settings)
           .dataFolder = settings.dataFolder, .passwordHashing = settings.passwordHashing})),
       tokens_(std::make_unique<SessionTokens>(settings.dataFolder,
                                               std::chrono::duration_cast<std::chrono::seconds>(settings.sessionLifetime))),
-      lastTick_(std::chrono::steady_clock::now()), thread_([this] { loop(); }) {}
+      lastTick_(std::chrono::steady_clock::now()), hashers_(std::make_unique<WorkerPool>(settings.hashingThreads)),
+      thread_([this] { loop(); }) {}
 
 BackendLoop::~BackendLoop() {
     {
@@ -23,6 +25,7 @@ BackendLoop::~BackendLoop() {
     }
     wake_.notify_one();
     if (thread_.joinable()) thread_.join();
+    hashers_.reset();  // what they finish now finds the loop stopped
     // The sessions detach from the backend's connections before the backend goes.
     byConnection_.clear();
     byToken_.clear();
@@ -124,15 +127,69 @@ void BackendLoop::open(ConnectionKey key, std::weak_ptr<PeerLink> peer, std::opt
 }
 
 void BackendLoop::request(ConnectionKey key, backend::Request request) {
-    post([this, key, request = std::move(request)] {
-        const auto it = byConnection_.find(key);
-        if (it == byConnection_.end()) {
+    post([this, key, request = std::move(request)]() mutable {
+        if (!byConnection_.contains(key)) {
             logging::warn("server: a request came from a connection without a session");
             return;
         }
-        auto& session = *it->second;
-        session.handle(request, [&](const auto& before, const auto& after) { return sessionChange(session, before, after); });
+        lanes_[key].waiting.push_back(std::move(request));
+        runWaiting(key);
     });
+}
+
+void BackendLoop::runWaiting(ConnectionKey key) {
+    for (;;) {
+        const auto lane = lanes_.find(key);
+        const auto it = byConnection_.find(key);
+        if (lane == lanes_.end() || it == byConnection_.end()) return;
+        if (lane->second.busy || lane->second.waiting.empty()) return;
+        auto& session = *it->second;
+        if (hashing_.contains(lane->second.waiting.front().id)) {
+            // A repeat of a request still hashing (the client came back on a new connection): it runs
+            // once the first has, and is then answered as a repeat.
+            repeatsWaiting_[lane->second.waiting.front().id].push_back(key);
+            lane->second.busy = true;
+            return;
+        }
+        auto request = std::move(lane->second.waiting.front());
+        lane->second.waiting.pop_front();
+        auto work = localbackend::passwordWork(*backend_, session.connection(), request);
+        if (work.empty()) {
+            session.handle(request, [&](const auto& before, const auto& after) { return sessionChange(session, before, after); });
+            continue;
+        }
+        lane->second.busy = true;
+        hashing_.insert(request.id);
+        hashers_->post([this, key, request = std::move(request), work = std::move(work),
+                        hasher = localbackend::PasswordHasher(backend_->passwords().strength())]() mutable {
+            auto prepared = hasher.prepare(work);
+            post([this, key, request = std::move(request), prepared = std::move(prepared)]() mutable {
+                hashed(key, request, std::move(prepared));
+            });
+        });
+        return;
+    }
+}
+
+void BackendLoop::hashed(ConnectionKey key, const backend::Request& request,
+                         localbackend::PasswordHasher::Prepared prepared) {
+    hashing_.erase(request.id);
+    if (const auto it = byConnection_.find(key); it != byConnection_.end()) {
+        auto& session = *it->second;
+        auto& passwords = backend_->passwords();
+        passwords.provide(std::move(prepared));
+        session.handle(request, [&](const auto& before, const auto& after) { return sessionChange(session, before, after); });
+        passwords.forgetPrepared();
+    }
+    // Else the connection closed meanwhile: its client sends the request again on its next one.
+    if (const auto lane = lanes_.find(key); lane != lanes_.end()) lane->second.busy = false;
+    runWaiting(key);
+    if (auto repeats = repeatsWaiting_.extract(request.id)) {
+        for (const auto waiting : repeats.mapped()) {
+            if (const auto lane = lanes_.find(waiting); lane != lanes_.end()) lane->second.busy = false;
+            runWaiting(waiting);
+        }
+    }
 }
 
 std::optional<std::string> BackendLoop::sessionChange(RemoteSession& session, const std::optional<std::string>& before,
@@ -160,6 +217,7 @@ void BackendLoop::ack(ConnectionKey key, std::int64_t sequence) {
 
 void BackendLoop::closed(ConnectionKey key) {
     post([this, key] {
+        lanes_.erase(key);
         const auto it = byConnection_.find(key);
         if (it == byConnection_.end()) return;
         it->second->detach();

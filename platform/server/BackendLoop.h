@@ -5,6 +5,11 @@
 // connection is which session, and which player each session is signed in as.
 //
 // open(), request(), ack() and closed() are called from the network threads; each only queues work.
+//
+// A request that hashes a password (sign-in, registration, a guest account, a password change) has its
+// hashing done on a worker pool first, so it never delays other players' answers; it then runs on the
+// backend's thread like any other. A connection's later requests wait behind it, and a repeat of its id
+// from another connection waits for it, so each connection's requests run in order and once.
 
 #include <chrono>
 #include <condition_variable>
@@ -17,6 +22,8 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "backend/Request.h"
 #include "localbackend/LocalBackend.h"
@@ -24,6 +31,7 @@
 #include "server/RemoteSession.h"
 #include "server/ServerSettings.h"
 #include "server/SessionTokens.h"
+#include "server/WorkerPool.h"
 
 namespace server {
 
@@ -53,6 +61,14 @@ private:
     void loop();
     void tick();
     void expireDetached();
+    // A connection's requests not run yet, oldest first; busy while the first one's hashing is done,
+    // or while it waits for a request of the same id to finish.
+    struct Lane {
+        std::deque<backend::Request> waiting;
+        bool busy = false;
+    };
+    void runWaiting(ConnectionKey key);
+    void hashed(ConnectionKey key, const backend::Request& request, localbackend::PasswordHasher::Prepared prepared);
     std::optional<std::string> sessionChange(RemoteSession& session, const std::optional<std::string>& before,
                                              const std::optional<std::string>& after);
 
@@ -62,12 +78,16 @@ private:
     // Backend thread only: the session of each connection, and the signed-in sessions by token hash.
     std::unordered_map<ConnectionKey, std::shared_ptr<RemoteSession>> byConnection_;
     std::unordered_map<std::string, std::shared_ptr<RemoteSession>> byToken_;
+    std::unordered_map<ConnectionKey, Lane> lanes_;
+    std::unordered_set<backend::RequestId> hashing_;  // ids of the requests whose hashing is under way
+    std::unordered_map<backend::RequestId, std::vector<ConnectionKey>> repeatsWaiting_;
     std::chrono::steady_clock::time_point lastTick_;
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> queue_;
     bool stopping_ = false;
+    std::unique_ptr<WorkerPool> hashers_;
     std::thread thread_;  // last: it starts once the rest is ready
 };
 

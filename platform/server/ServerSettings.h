@@ -19,6 +19,7 @@ struct ServerSettings {
     std::filesystem::path keyFile;
     localbackend::PasswordHasher::Strength passwordHashing = localbackend::PasswordHasher::Strength::Interactive;
     int ioThreads = 2;  // socket I/O, apart from the backend's one thread
+    int hashingThreads = 4;  // password hashing, apart from the backend's thread
     // A silent connection is pinged after half of this and closed after all of it.
     std::chrono::milliseconds idleTimeout{30'000};
     std::chrono::milliseconds handshakeTimeout{10'000};
