@@ -218,6 +218,24 @@ bool LocalBackend::commit(const backend::Request& request, const std::string& se
     return true;
 }
 
+void LocalBackend::holdSyncs() {
+    try {
+        store_.holdSyncs();
+    } catch (const std::exception& e) {
+        storageFailed("the state", e);  // commits stay synced one by one
+    }
+}
+
+bool LocalBackend::syncHeld() {
+    try {
+        store_.syncHeld();
+        return true;
+    } catch (const std::exception& e) {
+        storageFailed("the requests of a batch", e);
+        return false;
+    }
+}
+
 int LocalBackend::applications(const backend::RequestId& id) {
     const auto applied = store_.applied(id);
     return applied ? applied->count : 0;

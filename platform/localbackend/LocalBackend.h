@@ -127,6 +127,12 @@ public:
 
     static constexpr std::size_t cachedRows = 20000;
 
+    // Group commit for a server: between holdSyncs() and syncHeld() every request's commit is written
+    // but synced once, by syncHeld() (StateStore::holdSyncs); the caller sends none of their answers
+    // or pushes before syncHeld() returned true. False (logged): the held commits may not be durable.
+    void holdSyncs();
+    bool syncHeld();
+
     // The deployment settings (none when the settings file is damaged).
     const std::optional<DeploymentSettings>& deployment() const { return deployment_; }
     const PasswordHasher& passwords() const { return passwords_; }

@@ -27,6 +27,7 @@ BackendLoop::~BackendLoop() {
     if (thread_.joinable()) thread_.join();
     hashers_.reset();  // what they finish now finds the loop stopped
     // The sessions detach from the backend's connections before the backend goes.
+    links_.clear();
     byConnection_.clear();
     byToken_.clear();
     backend_.reset();
@@ -50,6 +51,7 @@ void BackendLoop::loop() {
         std::deque<std::function<void()>> jobs;
         jobs.swap(queue_);
         lock.unlock();
+        backend_->holdSyncs();
         for (auto& job : jobs) {
             try {
                 job();
@@ -62,7 +64,26 @@ void BackendLoop::loop() {
             tick();
             nextTick = std::chrono::steady_clock::now() + settings_.tick;
         }
+        flushOutbox(backend_->syncHeld());
         lock.lock();
+    }
+}
+
+void BackendLoop::flushOutbox(bool durable) {
+    std::vector<HeldLink::Outgoing> outgoing;
+    outgoing.swap(outbox_);
+    for (auto& frame : outgoing) {
+        auto peer = frame.peer.lock();
+        if (!peer) continue;
+        if (!durable) {
+            // Nothing is said of requests that may not be stored: their clients come back and send
+            // them again, and a repeat is answered from what was stored, or applied afresh.
+            peer->close("the batch's effects could not be synced");
+        } else if (frame.close) {
+            peer->close(frame.text);
+        } else {
+            peer->sendFrame(std::move(frame.text));
+        }
     }
 }
 
@@ -120,8 +141,10 @@ void BackendLoop::open(ConnectionKey key, std::weak_ptr<PeerLink> peer, std::opt
         }
         if (!session) session = std::make_shared<RemoteSession>(backend_->connect());
         byConnection_[key] = session;
+        auto& link = links_[key];
+        link = std::make_shared<HeldLink>(peer, outbox_);
         // A new session numbers its pushes from 1 again: the client forgets the last one it saw.
-        session->attach(peer, backend::encodeWelcome(session->connection().playerId(), std::nullopt, resumed),
+        session->attach(link, backend::encodeWelcome(session->connection().playerId(), std::nullopt, resumed),
                         resumed ? lastPush : 0);
     });
 }
@@ -142,7 +165,11 @@ void BackendLoop::runWaiting(ConnectionKey key) {
         const auto lane = lanes_.find(key);
         const auto it = byConnection_.find(key);
         if (lane == lanes_.end() || it == byConnection_.end()) return;
-        if (lane->second.busy || lane->second.waiting.empty()) return;
+        if (lane->second.busy) return;
+        if (lane->second.waiting.empty()) {
+            lanes_.erase(lane);  // an idle connection keeps no lane
+            return;
+        }
         auto& session = *it->second;
         if (hashing_.contains(lane->second.waiting.front().id)) {
             // A repeat of a request still hashing (the client came back on a new connection): it runs
@@ -218,6 +245,7 @@ void BackendLoop::ack(ConnectionKey key, std::int64_t sequence) {
 void BackendLoop::closed(ConnectionKey key) {
     post([this, key] {
         lanes_.erase(key);
+        links_.erase(key);
         const auto it = byConnection_.find(key);
         if (it == byConnection_.end()) return;
         it->second->detach();

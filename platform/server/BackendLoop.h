@@ -8,7 +8,10 @@
 //
 // A request that hashes a password (sign-in, registration, a guest account, a password change) has its
 // hashing done on a worker pool first, so it never delays other players' answers; it then runs on the
-// backend's thread like any other. A connection's later requests wait behind it, and a repeat of its id
+// backend's thread like any other.
+//
+// Group commit: the work queued at once runs as one batch whose commits are synced together; what it
+// sends waits in an outbox until that sync, so nothing is answered before it is durable. A connection's later requests wait behind it, and a repeat of its id
 // from another connection waits for it, so each connection's requests run in order and once.
 
 #include <chrono>
@@ -27,6 +30,7 @@
 
 #include "backend/Request.h"
 #include "localbackend/LocalBackend.h"
+#include "server/HeldLink.h"
 #include "server/PeerLink.h"
 #include "server/RemoteSession.h"
 #include "server/ServerSettings.h"
@@ -60,6 +64,8 @@ private:
     void post(std::function<void()> job);
     void loop();
     void tick();
+    // Sends what the batch made, once its commits are durable.
+    void flushOutbox(bool durable);
     void expireDetached();
     // A connection's requests not run yet, oldest first; busy while the first one's hashing is done,
     // or while it waits for a request of the same id to finish.
@@ -79,6 +85,9 @@ private:
     std::unordered_map<ConnectionKey, std::shared_ptr<RemoteSession>> byConnection_;
     std::unordered_map<std::string, std::shared_ptr<RemoteSession>> byToken_;
     std::unordered_map<ConnectionKey, Lane> lanes_;
+    // Each connection's link as its session sees it, and the frames they sent in this batch.
+    std::unordered_map<ConnectionKey, std::shared_ptr<HeldLink>> links_;
+    std::vector<HeldLink::Outgoing> outbox_;
     std::unordered_set<backend::RequestId> hashing_;  // ids of the requests whose hashing is under way
     std::unordered_map<backend::RequestId, std::vector<ConnectionKey>> repeatsWaiting_;
     std::chrono::steady_clock::time_point lastTick_;
