@@ -23,6 +23,11 @@ std::variant<ServerCommandLine, int> parseServerCommandLine(int argc, const char
     cli.add_option("--data", settings.dataFolder, "The folder of the backend's records and sessions")
         ->type_name("FOLDER")
         ->required();
+    cli.add_option("--settings", settings.deploymentSettingsFile,
+                   "The deployment settings file: the bootstrap account (\"bootstrapUserName\", "
+                   "\"bootstrapPassword\") that hands out guest sign-ins, written with a fresh password (mode 0600) "
+                   "when missing; the same file goes to each client. Default: settings.json in --data")
+        ->type_name("FILE");
     auto* cert = cli.add_option("--cert", settings.certificateFile, "TLS certificate chain (PEM)")
                      ->type_name("FILE")
                      ->check(CLI::ExistingFile);

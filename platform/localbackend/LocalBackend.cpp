@@ -43,7 +43,9 @@ bool isEvent(backend::RequestKind kind) {
 
 LocalBackend::LocalBackend(LocalBackendSettings settings)
     : dataFolder_(std::move(settings.dataFolder)), passwords_(settings.passwordHashing), store_(dataFolder_) {
-    deployment_ = DeploymentSettings::loadOrCreate(dataFolder_);
+    deployment_ = settings.deploymentSettingsFile.empty()
+                      ? DeploymentSettings::loadOrCreate(dataFolder_)
+                      : DeploymentSettings::loadOrCreateFile(settings.deploymentSettingsFile);
     nextSequence_ = store_.lastSequence() + 1;
     if (settings.registerStandardHandlers) {
         registerAccountHandlers(*this);

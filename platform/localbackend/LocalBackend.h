@@ -54,6 +54,8 @@ struct LocalBackendSettings {
     PasswordHasher::Strength passwordHashing = PasswordHasher::Strength::Interactive;
     // Register the handlers of every area built so far (accounts, player records).
     bool registerStandardHandlers = true;
+    // The deployment settings file (the bootstrap account); empty: "settings.json" of dataFolder.
+    std::filesystem::path deploymentSettingsFile{};
 };
 
 // Who may call a handler: anyone, or only a connection with a signed-in player (else the answer is the

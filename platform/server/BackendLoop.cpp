@@ -12,7 +12,9 @@ namespace server {
 BackendLoop::BackendLoop(const ServerSettings& settings)
     : settings_(settings),
       backend_(std::make_unique<localbackend::LocalBackend>(localbackend::LocalBackendSettings{
-          .dataFolder = settings.dataFolder, .passwordHashing = settings.passwordHashing})),
+          .dataFolder = settings.dataFolder,
+          .passwordHashing = settings.passwordHashing,
+          .deploymentSettingsFile = settings.deploymentSettingsFile})),
       tokens_(std::make_unique<SessionTokens>(settings.dataFolder,
                                               std::chrono::duration_cast<std::chrono::seconds>(settings.sessionLifetime))),
       lastTick_(std::chrono::steady_clock::now()), hashers_(std::make_unique<WorkerPool>(settings.hashingThreads)),

@@ -14,6 +14,9 @@ struct ServerSettings {
     std::string host = "127.0.0.1";  // the address to listen on
     unsigned short port = 0;         // 0: a free one (see Server::port())
     std::filesystem::path dataFolder;  // the backend's state and the session table
+    // The deployment settings (the bootstrap account that hands out guest sign-ins), made with a fresh
+    // password when missing; empty: "settings.json" of dataFolder.
+    std::filesystem::path deploymentSettingsFile{};
     // TLS: both or neither. Without them only a loopback address may be listened on.
     std::filesystem::path certificateFile;
     std::filesystem::path keyFile;
