@@ -2,17 +2,18 @@
 // The server's one backend thread: it runs every handler of the backend, in the order the network
 // threads hand requests over, and moves the backend's clock with the server's own (turn deadlines,
 // matchmaking and resident players need no client's frames). It keeps the sessions: which network
-// connection is which session, and which player each session is signed in as.
+// connection is which session, and which player each session is signed in as. The backend keeps
+// every push in its store until its player acknowledges it; acknowledgements are stored once a tick.
 //
 // open(), request(), ack() and closed() are called from the network threads; each only queues work.
 //
 // A request that hashes a password (sign-in, registration, a guest account, a password change) has its
 // hashing done on a worker pool first, so it never delays other players' answers; it then runs on the
-// backend's thread like any other.
+// backend's thread like any other. A connection's later requests wait behind it, and a repeat of its id
+// from another connection waits for it, so each connection's requests run in order and once.
 //
 // Group commit: the work queued at once runs as one batch whose commits are synced together; what it
-// sends waits in an outbox until that sync, so nothing is answered before it is durable. A connection's later requests wait behind it, and a repeat of its id
-// from another connection waits for it, so each connection's requests run in order and once.
+// sends waits in an outbox until that sync, so nothing is answered before it is durable.
 
 #include <chrono>
 #include <condition_variable>
@@ -67,6 +68,7 @@ private:
     // Sends what the batch made, once its commits are durable.
     void flushOutbox(bool durable);
     void expireDetached();
+    void storeAcknowledgements();
     // A connection's requests not run yet, oldest first; busy while the first one's hashing is done,
     // or while it waits for a request of the same id to finish.
     struct Lane {
@@ -91,6 +93,7 @@ private:
     std::unordered_set<backend::RequestId> hashing_;  // ids of the requests whose hashing is under way
     std::unordered_map<backend::RequestId, std::vector<ConnectionKey>> repeatsWaiting_;
     std::chrono::steady_clock::time_point lastTick_;
+    std::unordered_map<std::string, std::int64_t> acknowledged_;  // by player, not stored yet
 
     std::mutex mutex_;
     std::condition_variable wake_;
