@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Greet.h"
 #include "RawWebSocket.h"
 #include "ServerSettingsFor.h"
 #include "TempFolder.h"
@@ -29,13 +30,6 @@ std::string event(const std::string& id, const char* key) {
     return backend::encodeRequest(request);
 }
 
-void greet(RawWebSocket& socket) {
-    ASSERT_TRUE(socket.upgraded());
-    socket.send(backend::encodeHello(std::nullopt, 0));
-    const auto welcome = socket.read();
-    ASSERT_TRUE(welcome);
-    ASSERT_EQ(backend::decodeFrame(welcome->payload)->kind, backend::FrameKind::Welcome);
-}
 
 // The next answer on `socket` (pushes are skipped); none when none comes within `timeout`.
 std::optional<backend::Frame> nextAnswer(RawWebSocket& socket, std::chrono::milliseconds timeout = 10s) {
