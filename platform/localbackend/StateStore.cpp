@@ -826,7 +826,10 @@ std::vector<OutboxPush> StateStore::pushesAfter(const std::string& player, std::
         pushes.push_back({player, rows.integer(0), rows.text(1), std::move(*body)});
     }
     rows.reset();
-    for (const auto& [sequence, text] : bad) {
+    for (const auto& damaged : bad) {
+        // Named copies, not a structured binding: clang 14 cannot capture one in the lambda below.
+        const auto& sequence = damaged.first;
+        const auto& text = damaged.second;
         logging::error("embedded backend: kept push " + std::to_string(sequence) +
                        " of a player is damaged (its body is not a JSON object); set aside in the database");
         writeAlone([&] {
