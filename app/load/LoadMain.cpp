@@ -1,10 +1,12 @@
 // stumpwell-load: simulated players against a backend server, reporting answers per second, answer
 // times and errors.
 //
-//   stumpwell-load --server ws://127.0.0.1:PORT --clients N --seconds T [--ca FILE] [--idle]
-//                  [--server-pid PID]
+//   stumpwell-load --server ws://127.0.0.1:PORT --clients N --seconds T [--think-ms MS] [--ca FILE]
+//                  [--idle] [--server-pid PID]
 //
-// Each player registers and plays whole matches (the others are its opponents) until the time is up.
+// Each player registers and plays whole matches (the others are its opponents) until the time is up,
+// with a think time before each move when given. Sign-ins (which hash a password) are reported apart
+// from the other answers, so a burst of them shows whether it holds the others up.
 // With --idle the players only connect and stay silent; with --server-pid the server's resident memory
 // is read before and after they connect, to give its cost per idle connection.
 
@@ -39,10 +41,18 @@ long residentKiB(int pid) {
     return 0;
 }
 
-std::int64_t percentile(std::vector<std::int64_t>& sorted, double p) {
-    if (sorted.empty()) return 0;
+double percentileMs(const std::vector<std::int64_t>& sorted, double p) {
+    if (sorted.empty()) return 0.0;
     const auto index = static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1));
-    return sorted[index];
+    return static_cast<double>(sorted[index]) / 1000.0;
+}
+
+std::string summary(std::vector<std::int64_t>& latencies) {
+    std::sort(latencies.begin(), latencies.end());
+    char text[160];
+    std::snprintf(text, sizeof text, "p50 %.2f ms, p99 %.2f ms, max %.2f ms", percentileMs(latencies, 0.50),
+                  percentileMs(latencies, 0.99), latencies.empty() ? 0.0 : static_cast<double>(latencies.back()) / 1000.0);
+    return text;
 }
 
 }  // namespace
@@ -54,12 +64,17 @@ int main(int argc, char** argv) {
     int seconds = 10;
     bool idle = false;
     int serverPid = 0;
+    int thinkMs = 0;
     CLI::App cli("Simulated players against a Stumpwell backend server.", "stumpwell-load");
     cli.set_help_flag("-h,--help", "Print this help and exit");
     cli.add_option("--server", url, "wss://HOST:PORT of the server (ws:// to a loopback address)")->required();
     cli.add_option("--ca", ca, "The certificate authority to trust (PEM)")->check(CLI::ExistingFile);
     cli.add_option("--clients", clients, "How many players (default 10)")->check(CLI::Range(1, 20000));
     cli.add_option("--seconds", seconds, "How long they play (default 10)")->check(CLI::Range(1, 3600));
+    cli.add_option("--think-ms", thinkMs,
+                   "Each player waits about this long (half to one and a half times it) before each move, as a "
+                   "person would (default 0: at once)")
+        ->check(CLI::Range(0, 60000));
     cli.add_flag("--idle", idle, "Connect and stay silent instead of playing");
     cli.add_option("--server-pid", serverPid, "The server's process, to read its memory");
     try {
@@ -88,7 +103,7 @@ int main(int argc, char** argv) {
             if (!idle) {
                 players.push_back(std::make_unique<load::SimulatedPlayer>(
                     "load" + run + "x" + std::to_string(i), std::make_shared<load::TimedTransport>(link),
-                    folder / std::to_string(i)));
+                    folder / std::to_string(i), std::chrono::milliseconds(thinkMs), entropy()));
             }
         }
     } catch (const std::invalid_argument& e) {
@@ -115,7 +130,8 @@ int main(int argc, char** argv) {
     }
 
     for (auto& player : players) player->start();
-    std::vector<std::int64_t> latencies;
+    std::vector<std::int64_t> signIns;
+    std::vector<std::int64_t> others;
     const auto started = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() - started < std::chrono::seconds(seconds)) {
         for (auto& player : players) player->update();
@@ -129,19 +145,21 @@ int main(int argc, char** argv) {
     for (auto& player : players) {
         player->update();
         auto mine = player->transport().takeLatencies();
-        latencies.insert(latencies.end(), mine.begin(), mine.end());
+        signIns.insert(signIns.end(), mine.signIns.begin(), mine.signIns.end());
+        others.insert(others.end(), mine.others.begin(), mine.others.end());
         answers += player->answers();
         errors += player->errors();
         matches += player->matches();
         drops += player->transport().linkDrops();
     }
-    std::sort(latencies.begin(), latencies.end());
-    std::printf("clients %d (connected %ld), %.1f s: %d answers (%.0f/s), p50 %.2f ms, p99 %.2f ms, max %.2f ms, "
-                "%d errors, %d dropped links, %d match ends seen\n",
-                clients, static_cast<long>(connected), elapsed, answers, answers / elapsed,
-                static_cast<double>(percentile(latencies, 0.50)) / 1000.0,
-                static_cast<double>(percentile(latencies, 0.99)) / 1000.0,
-                static_cast<double>(latencies.empty() ? 0 : latencies.back()) / 1000.0, errors, drops, matches);
+    std::vector<std::int64_t> all(signIns);
+    all.insert(all.end(), others.begin(), others.end());
+    std::printf("clients %d (connected %ld), %.1f s: %d answers (%.0f/s), %s, %d errors, %d dropped links, "
+                "%d match ends seen\n",
+                clients, static_cast<long>(connected), elapsed, answers, answers / elapsed, summary(all).c_str(), errors,
+                drops, matches);
+    std::printf("  sign-ins %zu: %s\n", signIns.size(), summary(signIns).c_str());
+    std::printf("  other answers %zu: %s\n", others.size(), summary(others).c_str());
     players.clear();
     links.clear();
     std::filesystem::remove_all(folder);

@@ -1,12 +1,14 @@
 #include "SimulatedPlayer.h"
 
+#include <algorithm>
+
 #include "log/Log.h"
 
 namespace load {
 
 SimulatedPlayer::SimulatedPlayer(std::string name, std::shared_ptr<TimedTransport> transport,
-                                 const std::filesystem::path& folder)
-    : name_(std::move(name)), transport_(std::move(transport)),
+                                 const std::filesystem::path& folder, std::chrono::milliseconds thinkTime, unsigned seed)
+    : name_(std::move(name)), thinkTime_(thinkTime), random_(seed), transport_(std::move(transport)),
       client_({.dataFolder = folder, .pushListeners = &pushes_}, transport_, std::nullopt) {
     for (auto kind : {backend::PushKind::ScriptMessage, backend::PushKind::ChallengeStarted,
                       backend::PushKind::ChallengeTurnTaken, backend::PushKind::ChallengeWon,
@@ -15,7 +17,26 @@ SimulatedPlayer::SimulatedPlayer(std::string name, std::shared_ptr<TimedTranspor
     }
 }
 
+void SimulatedPlayer::update() {
+    client_.update();
+    const auto now = std::chrono::steady_clock::now();
+    while (!moves_.empty() && moves_.front().due <= now) {
+        auto request = std::move(moves_.front().request);
+        moves_.erase(moves_.begin());
+        sendNow(std::move(request));
+    }
+}
+
 void SimulatedPlayer::send(backend::Request request) {
+    if (thinkTime_.count() == 0) return sendNow(std::move(request));
+    std::uniform_int_distribution<std::int64_t> think(thinkTime_.count() / 2, thinkTime_.count() * 3 / 2);
+    Move move{std::chrono::steady_clock::now() + std::chrono::milliseconds(think(random_)), std::move(request)};
+    const auto at = std::upper_bound(moves_.begin(), moves_.end(), move.due,
+                                     [](const auto& due, const Move& m) { return due < m.due; });
+    moves_.insert(at, std::move(move));
+}
+
+void SimulatedPlayer::sendNow(backend::Request request) {
     client_.send(std::move(request), [this](const backend::Response& answer) {
         ++answers_;
         if (answer.hasErrors()) {

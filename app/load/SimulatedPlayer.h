@@ -1,11 +1,14 @@
 #pragma once
 // One simulated player of the load tool: registers, asks for a match, calls the toss, picks a job when
 // it won it, says it is ready and plays the first card of its hand whenever the turn is its own, then
-// asks for the next match; through a backend client of its own, as a real client would.
+// asks for the next match; through a backend client of its own, as a real client would. With a think
+// time it waits about that long (half to one and a half times it) before each move, as a person would.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,10 +21,12 @@ namespace load {
 
 class SimulatedPlayer {
 public:
-    SimulatedPlayer(std::string name, std::shared_ptr<TimedTransport> transport, const std::filesystem::path& folder);
+    SimulatedPlayer(std::string name, std::shared_ptr<TimedTransport> transport, const std::filesystem::path& folder,
+                    std::chrono::milliseconds thinkTime, unsigned seed);
 
     void start();
-    void update() { client_.update(); }
+    // Delivers what arrived and makes the moves whose think time is over.
+    void update();
 
     TimedTransport& transport() { return *transport_; }
     int answers() const { return answers_; }
@@ -30,11 +35,20 @@ public:
 
 private:
     void send(backend::Request request);
+    void sendNow(backend::Request request);
     void onPush(const backend::PushMessage& message);
     void lookForMatch();
     void playFrom(const backend::Document& record);
 
+    struct Move {
+        std::chrono::steady_clock::time_point due;
+        backend::Request request;
+    };
+
     std::string name_;
+    std::chrono::milliseconds thinkTime_;
+    std::mt19937 random_;
+    std::vector<Move> moves_;
     std::shared_ptr<TimedTransport> transport_;
     backend::PushListeners pushes_;
     backend::Client client_;

@@ -1,5 +1,7 @@
 #include "TimedTransport.h"
 
+#include <utility>
+
 namespace load {
 
 TimedTransport::TimedTransport(std::shared_ptr<backend::Transport> inner) : inner_(std::move(inner)) {
@@ -16,16 +18,16 @@ void TimedTransport::attach(backend::TransportSink* sink) {
 void TimedTransport::send(const backend::Request& request) {
     {
         const std::lock_guard lock(mutex_);
-        sent_[request.id] = std::chrono::steady_clock::now();
+        const bool signIn = request.kind == backend::RequestKind::Authentication ||
+                            request.kind == backend::RequestKind::Registration;
+        sent_[request.id] = {std::chrono::steady_clock::now(), signIn};
     }
     inner_->send(request);
 }
 
-std::vector<std::int64_t> TimedTransport::takeLatencies() {
+TimedTransport::Latencies TimedTransport::takeLatencies() {
     const std::lock_guard lock(mutex_);
-    std::vector<std::int64_t> taken;
-    taken.swap(latencies_);
-    return taken;
+    return std::exchange(latencies_, {});
 }
 
 int TimedTransport::linkDrops() const {
@@ -36,8 +38,10 @@ int TimedTransport::linkDrops() const {
 void TimedTransport::deliverAnswer(const backend::RequestId& id, backend::Document body) {
     const std::lock_guard lock(mutex_);
     if (const auto it = sent_.find(id); it != sent_.end()) {
-        latencies_.push_back(
-            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - it->second).count());
+        (it->second.signIn ? latencies_.signIns : latencies_.others)
+            .push_back(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                             it->second.at)
+                           .count());
         sent_.erase(it);
     }
     if (sink_ != nullptr) sink_->deliverAnswer(id, std::move(body));

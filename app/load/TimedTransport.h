@@ -20,8 +20,13 @@ public:
     void attach(backend::TransportSink* sink) override;
     void send(const backend::Request& request) override;
 
-    // The answer times measured since the last call, in microseconds.
-    std::vector<std::int64_t> takeLatencies();
+    // The answer times measured since the last call, in microseconds: of sign-ins and registrations
+    // (which hash a password), and of every other request.
+    struct Latencies {
+        std::vector<std::int64_t> signIns;
+        std::vector<std::int64_t> others;
+    };
+    Latencies takeLatencies();
     int linkDrops() const;
 
 private:
@@ -32,8 +37,12 @@ private:
     std::shared_ptr<backend::Transport> inner_;
     mutable std::mutex mutex_;
     backend::TransportSink* sink_ = nullptr;
-    std::unordered_map<backend::RequestId, std::chrono::steady_clock::time_point> sent_;
-    std::vector<std::int64_t> latencies_;
+    struct Sent {
+        std::chrono::steady_clock::time_point at;
+        bool signIn = false;
+    };
+    std::unordered_map<backend::RequestId, Sent> sent_;
+    Latencies latencies_;
     bool everUp_ = false;
     int drops_ = 0;
 };

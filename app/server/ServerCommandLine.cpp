@@ -23,6 +23,11 @@ std::variant<ServerCommandLine, int> parseServerCommandLine(int argc, const char
     cli.add_option("--data", settings.dataFolder, "The folder of the backend's records and sessions")
         ->type_name("FOLDER")
         ->required();
+    cli.add_option("--settings", settings.deploymentSettingsFile,
+                   "The deployment settings file: the bootstrap account (\"bootstrapUserName\", "
+                   "\"bootstrapPassword\") that hands out guest sign-ins, written with a fresh password (mode 0600) "
+                   "when missing; the same file goes to each client. Default: settings.json in --data")
+        ->type_name("FILE");
     auto* cert = cli.add_option("--cert", settings.certificateFile, "TLS certificate chain (PEM)")
                      ->type_name("FILE")
                      ->check(CLI::ExistingFile);
@@ -32,6 +37,10 @@ std::variant<ServerCommandLine, int> parseServerCommandLine(int argc, const char
     cert->needs(key);
     key->needs(cert);
     cli.add_option("--io-threads", settings.ioThreads, "Threads for socket I/O (default 2)")
+        ->type_name("N")
+        ->check(CLI::Range(1, 64));
+    cli.add_option("--hashing-threads", settings.hashingThreads,
+                   "Threads for password hashing, so sign-ins never hold up other players' answers (default 4)")
         ->type_name("N")
         ->check(CLI::Range(1, 64));
     int idleSeconds = static_cast<int>(settings.idleTimeout.count() / 1000);

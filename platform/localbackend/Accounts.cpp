@@ -31,6 +31,8 @@ std::string randomText(std::size_t length, std::string_view alphabet) {
 
 std::string newUserId() { return randomText(24, "0123456789abcdef"); }
 
+std::string newGuestPassword() { return randomText(16, "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789"); }
+
 // Compares two secrets in constant time, whatever their lengths.
 bool sameSecret(std::string_view a, std::string_view b) {
     std::array<unsigned char, crypto_generichash_BYTES> ha{};
@@ -264,12 +266,56 @@ std::optional<GuestCredentials> createGuestAccount(LocalBackend& backend) {
     do {
         guest.userName = "guest-" + randomText(10, "0123456789abcdefghijklmnopqrstuvwxyz");
     } while (hasAccount(backend, guest.userName));
-    guest.password = randomText(16, "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789");
+    guest.password = backend.passwords().takeFreshSecret().value_or("");
+    if (guest.password.empty()) guest.password = newGuestPassword();
     guest.userId = newUserId();
     const NewPlayer player{guest.userId, guest.userName, "Guest" + randomText(4, "0123456789"), guestType, "", "", "",
                            ""};
     if (!addAccount(backend, guest.userName, guest.password, player)) return std::nullopt;
     return guest;
+}
+
+PasswordHasher::Work passwordWork(LocalBackend& backend, const LocalConnection& connection,
+                                  const backend::Request& request) {
+    PasswordHasher::Work work;
+    auto storedHash = [&](const std::string& loginName) {
+        const auto* account = backend.peek("accounts", loginName);
+        return account != nullptr && account->is_object() ? account->value("passwordHash", std::string()) : std::string();
+    };
+    auto check = [&](const std::string& hash, const std::string& password) {
+        if (!hash.empty()) work.checks.emplace_back(hash, password);
+    };
+    const auto& deployment = backend.deployment();
+    switch (request.kind) {
+    case backend::RequestKind::Authentication:
+        if (deployment && sameSecret(request.userName, deployment->bootstrapUserName)) {
+            if (sameSecret(request.password, deployment->bootstrapPassword)) work.freshSecret = newGuestPassword();
+        } else {
+            check(storedHash(request.userName), request.password);
+        }
+        break;
+    case backend::RequestKind::Registration:
+        // A known name is a refusal, or the repeat of this registration proving itself by its password.
+        if (const auto hash = storedHash(request.userName); !hash.empty()) {
+            check(hash, request.password);
+        } else if (!registrationProblem(request)) {
+            work.passwords.push_back(request.password);
+        }
+        break;
+    case backend::RequestKind::CustomEvent:
+        if (request.eventKey == "GetGuestUserCreds") work.freshSecret = newGuestPassword();
+        if (request.eventKey == "changePassword" && connection.playerId()) {
+            const auto name = backend.loginNameOf(*connection.playerId());
+            const auto newPassword = text(request.attributes, "newPassword");
+            check(name ? storedHash(*name) : std::string(), text(request.attributes, "oldPassword"));
+            if (newPassword.size() >= minPasswordLength && newPassword.size() <= maxPasswordLength) {
+                work.passwords.push_back(newPassword);
+            }
+        }
+        break;
+    default: break;
+    }
+    return work;
 }
 
 void registerAccountHandlers(LocalBackend& backend) {

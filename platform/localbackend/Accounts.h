@@ -8,15 +8,25 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/Request.h"
+#include "localbackend/PasswordHasher.h"
+
 namespace localbackend {
 
 class LocalBackend;
+class LocalConnection;
 
 // Registers the authentication, registration and push-registration requests, "GetGuestUserCreds" and the
 // account events "changePassword" (old/new password; "Response" "SUCCESS"), "SavePushRegistrationID"
 // ("deviceID"), "UpdatePlayerInfo" / "SetPlayerInfo" (profile fields kept with the account) and
 // "ValidateQuorvOTP" (no one-time passwords are issued here: always refused).
 void registerAccountHandlers(LocalBackend& backend);
+
+// The hashing `request` will ask for when it runs on `connection` in the backend's state as it is now
+// (a sign-in's check of the stored hash, a registration's new hash, a guest account's fresh password,
+// a password change), for doing it ahead (PasswordHasher::prepare). Empty for every other request.
+PasswordHasher::Work passwordWork(LocalBackend& backend, const LocalConnection& connection,
+                                  const backend::Request& request);
 
 // Answers of the authentication request (all in the answer body):
 //   success:           "userId", "displayName", "newPlayer" (first sign-in of the account), and script data

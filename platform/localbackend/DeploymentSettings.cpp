@@ -34,8 +34,11 @@ std::optional<DeploymentSettings> DeploymentSettings::decode(std::string_view by
 }
 
 std::optional<DeploymentSettings> DeploymentSettings::loadOrCreate(const std::filesystem::path& folder) {
+    return loadOrCreateFile(folder / fileName);
+}
+
+std::optional<DeploymentSettings> DeploymentSettings::loadOrCreateFile(const std::filesystem::path& path) {
     device::ensureSodium();
-    const auto path = folder / fileName;
     const auto file = readFileBytes(path);
     if (file.status == FileBytes::Status::Unreadable) {
         logging::error(std::string("embedded backend settings file ") + fileName + " cannot be read (" + file.problem +

@@ -23,6 +23,8 @@ struct DeploymentSettings {
     // damaged (set aside as "settings.json.damaged", so the next start makes new settings) or cannot
     // be read (left untouched): the bootstrap account then stays closed for this run.
     static std::optional<DeploymentSettings> loadOrCreate(const std::filesystem::path& folder);
+    // The same for the settings file `path` (a server's --settings), wherever it lies.
+    static std::optional<DeploymentSettings> loadOrCreateFile(const std::filesystem::path& path);
 
     static constexpr const char* fileName = "settings.json";
 };

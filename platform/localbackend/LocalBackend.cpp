@@ -45,7 +45,9 @@ bool isEvent(backend::RequestKind kind) {
 LocalBackend::LocalBackend(LocalBackendSettings settings)
     : dataFolder_(std::move(settings.dataFolder)), passwords_(settings.passwordHashing), store_(dataFolder_),
       keepPushes_(settings.keepPushes) {
-    deployment_ = DeploymentSettings::loadOrCreate(dataFolder_);
+    deployment_ = settings.deploymentSettingsFile.empty()
+                      ? DeploymentSettings::loadOrCreate(dataFolder_)
+                      : DeploymentSettings::loadOrCreateFile(settings.deploymentSettingsFile);
     nextSequence_ = store_.lastSequence() + 1;
     if (settings.registerStandardHandlers) {
         registerAccountHandlers(*this);
@@ -225,6 +227,24 @@ bool LocalBackend::commit(const backend::Request& request, const std::string& se
         answerOrder_.pop_front();
     }
     return true;
+}
+
+void LocalBackend::holdSyncs() {
+    try {
+        store_.holdSyncs();
+    } catch (const std::exception& e) {
+        storageFailed("the state", e);  // commits stay synced one by one
+    }
+}
+
+bool LocalBackend::syncHeld() {
+    try {
+        store_.syncHeld();
+        return true;
+    } catch (const std::exception& e) {
+        storageFailed("the requests of a batch", e);
+        return false;
+    }
 }
 
 int LocalBackend::applications(const backend::RequestId& id) {

@@ -58,6 +58,8 @@ struct LocalBackendSettings {
     // that made them, until the player acknowledges them (the server's outbox: a client that comes back
     // after a dropped link or a restart is sent what it missed).
     bool keepPushes = false;
+    // The deployment settings file (the bootstrap account); empty: "settings.json" of dataFolder.
+    std::filesystem::path deploymentSettingsFile{};
 };
 
 // Who may call a handler: anyone, or only a connection with a signed-in player (else the answer is the
@@ -134,9 +136,16 @@ public:
 
     static constexpr std::size_t cachedRows = 20000;
 
+    // Group commit for a server: between holdSyncs() and syncHeld() every request's commit is written
+    // but synced once, by syncHeld() (StateStore::holdSyncs); the caller sends none of their answers
+    // or pushes before syncHeld() returned true. False (logged): the held commits may not be durable.
+    void holdSyncs();
+    bool syncHeld();
+
     // The deployment settings (none when the settings file is damaged).
     const std::optional<DeploymentSettings>& deployment() const { return deployment_; }
     const PasswordHasher& passwords() const { return passwords_; }
+    PasswordHasher& passwords() { return passwords_; }
     // The storage (the server's outbox and sessions live there too).
     Store& store() { return store_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }

@@ -8,6 +8,35 @@
 namespace localbackend {
 
 std::optional<std::string> PasswordHasher::hash(std::string_view password) const {
+    for (const auto& [prepared, hash] : prepared_.hashes) {
+        if (prepared == password) return hash;
+    }
+    return computeHash(password);
+}
+
+bool PasswordHasher::verify(const std::string& hash, std::string_view password) const {
+    for (const auto& [check, verdict] : prepared_.verdicts) {
+        if (check.first == hash && check.second == password) return verdict;
+    }
+    return computeVerify(hash, password);
+}
+
+PasswordHasher::Prepared PasswordHasher::prepare(const Work& work) const {
+    Prepared prepared;
+    auto hashInto = [&](const std::string& password) {
+        // A failed hash is left unprepared: the request tries again in place and reports it.
+        if (auto hash = computeHash(password)) prepared.hashes.emplace_back(password, std::move(*hash));
+    };
+    for (const auto& password : work.passwords) hashInto(password);
+    for (const auto& check : work.checks) prepared.verdicts.emplace_back(check, computeVerify(check.first, check.second));
+    if (work.freshSecret) {
+        hashInto(*work.freshSecret);
+        prepared.freshSecret = work.freshSecret;
+    }
+    return prepared;
+}
+
+std::optional<std::string> PasswordHasher::computeHash(std::string_view password) const {
     device::ensureSodium();
     const bool minimal = strength_ == Strength::Minimal;
     char out[crypto_pwhash_STRBYTES];
@@ -72,7 +101,7 @@ std::optional<PasswordHasher::Cost> PasswordHasher::costOf(std::string_view hash
     return cost;
 }
 
-bool PasswordHasher::verify(const std::string& hash, std::string_view password) const {
+bool PasswordHasher::computeVerify(const std::string& hash, std::string_view password) const {
     if (!costOf(hash)) {
         logging::error("a stored password hash is damaged or asks for more than the accepted cost; it matches no password");
         return false;

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace localbackend {
 
@@ -47,8 +49,34 @@ public:
 
     Strength strength() const { return strength_; }
 
+    // Hashing done ahead of a request, away from the thread that runs it (a server's worker pool), so
+    // the request's hash() and verify() find their results instead of computing them. What was not
+    // prepared is computed in place: preparing moves the cost, never changes a result.
+    struct Work {
+        std::vector<std::string> passwords;                         // to hash
+        std::vector<std::pair<std::string, std::string>> checks;    // {hash, password} to verify
+        std::optional<std::string> freshSecret;                     // a new random password, hashed too
+        bool empty() const { return passwords.empty() && checks.empty() && !freshSecret; }
+    };
+    struct Prepared {
+        std::vector<std::pair<std::string, std::string>> hashes;  // {password, hash}
+        std::vector<std::pair<std::pair<std::string, std::string>, bool>> verdicts;
+        std::optional<std::string> freshSecret;  // its hash is among `hashes`
+    };
+    // Does `work`; touches nothing of this hasher but its strength, so any thread may call it.
+    Prepared prepare(const Work& work) const;
+    // hash(), verify() and takeFreshSecret() answer from `prepared` until forgetPrepared().
+    void provide(Prepared prepared) { prepared_ = std::move(prepared); }
+    void forgetPrepared() { prepared_ = {}; }
+    // The prepared fresh secret, once; none when none was prepared.
+    std::optional<std::string> takeFreshSecret() { return std::exchange(prepared_.freshSecret, std::nullopt); }
+
 private:
+    std::optional<std::string> computeHash(std::string_view password) const;
+    bool computeVerify(const std::string& hash, std::string_view password) const;
+
     Strength strength_;
+    Prepared prepared_;
 };
 
 }  // namespace localbackend

@@ -11,6 +11,9 @@
 #include <map>
 #include <string_view>
 #include <tuple>
+#include <utility>
+
+#include <sqlite3.h>
 
 #include "engine/SafeFile.h"
 #include "localbackend/JsonFile.h"
@@ -745,7 +748,31 @@ void StateStore::commit(const std::vector<RowChange>& changes, const AppliedRequ
     }
     transaction_.reset();
     logHoldsCommits_ = true;
+    heldCommits_ = holdingSyncs_;
     checkpointIfDue();
+}
+
+void StateStore::holdSyncs() {
+    if (holdingSyncs_ || transaction_) return;
+    // In write-ahead mode NORMAL writes each commit to the log and syncs it only at a checkpoint.
+    db_->exec("PRAGMA synchronous=NORMAL");
+    holdingSyncs_ = true;
+}
+
+void StateStore::syncHeld() {
+    if (!holdingSyncs_) return;
+    const bool held = std::exchange(heldCommits_, false);
+    holdingSyncs_ = false;
+    db_->exec("PRAGMA synchronous=FULL");
+    if (!held) return;
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(db_->handle(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK ||
+        log == nullptr || log->pMethods == nullptr) {
+        throw StorageError("the embedded backend's log cannot be reached to sync it");
+    }
+    if (const int rc = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL); rc != SQLITE_OK) {
+        throw StorageError(std::string("the embedded backend's log cannot be synced: ") + sqlite3_errstr(rc));
+    }
 }
 
 void StateStore::checkpointIfDue() {

@@ -87,6 +87,13 @@ public:
     // Everything stored, read and checked row by row (for tools and tests).
     Contents load();
 
+    // Group commit: after holdSyncs(), a commit is written to the log (a kill keeps it) but not synced,
+    // until syncHeld() syncs every commit held since with one sync of the log and ends holding. The
+    // caller keeps every answer of those commits until syncHeld() returned; it throws StorageError
+    // when the log cannot be synced (what was held may then be lost to a power cut).
+    void holdSyncs();
+    void syncHeld();
+
     // Moves what the log holds into the main file when commits waited there checkpointInterval;
     // failures are logged (the log keeps them, as before).
     void checkpointIfDue();
@@ -118,6 +125,8 @@ private:
     std::optional<sqlite::Transaction> transaction_;  // of the request under way
     std::chrono::steady_clock::time_point lastCheckpoint_ = std::chrono::steady_clock::now();
     bool logHoldsCommits_ = false;
+    bool holdingSyncs_ = false;
+    bool heldCommits_ = false;  // commits since holdSyncs() not synced yet
     bool checkpointFailing_ = false;  // said once until a checkpoint succeeds
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backend/Envelope.h"
+#include "localbackend/Accounts.h"
 #include "log/Log.h"
 
 namespace server {
@@ -13,10 +14,14 @@ namespace server {
 BackendLoop::BackendLoop(const ServerSettings& settings)
     : settings_(settings),
       backend_(std::make_unique<localbackend::LocalBackend>(localbackend::LocalBackendSettings{
-          .dataFolder = settings.dataFolder, .passwordHashing = settings.passwordHashing, .keepPushes = true})),
+          .dataFolder = settings.dataFolder,
+          .passwordHashing = settings.passwordHashing,
+          .keepPushes = true,
+          .deploymentSettingsFile = settings.deploymentSettingsFile})),
       tokens_(std::make_unique<SessionTokens>(backend_->store(), settings.dataFolder,
                                               std::chrono::duration_cast<std::chrono::seconds>(settings.sessionLifetime))),
-      lastTick_(std::chrono::steady_clock::now()), thread_([this] { loop(); }) {}
+      lastTick_(std::chrono::steady_clock::now()), hashers_(std::make_unique<WorkerPool>(settings.hashingThreads)),
+      thread_([this] { loop(); }) {}
 
 BackendLoop::~BackendLoop() {
     {
@@ -25,8 +30,10 @@ BackendLoop::~BackendLoop() {
     }
     wake_.notify_one();
     if (thread_.joinable()) thread_.join();
+    hashers_.reset();  // what they finish now finds the loop stopped
     storeAcknowledgements();
     // The sessions detach from the backend's connections before the backend goes.
+    links_.clear();
     byConnection_.clear();
     byToken_.clear();
     backend_.reset();
@@ -50,6 +57,7 @@ void BackendLoop::loop() {
         std::deque<std::function<void()>> jobs;
         jobs.swap(queue_);
         lock.unlock();
+        backend_->holdSyncs();
         for (auto& job : jobs) {
             try {
                 job();
@@ -62,7 +70,26 @@ void BackendLoop::loop() {
             tick();
             nextTick = std::chrono::steady_clock::now() + settings_.tick;
         }
+        flushOutbox(backend_->syncHeld());
         lock.lock();
+    }
+}
+
+void BackendLoop::flushOutbox(bool durable) {
+    std::vector<HeldLink::Outgoing> outgoing;
+    outgoing.swap(outbox_);
+    for (auto& frame : outgoing) {
+        auto peer = frame.peer.lock();
+        if (!peer) continue;
+        if (!durable) {
+            // Nothing is said of requests that may not be stored: their clients come back and send
+            // them again, and a repeat is answered from what was stored, or applied afresh.
+            peer->close("the batch's effects could not be synced");
+        } else if (frame.close) {
+            peer->close(frame.text);
+        } else {
+            peer->sendFrame(std::move(frame.text));
+        }
     }
 }
 
@@ -135,22 +162,82 @@ void BackendLoop::open(ConnectionKey key, std::weak_ptr<PeerLink> peer, std::opt
         }
         if (!session) session = std::make_shared<RemoteSession>(backend_->connect(), backend_->store());
         byConnection_[key] = session;
+        auto& link = links_[key];
+        link = std::make_shared<HeldLink>(peer, outbox_);
         // Without a session the client forgets the last push it saw; sign-in tells it where its player's are.
-        session->attach(peer, backend::encodeWelcome(session->connection().playerId(), std::nullopt, resumed),
+        session->attach(link, backend::encodeWelcome(session->connection().playerId(), std::nullopt, resumed),
                         resumed ? lastPush : 0);
     });
 }
 
 void BackendLoop::request(ConnectionKey key, backend::Request request) {
-    post([this, key, request = std::move(request)] {
-        const auto it = byConnection_.find(key);
-        if (it == byConnection_.end()) {
+    post([this, key, request = std::move(request)]() mutable {
+        if (!byConnection_.contains(key)) {
             logging::warn("server: a request came from a connection without a session");
             return;
         }
-        auto& session = *it->second;
-        session.handle(request, [&](const auto& before, const auto& after) { return sessionChange(session, before, after); });
+        lanes_[key].waiting.push_back(std::move(request));
+        runWaiting(key);
     });
+}
+
+void BackendLoop::runWaiting(ConnectionKey key) {
+    for (;;) {
+        const auto lane = lanes_.find(key);
+        const auto it = byConnection_.find(key);
+        if (lane == lanes_.end() || it == byConnection_.end()) return;
+        if (lane->second.busy) return;
+        if (lane->second.waiting.empty()) {
+            lanes_.erase(lane);  // an idle connection keeps no lane
+            return;
+        }
+        auto& session = *it->second;
+        if (hashing_.contains(lane->second.waiting.front().id)) {
+            // A repeat of a request still hashing (the client came back on a new connection): it runs
+            // once the first has, and is then answered as a repeat.
+            repeatsWaiting_[lane->second.waiting.front().id].push_back(key);
+            lane->second.busy = true;
+            return;
+        }
+        auto request = std::move(lane->second.waiting.front());
+        lane->second.waiting.pop_front();
+        auto work = localbackend::passwordWork(*backend_, session.connection(), request);
+        if (work.empty()) {
+            session.handle(request, [&](const auto& before, const auto& after) { return sessionChange(session, before, after); });
+            continue;
+        }
+        lane->second.busy = true;
+        hashing_.insert(request.id);
+        hashers_->post([this, key, request = std::move(request), work = std::move(work),
+                        hasher = localbackend::PasswordHasher(backend_->passwords().strength())]() mutable {
+            auto prepared = hasher.prepare(work);
+            post([this, key, request = std::move(request), prepared = std::move(prepared)]() mutable {
+                hashed(key, request, std::move(prepared));
+            });
+        });
+        return;
+    }
+}
+
+void BackendLoop::hashed(ConnectionKey key, const backend::Request& request,
+                         localbackend::PasswordHasher::Prepared prepared) {
+    hashing_.erase(request.id);
+    if (const auto it = byConnection_.find(key); it != byConnection_.end()) {
+        auto& session = *it->second;
+        auto& passwords = backend_->passwords();
+        passwords.provide(std::move(prepared));
+        session.handle(request, [&](const auto& before, const auto& after) { return sessionChange(session, before, after); });
+        passwords.forgetPrepared();
+    }
+    // Else the connection closed meanwhile: its client sends the request again on its next one.
+    if (const auto lane = lanes_.find(key); lane != lanes_.end()) lane->second.busy = false;
+    runWaiting(key);
+    if (auto repeats = repeatsWaiting_.extract(request.id)) {
+        for (const auto waiting : repeats.mapped()) {
+            if (const auto lane = lanes_.find(waiting); lane != lanes_.end()) lane->second.busy = false;
+            runWaiting(waiting);
+        }
+    }
 }
 
 std::optional<std::string> BackendLoop::sessionChange(RemoteSession& session, const std::optional<std::string>& before,
@@ -184,6 +271,8 @@ void BackendLoop::ack(ConnectionKey key, std::int64_t sequence) {
 
 void BackendLoop::closed(ConnectionKey key) {
     post([this, key] {
+        lanes_.erase(key);
+        links_.erase(key);
         const auto it = byConnection_.find(key);
         if (it == byConnection_.end()) return;
         it->second->detach();

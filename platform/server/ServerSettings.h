@@ -14,11 +14,15 @@ struct ServerSettings {
     std::string host = "127.0.0.1";  // the address to listen on
     unsigned short port = 0;         // 0: a free one (see Server::port())
     std::filesystem::path dataFolder;  // the backend's state and the session table
+    // The deployment settings (the bootstrap account that hands out guest sign-ins), made with a fresh
+    // password when missing; empty: "settings.json" of dataFolder.
+    std::filesystem::path deploymentSettingsFile{};
     // TLS: both or neither. Without them only a loopback address may be listened on.
     std::filesystem::path certificateFile;
     std::filesystem::path keyFile;
     localbackend::PasswordHasher::Strength passwordHashing = localbackend::PasswordHasher::Strength::Interactive;
     int ioThreads = 2;  // socket I/O, apart from the backend's one thread
+    int hashingThreads = 4;  // password hashing, apart from the backend's thread
     // A silent connection is pinged after half of this and closed after all of it.
     std::chrono::milliseconds idleTimeout{30'000};
     std::chrono::milliseconds handshakeTimeout{10'000};

@@ -1,7 +1,6 @@
 #include "server/WebSocketListener.h"
 
 #include <atomic>
-#include <deque>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -140,12 +139,16 @@ private:
 
     void write() {
         writing_ = true;
-        ws_.async_write(asio::buffer(queue_.front()), [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
+        // The frame on the wire leaves the queue, which may grow (and move its strings) meanwhile.
+        sending_ = std::move(queue_.front());
+        queue_.erase(queue_.begin());
+        ws_.async_write(asio::buffer(sending_), [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
             self->writing_ = false;
             if (ec) return self->ended(ec);
-            self->queuedBytes_ -= self->queue_.front().size();
-            self->queue_.pop_front();
+            self->queuedBytes_ -= self->sending_.size();
+            self->sending_ = std::string();
             if (!self->queue_.empty()) return self->write();
+            self->queue_.shrink_to_fit();
             if (self->closeWhenSent_) self->closeNow(websocket::close_code::normal);
         });
     }
@@ -174,7 +177,9 @@ private:
     Stream ws_;
     BackendLoop::ConnectionKey key_;
     beast::flat_buffer buffer_;
-    std::deque<std::string> queue_;
+    // Empty while idle, so an idle connection holds no memory for them (a deque would keep a block).
+    std::string sending_;
+    std::vector<std::string> queue_;
     std::size_t queuedBytes_ = 0;
     bool writing_ = false;
     bool greeted_ = false;

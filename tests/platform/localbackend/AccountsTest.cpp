@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BackendFixture.h"
+#include "localbackend/Accounts.h"
 #include "localbackend/DeploymentSettings.h"
 #include "log/Log.h"
 
@@ -147,4 +148,45 @@ TEST_F(Accounts, NoPlaintextPasswordOrGuestCredentialLiesInAnyFile) {
     // The only secret the backend keeps in the clear is its own deployment setting (owner-only file).
     EXPECT_FALSE(clientFolder.anyFileContains(settings->bootstrapPassword));
     EXPECT_TRUE(serverFolder.anyFileContains("$argon2id$"));
+}
+
+// Hashing prepared ahead (a server's worker pool) gives what hashing in place gives, and a check
+// prepared against a hash that changed since is not used.
+TEST_F(Accounts, PreparedHashingMatchesHashingInPlaceAndGoesStaleWithTheStoredHash) {
+    startClient();
+    const auto connection = server->connect();
+    auto prepare = [&](const backend::Request& request) {
+        const auto work = localbackend::passwordWork(*server, *connection, request);
+        EXPECT_FALSE(work.empty()) << request.describe();
+        server->passwords().provide(server->passwords().prepare(work));
+    };
+
+    prepare(backend::Request::registration("ann", "secret-ann-1", "ann"));
+    const auto registered = registerAccount("ann", "secret-ann-1");
+    server->passwords().forgetPrepared();
+    ASSERT_FALSE(registered.hasErrors());
+
+    // Prepared while the old password was stored; the password changes before the sign-in runs.
+    prepare(backend::Request::authentication("ann", "secret-ann-2"));
+    const auto changed = call(backend::Request::event("changePassword")
+                                  .with("oldPassword", "secret-ann-1")
+                                  .with("newPassword", "secret-ann-2"));
+    EXPECT_EQ(changed.scriptData().getString("Response"), "SUCCESS");
+    EXPECT_FALSE(login("ann", "secret-ann-2").hasErrors());
+    server->passwords().forgetPrepared();
+
+    prepare(backend::Request::authentication("ann", "secret-ann-1"));
+    EXPECT_TRUE(login("ann", "secret-ann-1").hasErrors());
+    server->passwords().forgetPrepared();
+
+    // A guest account gets the prepared fresh password, and it signs in.
+    const auto guestRequest = backend::Request::event("GetGuestUserCreds");
+    prepare(guestRequest);
+    const auto guest = call(backend::Request::event("GetGuestUserCreds"));
+    server->passwords().forgetPrepared();
+    const auto name = guest.scriptData().getString("userName");
+    const auto password = guest.scriptData().getString("password");
+    ASSERT_TRUE(name && password) << guest.body().json();
+    EXPECT_FALSE(login(*name, *password).hasErrors());
+    EXPECT_TRUE(localbackend::passwordWork(*server, *connection, backend::Request::event("GetPlayerInfo")).empty());
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 
+#include "Greet.h"
 #include "RawWebSocket.h"
 #include "ServerSettingsFor.h"
 #include "TempFolder.h"
@@ -22,14 +23,6 @@ std::string registration(const char* id) {
     return backend::encodeRequest(request);
 }
 
-// A connection that said hello and read its welcome.
-void greet(RawWebSocket& socket) {
-    ASSERT_TRUE(socket.upgraded());
-    socket.send(backend::encodeHello(std::nullopt, 0));
-    const auto welcome = socket.read();
-    ASSERT_TRUE(welcome);
-    ASSERT_EQ(backend::decodeFrame(welcome->payload)->kind, backend::FrameKind::Welcome);
-}
 
 TEST(ServerLimits, AFrameItMayNotTakeIsAnsweredWithAnErrorAndTheConnectionCloses) {
     TempFolder folder;

@@ -12,6 +12,7 @@
 #include "TempFolder.h"
 #include "backend/Client.h"
 #include "backend/PushListeners.h"
+#include "localbackend/DeploymentSettings.h"
 #include "online/WebSocketTransport.h"
 #include "server/Server.h"
 
@@ -98,6 +99,24 @@ TEST(Server, AClientThatCannotReachTheServerGoesOfflineAndItsRequestsAreNotSent)
     Player ada(folder, "ada", port);
     ASSERT_TRUE(ada.until([&] { return !ada.client().isAvailable(); }));
     EXPECT_FALSE(ada.ask(backend::Request::event("GetPlayerInfo")).wasSent());
+}
+
+TEST(Server, TheBootstrapAccountIsReadFromTheSettingsFileItIsGiven) {
+    TempFolder folder;
+    auto settings = serverSettingsIn(folder);
+    settings.deploymentSettingsFile = folder / "deployment" / "bootstrap.json";
+    std::filesystem::create_directories(settings.deploymentSettingsFile.parent_path());
+    server::Server server(settings);
+    // Made with a fresh password on the first start, readable by the server's account only.
+    const auto deployment = localbackend::DeploymentSettings::loadOrCreateFile(settings.deploymentSettingsFile);
+    ASSERT_TRUE(deployment);
+    EXPECT_EQ(std::filesystem::status(settings.deploymentSettingsFile).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_FALSE(std::filesystem::exists(settings.dataFolder / localbackend::DeploymentSettings::fileName));
+    Player guest(folder, "guest", server.port());
+    const auto handout = guest.ask(backend::Request::authentication(deployment->bootstrapUserName, deployment->bootstrapPassword));
+    EXPECT_FALSE(handout.hasErrors()) << handout.body().json();
+    EXPECT_EQ(handout.scriptData().getBool("isGuestUser"), true);
 }
 
 }  // namespace
