@@ -42,9 +42,11 @@ bool isEvent(backend::RequestKind kind) {
 }  // namespace
 
 LocalBackend::LocalBackend(LocalBackendSettings settings)
-    : dataFolder_(std::move(settings.dataFolder)), passwords_(settings.passwordHashing), store_(dataFolder_) {
+    : dataFolder_(std::move(settings.dataFolder)),
+      passwords_(settings.passwordHashing),
+      store_(settings.openStore ? settings.openStore() : std::make_unique<StateStore>(dataFolder_)) {
     deployment_ = DeploymentSettings::loadOrCreate(dataFolder_);
-    nextSequence_ = store_.lastSequence() + 1;
+    nextSequence_ = store_->lastSequence() + 1;
     if (settings.registerStandardHandlers) {
         registerAccountHandlers(*this);
         registerPlayerHandlers(*this);
@@ -111,7 +113,10 @@ void LocalBackend::handle(LocalConnection& connection, const backend::Request& r
     nlohmann::json body;
     std::vector<std::pair<backend::PushKind, nlohmann::json>> pushes;
     const auto tooLarge = RequestLimits::exceeded(request);
-    const auto record = tooLarge || request.id.empty() ? std::nullopt : store_.applied(request.id);
+    // With a shared store the lookup is inside the request's transaction: another server cannot apply
+    // the same request between it and the commit.
+    if (!tooLarge && store_->shared()) beginTransaction();
+    const auto record = tooLarge || request.id.empty() ? std::nullopt : store_->applied(request.id);
     if (tooLarge) {
         // Refused before anything is looked up or stored; named by its kind only, since its key or
         // id may be the oversized part.
@@ -135,6 +140,7 @@ void LocalBackend::handle(LocalConnection& connection, const backend::Request& r
     } else {
         body = run(connection, request, pushes);
     }
+    if (store_->shared()) store_->rollback();  // a repeat's or a refusal's reads; after a commit, nothing
     if (auto* sink = connection.sink()) {
         sink->deliverAnswer(request.id, backend::Document(std::move(body)));
         for (auto& [kind, pushBody] : pushes) sink->deliverPush(backend::PushMessage(kind, backend::Document(std::move(pushBody))));
@@ -166,7 +172,7 @@ nlohmann::json LocalBackend::run(LocalConnection& connection, const backend::Req
     nlohmann::json body;
     inRequest_ = true;  // what the handler saves is stored with the request, below
     try {
-        store_.begin();
+        beginTransaction();
         body = route->handler(context);
         inRequest_ = false;
     } catch (const std::exception& e) {
@@ -199,7 +205,7 @@ bool LocalBackend::commit(const backend::Request& request, const std::string& se
     }
     const auto changes = touchedChanges();
     try {
-        store_.commit(changes, applied ? &*applied : nullptr);
+        store_->commit(changes, applied ? &*applied : nullptr);
     } catch (const std::exception& e) {
         undo();
         storageFailed("the effect of " + request.describe(), e);
@@ -219,7 +225,7 @@ bool LocalBackend::commit(const backend::Request& request, const std::string& se
 }
 
 int LocalBackend::applications(const backend::RequestId& id) {
-    const auto applied = store_.applied(id);
+    const auto applied = store_->applied(id);
     return applied ? applied->count : 0;
 }
 
@@ -227,7 +233,7 @@ void LocalBackend::save() {
     if (inRequest_) return;
     const auto changes = touchedChanges();
     try {
-        store_.commit(changes, nullptr);  // often nothing to write: proves nothing either way
+        store_->commit(changes, nullptr);  // often nothing to write: proves nothing either way
     } catch (const std::exception& e) {
         storageFailed("the state", e);
         return;  // the rows stay touched: the next commit tries them again
@@ -248,7 +254,7 @@ bool LocalBackend::loaded(const std::string& section, const std::string& key) co
 
 void LocalBackend::loadRow(const std::string& section, const std::string& key) {
     if (loaded(section, key)) return;
-    auto value = store_.row(section, key);
+    auto value = store_->row(section, key);
     if (!value) return;
     auto& live = state_[section];
     if (live.is_null()) live = nlohmann::json::object();
@@ -262,7 +268,7 @@ void LocalBackend::loadRow(const std::string& section, const std::string& key) {
 
 void LocalBackend::loadSection(const std::string& section) {
     if (wholeDocument_ || completeSections_.contains(section)) return;
-    auto value = store_.section(section);
+    auto value = store_->section(section);
     completeSections_.insert(section);
     if (value.is_null()) return;
     if (!value.is_object()) {
@@ -328,7 +334,7 @@ const nlohmann::json& LocalBackend::scan(const std::string& section) {
 }
 
 std::optional<std::string> LocalBackend::loginNameOf(const std::string& userId) {
-    if (!wholeDocument_) return store_.loginNameOf(userId);
+    if (!wholeDocument_) return store_->loginNameOf(userId);
     // The whole document may hold accounts not stored yet.
     const auto& accounts = scan("accounts");
     if (!accounts.is_object()) return std::nullopt;
@@ -340,7 +346,7 @@ std::optional<std::string> LocalBackend::loginNameOf(const std::string& userId) 
 
 nlohmann::json& LocalBackend::state() {
     if (!wholeDocument_) {
-        for (const auto& section : store_.sections()) loadSection(section);
+        for (const auto& section : store_->sections()) loadSection(section);
         for (const char* typed : {"accounts", "players"}) {
             if (!state_[typed].is_object()) state_[typed] = nlohmann::json::object();
             if (!stored_[typed].is_object()) stored_[typed] = nlohmann::json::object();
@@ -361,7 +367,7 @@ std::vector<RowChange> LocalBackend::touchedChanges() const {
 }
 
 void LocalBackend::undo() {
-    store_.rollback();
+    store_->rollback();
     if (wholeDocument_) {
         state_ = stored_;
     } else {
@@ -398,6 +404,21 @@ void LocalBackend::settle(const std::vector<RowChange>& changes) {
     touchedRows_.clear();
     touchedSections_.clear();
     if (wholeDocument_ || loadedRows_ <= cachedRows) return;
+    dropCache();
+}
+
+void LocalBackend::beginTransaction() {
+    // Rows kept from an earlier transaction may have been changed by another server since; what is
+    // still to be saved stays.
+    if (store_->shared() && touchedRows_.empty() && touchedSections_.empty() &&
+        (!wholeDocument_ || state_ == stored_)) {
+        dropCache();
+        wholeDocument_ = false;
+    }
+    store_->begin();
+}
+
+void LocalBackend::dropCache() {
     state_ = nlohmann::json::object();
     stored_ = nlohmann::json::object();
     completeSections_.clear();
@@ -463,7 +484,7 @@ void LocalBackend::advance(double seconds) {
             }
         }
         if (next == timers_.end()) break;
-        if (!ran) store_.begin();  // the tasks of one advance are stored together
+        if (!ran) beginTransaction();  // the tasks of one advance are stored together
         // The clock stands at the task's due time while it runs, so what it schedules is timed from there.
         now_ = std::max(now_, next->due);
         auto task = std::move(next->task);
@@ -477,7 +498,7 @@ void LocalBackend::advance(double seconds) {
     }
     now_ = target;
     if (ran) save();
-    store_.checkpointIfDue();
+    store_->checkpointIfDue();
 }
 
 }  // namespace localbackend

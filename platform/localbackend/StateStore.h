@@ -66,8 +66,7 @@ public:
     std::vector<std::string> sections() override;
     std::optional<AppliedRequest> applied(const std::string& id) override;
     std::int64_t lastSequence() override;
-    // The login name of the account of player `userId`, if any.
-    std::optional<std::string> loginNameOf(const std::string& userId);
+    std::optional<std::string> loginNameOf(const std::string& userId) override;
 
     struct Contents {
         nlohmann::json state = nlohmann::json::object();
@@ -78,7 +77,7 @@ public:
 
     // Moves what the log holds into the main file when commits waited there checkpointInterval;
     // failures are logged (the log keeps them, as before).
-    void checkpointIfDue();
+    void checkpointIfDue() override;
     void checkpoint();
 
     // Rows in set_aside, for inspection.

@@ -4,7 +4,7 @@
 // with their first answers. One transaction per request (or per batch of timed tasks): what it reads
 // it reads inside the transaction, and commit writes the rows it changed together with its applied
 // request, or nothing. Reads and writes name their rows, so a store shared by several processes can
-// lock and write just those; StateStore is the SQLite implementation.
+// lock and write just those; StateStore is the SQLite implementation, PgStore the PostgreSQL one.
 
 #include <cstdint>
 #include <optional>
@@ -63,6 +63,14 @@ public:
     virtual std::optional<AppliedRequest> applied(const std::string& id) = 0;
     // The highest sequence of an applied request (0 when none).
     virtual std::int64_t lastSequence() = 0;
+    // The login name of the account of player `userId`, if any.
+    virtual std::optional<std::string> loginNameOf(const std::string& userId) = 0;
+
+    // Whether other processes write to it between this one's transactions: its rows are then read
+    // afresh in every transaction, never kept from an earlier one.
+    virtual bool shared() const { return false; }
+    // Upkeep between requests (a local store's log); nothing by default.
+    virtual void checkpointIfDue() {}
 };
 
 }  // namespace localbackend

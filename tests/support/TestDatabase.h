@@ -1,0 +1,54 @@
+#pragma once
+// A fresh schema on the PostgreSQL server of the test run (STUMPWELL_TEST_POSTGRES, set by
+// scripts/test-services.sh), dropped at the end of the test. uri() connects with it as the search
+// path, so each test sees empty tables of its own.
+
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <string>
+
+#include <pqxx/pqxx>
+
+class TestDatabase {
+public:
+    static constexpr const char* variable = "STUMPWELL_TEST_POSTGRES";
+
+    // The server's address, none when the run has none (its tests skip).
+    static std::optional<std::string> serverUri() {
+        const char* uri = std::getenv(variable);
+        if (uri == nullptr || *uri == '\0') return std::nullopt;
+        return std::string(uri);
+    }
+
+    explicit TestDatabase(const std::string& serverUri) : serverUri_(serverUri) {
+        std::random_device random;
+        schema_ = "test_" + std::to_string(random()) + "_" + std::to_string(random());
+        exec("CREATE SCHEMA " + schema_);
+        uri_ = serverUri_ + (serverUri_.find('?') == std::string::npos ? "?" : "&") + "options=-csearch_path%3D" +
+               schema_;
+    }
+    ~TestDatabase() {
+        try {
+            exec("DROP SCHEMA " + schema_ + " CASCADE");
+        } catch (const std::exception&) {
+            // the server went away first: its cluster is removed with the run
+        }
+    }
+    TestDatabase(const TestDatabase&) = delete;
+    TestDatabase& operator=(const TestDatabase&) = delete;
+
+    const std::string& uri() const { return uri_; }
+
+    // Runs statements on the test's schema from outside the backend, as another program would.
+    void exec(const std::string& statements) const {
+        pqxx::connection connection(uri_.empty() ? serverUri_ : uri_);
+        pqxx::nontransaction work(connection);
+        work.exec(statements);
+    }
+
+private:
+    std::string serverUri_;
+    std::string schema_;  // digits and letters only: safe to name in a statement
+    std::string uri_;
+};
