@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "pgstore/PgStore.h"
+
 namespace app {
 
 std::variant<ServerCommandLine, int> parseServerCommandLine(int argc, const char* const* argv, std::ostream& out,
@@ -23,6 +25,17 @@ std::variant<ServerCommandLine, int> parseServerCommandLine(int argc, const char
     cli.add_option("--data", settings.dataFolder, "The folder of the backend's records and sessions")
         ->type_name("FOLDER")
         ->required();
+    std::string store;
+    cli.add_option("--store", store,
+                   "Keep the backend's records in this PostgreSQL database (postgresql://...), shared by every "
+                   "server given it, instead of a file in --data; a password is best given in PGPASSWORD or "
+                   "~/.pgpass, not here")
+        ->type_name("URI")
+        ->check([](const std::string& uri) {
+            return uri.starts_with("postgresql://") || uri.starts_with("postgres://")
+                       ? std::string()
+                       : std::string("--store wants a postgresql:// URI");
+        });
     auto* cert = cli.add_option("--cert", settings.certificateFile, "TLS certificate chain (PEM)")
                      ->type_name("FILE")
                      ->check(CLI::ExistingFile);
@@ -78,6 +91,7 @@ std::variant<ServerCommandLine, int> parseServerCommandLine(int argc, const char
     settings.host = host;
     settings.port = static_cast<unsigned short>(portNumber);
     settings.idleTimeout = std::chrono::milliseconds(idleSeconds * 1000);
+    if (!store.empty()) settings.openStore = [store] { return std::make_unique<localbackend::PgStore>(store); };
     if (fastHashing) settings.passwordHashing = localbackend::PasswordHasher::Strength::Minimal;
     return line;
 }

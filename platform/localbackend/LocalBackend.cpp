@@ -113,11 +113,21 @@ void LocalBackend::handle(LocalConnection& connection, const backend::Request& r
     nlohmann::json body;
     std::vector<std::pair<backend::PushKind, nlohmann::json>> pushes;
     const auto tooLarge = RequestLimits::exceeded(request);
-    // With a shared store the lookup is inside the request's transaction: another server cannot apply
-    // the same request between it and the commit.
-    if (!tooLarge && store_->shared()) beginTransaction();
-    const auto record = tooLarge || request.id.empty() ? std::nullopt : store_->applied(request.id);
-    if (tooLarge) {
+    std::optional<AppliedRequest> record;
+    bool unreadable = false;
+    try {
+        // With a shared store the lookup is inside the request's transaction: another server cannot
+        // apply the same request between it and the commit.
+        if (!tooLarge && store_->shared()) beginTransaction();
+        if (!tooLarge && !request.id.empty()) record = store_->applied(request.id);
+    } catch (const std::exception& e) {
+        store_->rollback();
+        storageFailed("the requests applied", e);
+        unreadable = true;
+    }
+    if (unreadable) {
+        body = answer::error({{"storage", "NOTSAVED"}});
+    } else if (tooLarge) {
         // Refused before anything is looked up or stored; named by its kind only, since its key or
         // id may be the oversized part.
         logging::warn("embedded backend: a " + std::string(backend::kindName(request.kind)) + " request refused: " +

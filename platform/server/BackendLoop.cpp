@@ -11,7 +11,9 @@ namespace server {
 BackendLoop::BackendLoop(const ServerSettings& settings)
     : settings_(settings),
       backend_(std::make_unique<localbackend::LocalBackend>(localbackend::LocalBackendSettings{
-          .dataFolder = settings.dataFolder, .passwordHashing = settings.passwordHashing})),
+          .dataFolder = settings.dataFolder,
+          .passwordHashing = settings.passwordHashing,
+          .openStore = settings.openStore})),
       tokens_(std::make_unique<SessionTokens>(settings.dataFolder,
                                               std::chrono::duration_cast<std::chrono::seconds>(settings.sessionLifetime))),
       lastTick_(std::chrono::steady_clock::now()), thread_([this] { loop(); }) {}

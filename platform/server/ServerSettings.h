@@ -4,9 +4,12 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "localbackend/PasswordHasher.h"
+#include "localbackend/Store.h"
 
 namespace server {
 
@@ -14,6 +17,8 @@ struct ServerSettings {
     std::string host = "127.0.0.1";  // the address to listen on
     unsigned short port = 0;         // 0: a free one (see Server::port())
     std::filesystem::path dataFolder;  // the backend's state and the session table
+    // The backend's state elsewhere than dataFolder's SQLite file (a database shared by several servers).
+    std::function<std::unique_ptr<localbackend::Store>()> openStore = nullptr;
     // TLS: both or neither. Without them only a loopback address may be listened on.
     std::filesystem::path certificateFile;
     std::filesystem::path keyFile;

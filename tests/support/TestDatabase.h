@@ -26,7 +26,7 @@ public:
         schema_ = "test_" + std::to_string(random()) + "_" + std::to_string(random());
         exec("CREATE SCHEMA " + schema_);
         uri_ = serverUri_ + (serverUri_.find('?') == std::string::npos ? "?" : "&") + "options=-csearch_path%3D" +
-               schema_;
+               schema_ + "&application_name=" + schema_;
     }
     ~TestDatabase() {
         try {
@@ -45,6 +45,13 @@ public:
         pqxx::connection connection(uri_.empty() ? serverUri_ : uri_);
         pqxx::nontransaction work(connection);
         work.exec(statements);
+    }
+
+    // Ends the server's side of every connection made with uri(), as a restarted database would.
+    void disconnectClients() const {
+        pqxx::connection connection(serverUri_);
+        pqxx::nontransaction work(connection);
+        work.exec_params("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE application_name = $1", schema_);
     }
 
 private:

@@ -90,6 +90,24 @@ TEST_F(SharedStoreTest, ARequestIsAppliedOnceWhicheverServerGetsIt) {
     EXPECT_EQ(onSecond.send(Request::event("Tally"), "t4")["scriptData"]["total"], 4);
 }
 
+TEST_F(SharedStoreTest, ALostDatabaseConnectionRefusesARequestUntilItIsBack) {
+    Server server(*database);
+    Line line(server.backend);
+    ASSERT_TRUE(line.send(annRegistration, "r-ann").value("error", json()).is_null());
+    ASSERT_EQ(line.send(Request::event("Tally"), "t1")["scriptData"]["total"], 1);
+    database->disconnectClients();
+    // The request is refused as not saved (and sent again, as the client does) until the connection is
+    // made anew; then it is applied once.
+    json answer;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        answer = line.send(Request::event("Tally"), "t2");
+        if (!answer.contains("error")) break;
+        EXPECT_EQ(answer["error"], json({{"storage", "NOTSAVED"}}));
+    }
+    EXPECT_EQ(answer["scriptData"]["total"], 2) << answer.dump();
+    EXPECT_EQ(server.backend.applications("t2"), 1);
+}
+
 TEST_F(SharedStoreTest, RequestsOnTwoServersAtOnceNeverInterleave) {
     Server first(*database);
     Server second(*database);
