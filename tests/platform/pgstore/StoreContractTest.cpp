@@ -159,6 +159,25 @@ TEST_P(StoreContract, RemembersAppliedRequestsWithTheirEffect) {
     EXPECT_EQ(reopened->loginNameOf("u2"), std::nullopt);
 }
 
+TEST_P(StoreContract, ForgetsASendersOldestRequestsOnly) {
+    constexpr auto kept = localbackend::StateStore::rememberedPerSender;
+    static_assert(kept == localbackend::PgStore::rememberedPerSender);
+    auto store = open();
+    std::int64_t sequence = 0;
+    const auto apply = [&](const std::string& sender, const std::string& id) {
+        const AppliedRequest applied{id, ++sequence, 1, json::object(), std::nullopt, sender, "d"};
+        store->commit({}, &applied);
+    };
+    apply("bea", "bea-0");
+    for (std::int64_t n = 0; n < kept + 2; ++n) apply("ada", "ada-" + std::to_string(n));
+    EXPECT_FALSE(store->applied("ada-0"));
+    EXPECT_FALSE(store->applied("ada-1"));
+    EXPECT_TRUE(store->applied("ada-2"));
+    EXPECT_TRUE(store->applied("ada-" + std::to_string(kept + 1)));
+    EXPECT_TRUE(store->applied("bea-0")) << "another sender's requests stay";
+    EXPECT_EQ(store->lastSequence(), kept + 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, StoreContract, ::testing::Values(Kind::Sqlite, Kind::Postgres),
                          [](const auto& info) { return info.param == Kind::Sqlite ? "Sqlite" : "Postgres"; });
 
