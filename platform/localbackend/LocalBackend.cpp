@@ -494,7 +494,14 @@ void LocalBackend::advance(double seconds) {
             }
         }
         if (next == timers_.end()) break;
-        if (!ran) beginTransaction();  // the tasks of one advance are stored together
+        if (!ran) {
+            try {
+                beginTransaction();  // the tasks of one advance are stored together
+            } catch (const std::exception& e) {
+                storageFailed("the timed tasks", e);  // they stay due, for the next advance
+                break;
+            }
+        }
         // The clock stands at the task's due time while it runs, so what it schedules is timed from there.
         now_ = std::max(now_, next->due);
         auto task = std::move(next->task);

@@ -67,7 +67,7 @@ private:
     pqxx::transaction_base* transaction_ = nullptr;
 };
 
-PgStore::PgStore(const std::string& uri) {
+PgStore::PgStore(const std::string& uri) : uri_(uri) {
     try {
         session_ = std::make_unique<Session>(uri);
         createSchema();
@@ -98,8 +98,28 @@ void PgStore::createSchema() {
 }
 
 void PgStore::begin() {
+    if (session_->work) return;
+    try {
+        openTransaction();
+    } catch (const std::exception& e) {
+        if (session_->connection.is_open()) throw;
+        // The database restarted or dropped this connection: one new one, or the request is refused.
+        logging::warn(std::string("embedded backend: the PostgreSQL connection was lost (") + e.what() +
+                      "); connecting again");
+        std::unique_ptr<Session> fresh;
+        try {
+            fresh = std::make_unique<Session>(uri_);
+        } catch (const std::exception& again) {
+            // The lost one stays, to be tried again by the next transaction.
+            throw StorageError(std::string("the backend's PostgreSQL database cannot be reached: ") + again.what());
+        }
+        session_ = std::move(fresh);
+        openTransaction();
+    }
+}
+
+void PgStore::openTransaction() {
     auto& work = session_->work;
-    if (work) return;
     work.emplace(session_->connection);
     try {
         work->exec_params("SELECT pg_advisory_xact_lock($1)", writerLock);

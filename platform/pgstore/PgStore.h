@@ -4,8 +4,8 @@
 //
 // Writers are serialised across processes: begin() takes a transaction-scoped advisory lock, so two
 // requests (on one challenge or on anything else) never interleave, and a request's applied row is
-// looked up and written under it, applied once whichever process receives it. Every statement is
-// parameterised.
+// looked up and written under it, applied once whichever process receives it. A connection the
+// database dropped is made anew when the next transaction begins. Every statement is parameterised.
 //
 // Tables (created when missing, schema version in meta):
 //   accounts          one row per login name, its user id in a column of its own (a JSON object)
@@ -57,6 +57,7 @@ public:
 
 private:
     class Reading;
+    void openTransaction();
     struct Session;  // the connection, and the transaction under way
     void createSchema();
     void write(const RowChange& change);
@@ -64,6 +65,7 @@ private:
     void setAside(const std::string& origin, const std::string& key, const std::string& value,
                   const std::string& reason);
 
+    std::string uri_;  // for connecting anew; never logged (it may carry a password)
     std::unique_ptr<Session> session_;
 };
 

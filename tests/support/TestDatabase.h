@@ -24,13 +24,15 @@ public:
     explicit TestDatabase(const std::string& serverUri) : serverUri_(serverUri) {
         std::random_device random;
         schema_ = "test_" + std::to_string(random()) + "_" + std::to_string(random());
-        exec("CREATE SCHEMA " + schema_);
+        // A role of its own, owning the schema, so that a test can refuse it the database for a while.
+        exec("CREATE ROLE " + schema_ + " LOGIN; CREATE SCHEMA " + schema_ + " AUTHORIZATION " + schema_);
         uri_ = serverUri_ + (serverUri_.find('?') == std::string::npos ? "?" : "&") + "options=-csearch_path%3D" +
-               schema_ + "&application_name=" + schema_;
+               schema_ + "&application_name=" + schema_ + "&user=" + schema_;
     }
     ~TestDatabase() {
         try {
-            exec("DROP SCHEMA " + schema_ + " CASCADE");
+            disconnectClients();
+            exec("DROP SCHEMA " + schema_ + " CASCADE; DROP ROLE " + schema_);
         } catch (const std::exception&) {
             // the server went away first: its cluster is removed with the run
         }
@@ -40,11 +42,18 @@ public:
 
     const std::string& uri() const { return uri_; }
 
-    // Runs statements on the test's schema from outside the backend, as another program would.
+    // Runs statements from outside the backend, as another program would (as the server's owner, with
+    // the test's schema first in the search path).
     void exec(const std::string& statements) const {
-        pqxx::connection connection(uri_.empty() ? serverUri_ : uri_);
+        pqxx::connection connection(serverUri_ + (serverUri_.find('?') == std::string::npos ? "?" : "&") +
+                                    "options=-csearch_path%3D" + schema_);
         pqxx::nontransaction work(connection);
         work.exec(statements);
+    }
+
+    // Refuses or allows connections made with uri() from now on.
+    void allowConnections(bool allowed) const {
+        exec("ALTER ROLE " + schema_ + (allowed ? " LOGIN" : " NOLOGIN"));
     }
 
     // Ends the server's side of every connection made with uri(), as a restarted database would.

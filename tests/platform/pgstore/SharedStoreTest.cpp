@@ -90,22 +90,31 @@ TEST_F(SharedStoreTest, ARequestIsAppliedOnceWhicheverServerGetsIt) {
     EXPECT_EQ(onSecond.send(Request::event("Tally"), "t4")["scriptData"]["total"], 4);
 }
 
-TEST_F(SharedStoreTest, ALostDatabaseConnectionRefusesARequestUntilItIsBack) {
+TEST_F(SharedStoreTest, ALostDatabaseIsConnectedAgainAndRefusesRequestsWhileAway) {
     Server server(*database);
     Line line(server.backend);
     ASSERT_TRUE(line.send(annRegistration, "r-ann").value("error", json()).is_null());
     ASSERT_EQ(line.send(Request::event("Tally"), "t1")["scriptData"]["total"], 1);
+
+    // Dropped by a restarted database: the next request connects anew.
     database->disconnectClients();
-    // The request is refused as not saved (and sent again, as the client does) until the connection is
-    // made anew; then it is applied once.
-    json answer;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        answer = line.send(Request::event("Tally"), "t2");
-        if (!answer.contains("error")) break;
-        EXPECT_EQ(answer["error"], json({{"storage", "NOTSAVED"}}));
-    }
-    EXPECT_EQ(answer["scriptData"]["total"], 2) << answer.dump();
-    EXPECT_EQ(server.backend.applications("t2"), 1);
+    EXPECT_EQ(line.send(Request::event("Tally"), "t2")["scriptData"]["total"], 2);
+
+    // Away: requests are refused as not saved, timed tasks wait; nothing ends the backend.
+    database->allowConnections(false);
+    database->disconnectClients();
+    int ran = 0;
+    server.backend.schedule(1.0, [&] { ++ran; });
+    EXPECT_EQ(line.send(Request::event("Tally"), "t3")["error"], json({{"storage", "NOTSAVED"}}));
+    server.backend.advance(2.0);
+    EXPECT_EQ(ran, 0);
+
+    // Back: the request sent again is applied once, and the task runs.
+    database->allowConnections(true);
+    EXPECT_EQ(line.send(Request::event("Tally"), "t3")["scriptData"]["total"], 3);
+    EXPECT_EQ(server.backend.applications("t3"), 1);
+    server.backend.advance(0.0);
+    EXPECT_EQ(ran, 1);
 }
 
 TEST_F(SharedStoreTest, RequestsOnTwoServersAtOnceNeverInterleave) {
