@@ -79,6 +79,8 @@ public:
     // failures are logged (the log keeps them, as before).
     void checkpointIfDue() override;
     void checkpoint();
+    // Commits wait in the log for a checkpoint.
+    bool checkpointPending() const override { return logHoldsCommits_; }
 
     // Rows in set_aside, for inspection.
     std::int64_t setAsideCount();

@@ -71,6 +71,8 @@ public:
     virtual bool shared() const { return false; }
     // Upkeep between requests (a local store's log); nothing by default.
     virtual void checkpointIfDue() {}
+    // Whether commits wait for that upkeep.
+    virtual bool checkpointPending() const { return false; }
 };
 
 }  // namespace localbackend
