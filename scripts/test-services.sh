@@ -20,6 +20,9 @@ stumpwell_stop_services() {
   rm -rf "$stumpwell_services_dir"
 }
 trap stumpwell_stop_services EXIT
+# A shell ended by a signal runs no EXIT trap of its own.
+trap 'stumpwell_stop_services; exit 130' INT
+trap 'stumpwell_stop_services; exit 143' TERM
 
 # PostgreSQL refuses to run as root: the cluster belongs to the postgres user when we are root.
 stumpwell_pg_bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1 || true)
