@@ -113,9 +113,10 @@ std::string encodeWelcome(const std::optional<std::string>& player, const std::o
     return dump(frame);
 }
 
-std::string encodeAnswer(const RequestId& id, std::string_view body, const std::optional<std::string>& session) {
+std::string encodeAnswer(const RequestId& id, std::string_view body, const std::optional<std::string>& session,
+                         std::int64_t lastPush) {
     std::string text = R"({"kind":"answer","id":)" + dump(nlohmann::json(id));
-    if (session) text += R"(,"session":)" + dump(nlohmann::json(*session));
+    if (session) text += R"(,"session":)" + dump(nlohmann::json(*session)) + R"(,"lastPush":)" + std::to_string(lastPush);
     text += R"(,"body":)";
     text += body;
     text += '}';
@@ -194,7 +195,8 @@ std::optional<Frame> decodeFrame(std::string_view text) {
     }
     case FrameKind::Answer: {
         const auto body = value.find("body");
-        if (body == value.end() || !optionalString(value, "session", frame.session) || frame.id.empty()) {
+        if (body == value.end() || !optionalString(value, "session", frame.session) ||
+            !optionalSequence(value, "lastPush", frame.sequence) || frame.id.empty()) {
             return refuse("malformed answer");
         }
         frame.body = std::move(*body);

@@ -5,12 +5,14 @@
 //                      {"kind":"request","id":ID,"request":{...}}              see requestToJson
 //                      {"kind":"ack","id":"","seq":N}                          pushes up to N arrived
 //   server -> client   {"kind":"welcome","id":"","player":P,"session":TOKEN,"resumed":B}
-//                      {"kind":"answer","id":ID,"body":{...},"session":TOKEN}  a new session on sign-in
+//                      {"kind":"answer","id":ID,"body":{...},"session":TOKEN,"lastPush":N}
+//                                                                              a new session on sign-in
 //                      {"kind":"push","id":"","seq":N,"push":"ScriptMessage","body":{...}}
 //                      {"kind":"error","id":ID,"error":CODE}                   then the server closes
 //
-// "session", "player" and "lastPush" are optional. Push sequence numbers count from 1 within a session,
-// so a client that resumes with the last one it saw gets the later ones again and drops repeats.
+// "session", "player" and "lastPush" are optional. Push sequence numbers count from 1 for each player
+// and go on across sessions and restarts: a new session's answer names the last number given before
+// it, and a client that resumes with the last one it saw gets the later ones again and drops repeats.
 
 #include <cstdint>
 #include <optional>
@@ -33,7 +35,7 @@ struct Frame {
     std::optional<std::string> session;    // hello, welcome, answer
     std::optional<std::string> player;     // welcome
     bool resumed = false;                  // welcome
-    std::int64_t sequence = 0;             // push, ack, hello (the last push seen)
+    std::int64_t sequence = 0;             // push, ack; hello (the last push seen), answer (the last before its session)
     std::optional<PushKind> push;          // push
     nlohmann::json body;                   // answer, push
     std::string error;                     // error
@@ -48,7 +50,9 @@ std::string encodeAck(std::int64_t sequence);
 std::string encodeWelcome(const std::optional<std::string>& player, const std::optional<std::string>& session,
                           bool resumed);
 // `body` is the JSON text of the answer or push body, spliced in as it is.
-std::string encodeAnswer(const RequestId& id, std::string_view body, const std::optional<std::string>& session);
+// `lastPush` goes with a session only.
+std::string encodeAnswer(const RequestId& id, std::string_view body, const std::optional<std::string>& session,
+                         std::int64_t lastPush = 0);
 std::string encodePush(std::int64_t sequence, PushKind kind, std::string_view body);
 std::string encodeError(const RequestId& id, std::string_view code);
 

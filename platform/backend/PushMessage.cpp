@@ -18,6 +18,7 @@ std::string_view pushKindName(PushKind kind) {
     return "Unknown";
 }
 
-PushMessage::PushMessage(PushKind kind, Document body) : kind_(kind), body_(std::move(body)) {}
+PushMessage::PushMessage(PushKind kind, Document body, std::int64_t sequence)
+    : kind_(kind), body_(std::move(body)), sequence_(sequence) {}
 
 }  // namespace backend

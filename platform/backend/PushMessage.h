@@ -5,6 +5,7 @@
 //                          "scriptData"
 //   achievement earned:    "achievementName", "summary", "scriptData"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,9 +32,11 @@ std::string_view pushKindName(PushKind kind);
 
 class PushMessage {
 public:
-    PushMessage(PushKind kind, Document body);
+    PushMessage(PushKind kind, Document body, std::int64_t sequence = 0);
 
     PushKind kind() const { return kind_; }
+    // Its number among its player's pushes, when the backend keeps them until acknowledged; else 0.
+    std::int64_t sequence() const { return sequence_; }
     const Document& body() const { return body_; }
 
     // Script messages: the extension code and the data.
@@ -51,6 +54,7 @@ public:
 private:
     PushKind kind_;
     Document body_;
+    std::int64_t sequence_ = 0;
 };
 
 }  // namespace backend

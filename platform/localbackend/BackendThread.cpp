@@ -239,14 +239,14 @@ void BackendThread::post(std::function<void()> job, bool request) {
 }
 
 void BackendThread::handOverTime() {
-    if (pending_ <= 0.0) return;
-    const double seconds = pending_;
-    pending_ = 0.0;
+    if (pending_.empty()) return;
     std::vector<std::function<void()>> jobs;
-    jobs.push_back([this, seconds, target = posted_, worker = worker_.get()] {
-        backend_->advance(seconds);
+    // Frame by frame, so the backend's clock adds up exactly as in lockstep.
+    jobs.push_back([this, steps = std::move(pending_), target = posted_, worker = worker_.get()] {
+        for (const double seconds : steps) backend_->advance(seconds);
         worker->reached(target);
     });
+    pending_.clear();
     if (worker_->post(std::move(jobs)) == 0) logging::warn("embedded backend: a task came after its thread stopped");
 }
 
@@ -266,9 +266,11 @@ void BackendThread::advance(double seconds) {
         worker_->drain();
         return;
     }
-    pending_ += std::max(0.0, seconds);
-    // Handed over once a timed task falls due within it; a request takes it along before then.
-    if (worker_->nextDue() <= posted_ + kRounding) handOverTime();
+    pending_.push_back(std::max(0.0, seconds));
+    // Handed over once a timed task falls due within it (a request takes it along before then), and
+    // every few hundred frames, so an idle screen's steps do not pile up.
+    constexpr std::size_t kMostSteps = 600;
+    if (worker_->nextDue() <= posted_ + kRounding || pending_.size() >= kMostSteps) handOverTime();
 }
 
 void BackendThread::pace() {

@@ -81,7 +81,7 @@ private:
     Threading threading_;
     std::shared_ptr<Worker> worker_;
     double posted_ = 0.0;              // the frames' time: what every advance() adds up to
-    double pending_ = 0.0;             // free: seconds of it not handed to the backend's thread yet
+    std::vector<double> pending_;      // free: the frames' steps not handed to the backend's thread yet
     std::uint64_t lastRequest_ = 0;    // free: the worker's number of the last request job posted
     std::vector<std::function<void()>> held_;  // lockstep: posted, waiting for the next advance
     std::vector<std::weak_ptr<ThreadedConnection>> connections_;

@@ -45,7 +45,8 @@ bool isEvent(backend::RequestKind kind) {
 LocalBackend::LocalBackend(LocalBackendSettings settings)
     : dataFolder_(std::move(settings.dataFolder)),
       passwords_(settings.passwordHashing),
-      store_(settings.openStore ? settings.openStore() : std::make_unique<StateStore>(dataFolder_)) {
+      store_(settings.openStore ? settings.openStore() : std::make_unique<StateStore>(dataFolder_)),
+      keepPushes_(settings.keepPushes) {
     deployment_ = DeploymentSettings::loadOrCreate(dataFolder_);
     nextSequence_ = store_->lastSequence() + 1;
     if (settings.registerStandardHandlers) {
@@ -73,6 +74,7 @@ LocalBackend::LocalBackend(LocalBackendSettings settings)
 
 LocalBackend::~LocalBackend() {
     for (auto* connection : connections_) connection->backend_ = nullptr;
+    connections_.clear();  // what save() stores now reaches no one
     save();  // what timed tasks or a test changed since the last request
 }
 
@@ -112,7 +114,6 @@ bool LocalBackend::isRepeat(const LocalConnection& connection, const backend::Re
 
 void LocalBackend::handle(LocalConnection& connection, const backend::Request& request) {
     nlohmann::json body;
-    std::vector<std::pair<backend::PushKind, nlohmann::json>> pushes;
     const auto tooLarge = RequestLimits::exceeded(request);
     std::optional<AppliedRequest> record;
     bool unreadable = false;
@@ -149,19 +150,18 @@ void LocalBackend::handle(LocalConnection& connection, const backend::Request& r
         }
         logging::info("embedded backend: repeat of " + request.describe() + " answered again");
     } else {
-        body = run(connection, request, pushes);
+        body = run(connection, request);
     }
     if (store_->shared()) store_->rollback();  // a repeat's or a refusal's reads; after a commit, nothing
     if (auto* sink = connection.sink()) {
         sink->deliverAnswer(request.id, backend::Document(std::move(body)));
-        for (auto& [kind, pushBody] : pushes) sink->deliverPush(backend::PushMessage(kind, backend::Document(std::move(pushBody))));
     } else {
         logging::warn("embedded backend: answer to " + request.describe() + " has no client to go to");
     }
+    sendMade();  // after the answer: the caller hears of its request first
 }
 
-nlohmann::json LocalBackend::run(LocalConnection& connection, const backend::Request& request,
-                                 std::vector<std::pair<backend::PushKind, nlohmann::json>>& pushes) {
+nlohmann::json LocalBackend::run(LocalConnection& connection, const backend::Request& request) {
     const Route* route = nullptr;
     if (isEvent(request.kind)) {
         const auto it = events_.find(request.eventKey);
@@ -181,23 +181,29 @@ nlohmann::json LocalBackend::run(LocalConnection& connection, const backend::Req
     const std::string sender = connection.sender();
     EventContext context(*this, connection, request);
     nlohmann::json body;
+    const auto madeBefore = static_cast<std::ptrdiff_t>(made_.size());  // timed tasks' pushes not stored yet stay
+    const auto forgetMade = [&] { made_.erase(made_.begin() + madeBefore, made_.end()); };
     inRequest_ = true;  // what the handler saves is stored with the request, below
     try {
         beginTransaction();
         body = route->handler(context);
         inRequest_ = false;
+        for (auto& [kind, pushBody] : context.takePushes()) {
+            made_.push_back({connection.playerId().value_or(""), kind, std::move(pushBody), &connection});
+        }
     } catch (const std::exception& e) {
         inRequest_ = false;
         logging::error("embedded backend: handler of " + request.describe() + " failed: " + e.what());
         body = answer::error({{"internal", "FAILED"}});
+        forgetMade();
         undo();  // none of a failed request's effect stays
     }
     if (!body.is_object()) body = answer::script(std::move(body));
     if (!commit(request, sender, body, context.sessionChange())) {
+        forgetMade();
         connection.setPlayerId(sessionBefore);
         return answer::error({{"storage", "NOTSAVED"}});
     }
-    pushes = context.takePushes();
     return body;
 }
 
@@ -215,13 +221,15 @@ bool LocalBackend::commit(const backend::Request& request, const std::string& se
         device::redactSecrets(applied->answer);  // guest credentials in answers never lie in the store
     }
     const auto changes = touchedChanges();
+    auto pushes = outbox();
     try {
-        store_->commit(changes, applied ? &*applied : nullptr);
+        store_->commit(changes, applied ? &*applied : nullptr, &pushes);
     } catch (const std::exception& e) {
         undo();
         storageFailed("the effect of " + request.describe(), e);
         return false;
     }
+    stored(pushes);
     storageWorks();
     settle(changes);
     if (!applied) return true;
@@ -243,13 +251,61 @@ int LocalBackend::applications(const backend::RequestId& id) {
 void LocalBackend::save() {
     if (inRequest_) return;
     const auto changes = touchedChanges();
+    auto pushes = outbox();
     try {
-        store_->commit(changes, nullptr);  // often nothing to write: proves nothing either way
+        store_->commit(changes, nullptr, &pushes);  // often nothing to write: proves nothing either way
     } catch (const std::exception& e) {
         storageFailed("the state", e);
-        return;  // the rows stay touched: the next commit tries them again
+        return;  // the rows stay touched and the pushes made: the next commit tries them again
     }
+    stored(pushes);
     settle(changes);
+    sendMade();
+}
+
+std::vector<OutboxPush> LocalBackend::outbox() const {
+    std::vector<OutboxPush> pushes;
+    if (!keepPushes_) return pushes;
+    for (const auto& made : made_) {
+        if (!made.stored && !made.player.empty()) {
+            pushes.push_back({made.player, 0, std::string(backend::pushKindName(made.kind)), made.body});
+        }
+    }
+    return pushes;
+}
+
+void LocalBackend::stored(const std::vector<OutboxPush>& kept) {
+    auto next = kept.begin();
+    for (auto& made : made_) {
+        if (made.stored) continue;
+        if (keepPushes_ && !made.player.empty() && next != kept.end()) made.sequence = (next++)->sequence;
+        made.stored = true;
+    }
+}
+
+void LocalBackend::sendMade() {
+    std::vector<MadePush> made;
+    for (auto it = made_.begin(); it != made_.end();) {
+        if (it->stored) {
+            made.push_back(std::move(*it));
+            it = made_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& push : made) {
+        if (push.caller != nullptr) {
+            if (auto* sink = push.caller->sink()) {
+                sink->deliverPush(backend::PushMessage(push.kind, backend::Document(std::move(push.body)), push.sequence));
+            }
+            continue;
+        }
+        for (auto* connection : connections_) {
+            if (connection->playerId() == push.player && connection->sink() != nullptr) {
+                connection->sink()->deliverPush(backend::PushMessage(push.kind, backend::Document(push.body), push.sequence));
+            }
+        }
+    }
 }
 
 // Rows. A row is loaded when the cache holds it (as the handlers left it, or as stored: a row a
@@ -451,14 +507,13 @@ void LocalBackend::storageWorks() {
 }
 
 int LocalBackend::push(const std::string& playerId, backend::PushKind kind, const nlohmann::json& body) {
-    int delivered = 0;
-    for (auto* connection : connections_) {
-        if (connection->playerId() == playerId && connection->sink() != nullptr) {
-            connection->sink()->deliverPush(backend::PushMessage(kind, backend::Document(body)));
-            ++delivered;
-        }
-    }
-    return delivered;
+    const auto reached = std::count_if(connections_.begin(), connections_.end(), [&](const LocalConnection* c) {
+        return c->playerId() == playerId && c->sink() != nullptr;
+    });
+    if (reached == 0) return 0;
+    made_.push_back({playerId, kind, body});
+    if (!inRequest_ && !runningTasks_) save();  // made outside a request or timed tasks: stored and sent now
+    return static_cast<int>(reached);
 }
 
 bool LocalBackend::isSignedIn(const std::string& playerId) const {
@@ -514,11 +569,13 @@ void LocalBackend::advance(double seconds) {
         now_ = std::max(now_, next->due);
         auto task = std::move(next->task);
         timers_.erase(next);
+        runningTasks_ = true;
         try {
             if (task) task();
         } catch (const std::exception& e) {
             logging::error(std::string("embedded backend: timed task failed: ") + e.what());
         }
+        runningTasks_ = false;
         ran = true;
     }
     now_ = target;

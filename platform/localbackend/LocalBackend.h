@@ -54,6 +54,10 @@ struct LocalBackendSettings {
     PasswordHasher::Strength passwordHashing = PasswordHasher::Strength::Interactive;
     // Register the handlers of every area built so far (accounts, player records).
     bool registerStandardHandlers = true;
+    // Number each player's pushes and keep them in the store, written with the request or timed tasks
+    // that made them, until the player acknowledges them (the server's outbox: a client that comes back
+    // after a dropped link or a restart is sent what it missed).
+    bool keepPushes = false;
     // The store to keep the state in instead of "state.sqlite" of dataFolder (a database shared by
     // several servers); it may throw StorageError.
     std::function<std::unique_ptr<Store>()> openStore = nullptr;
@@ -83,7 +87,9 @@ public:
     // Handlers of the typed requests (authentication, registration, push registration, leaderboards).
     void registerRequest(backend::RequestKind kind, Handler handler, Access access = Access::SignedIn);
 
-    // Pushes to every connection signed in as `playerId`; returns how many got it.
+    // Pushes to every connection signed in as `playerId`; returns how many get it. Made within a request
+    // or timed tasks, it goes out once their effect is stored (with it, when pushes are kept), and not
+    // at all when the effect is undone.
     int push(const std::string& playerId, backend::PushKind kind, const nlohmann::json& body);
 
     // Whether some connection is signed in as `playerId` now.
@@ -134,6 +140,8 @@ public:
     // The deployment settings (none when the settings file is damaged).
     const std::optional<DeploymentSettings>& deployment() const { return deployment_; }
     const PasswordHasher& passwords() const { return passwords_; }
+    // The storage (the server's outbox and sessions live there too).
+    Store& store() { return *store_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
 private:
@@ -147,13 +155,27 @@ private:
         TimerId id;
         std::function<void()> task;
     };
+    // A push made in the transaction under way, sent once it is stored.
+    struct MadePush {
+        std::string player;                 // "" for a caller without a player: sent, never kept
+        backend::PushKind kind;
+        nlohmann::json body;
+        LocalConnection* caller = nullptr;  // a push to the caller goes to its connection only
+        std::int64_t sequence = 0;          // given by the store when pushes are kept
+        bool stored = false;                // its transaction committed: it may go out
+    };
 
     void handle(LocalConnection& connection, const backend::Request& request);
-    nlohmann::json run(LocalConnection& connection, const backend::Request& request,
-                       std::vector<std::pair<backend::PushKind, nlohmann::json>>& pushes);
+    nlohmann::json run(LocalConnection& connection, const backend::Request& request);
     // Stores the request's effect with its record; false (logged, effect undone) when it cannot.
     bool commit(const backend::Request& request, const std::string& sender, const nlohmann::json& answer,
                 const std::optional<std::string>& session);
+    // The pushes of made_ to keep, to be numbered by the store's commit; stored() takes their numbers
+    // back once it succeeded.
+    std::vector<OutboxPush> outbox() const;
+    void stored(const std::vector<OutboxPush>& kept);
+    // Sends the pushes of made_ whose transaction committed.
+    void sendMade();
     bool loaded(const std::string& section, const std::string& key) const;
     void loadRow(const std::string& section, const std::string& key);
     void loadSection(const std::string& section);
@@ -193,6 +215,9 @@ private:
     TimerId nextTimer_ = 1;
     double now_ = 0.0;
     bool storageFailing_ = false;
+    bool keepPushes_ = false;
+    bool runningTasks_ = false;
+    std::vector<MadePush> made_;  // pushes of the transaction under way (or of timed tasks not stored yet)
 };
 
 }  // namespace localbackend

@@ -61,6 +61,8 @@ std::int64_t Database::integer(std::string_view sql) {
     return statement.step() ? statement.integer(0) : 0;
 }
 
+int Database::changes() { return sqlite3_changes(db_); }
+
 Statement::Statement(Database& db, std::string_view sql) : db_(&db) {
     const int code = sqlite3_prepare_v2(db.handle(), sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr);
     if (code != SQLITE_OK) fail(db.handle(), code);

@@ -45,6 +45,8 @@ public:
     // The first column of the first row of `sql`, as text; none when there is no row.
     std::optional<std::string> text(std::string_view sql);
     std::int64_t integer(std::string_view sql);
+    // How many rows the last statement inserted, changed or deleted.
+    int changes();
 
     sqlite3* handle() { return db_; }
 

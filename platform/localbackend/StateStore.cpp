@@ -23,6 +23,7 @@ namespace {
 struct TableSql {
     const char* name;
     const char* sql;
+    int since;  // the schema version that added it
 };
 
 // The schema, compared word for word with what a file holds.
@@ -30,20 +31,31 @@ constexpr TableSql tables[] = {
     {"accounts",
      "CREATE TABLE accounts(login_name TEXT PRIMARY KEY, user_id TEXT, display_name TEXT, password_hash TEXT, "
      "player_type TEXT, push_registration_id TEXT, device_os TEXT, signed_in_before INTEGER, extra TEXT NOT NULL) "
-     "STRICT"},
+     "STRICT",
+     1},
     {"applied_requests",
      "CREATE TABLE applied_requests(request_id TEXT PRIMARY KEY, sequence INTEGER NOT NULL UNIQUE, "
      "count INTEGER NOT NULL, answer TEXT NOT NULL, session TEXT, sender TEXT NOT NULL, digest TEXT NOT NULL) "
-     "STRICT"},
-    {"meta", "CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL) STRICT"},
-    {"players", "CREATE TABLE players(player_id TEXT PRIMARY KEY, record TEXT NOT NULL) STRICT"},
+     "STRICT",
+     1},
+    {"meta", "CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL) STRICT", 1},
+    {"outbox",
+     "CREATE TABLE outbox(player TEXT NOT NULL, sequence INTEGER NOT NULL, kind TEXT NOT NULL, body TEXT NOT NULL, "
+     "PRIMARY KEY(player, sequence)) STRICT",
+     3},
+    {"players", "CREATE TABLE players(player_id TEXT PRIMARY KEY, record TEXT NOT NULL) STRICT", 1},
+    {"push_numbers", "CREATE TABLE push_numbers(player TEXT PRIMARY KEY, last INTEGER NOT NULL) STRICT", 3},
     {"section_entries",
      "CREATE TABLE section_entries(section TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
-     "PRIMARY KEY(section, key)) STRICT"},
-    {"section_values", "CREATE TABLE section_values(section TEXT PRIMARY KEY, value TEXT NOT NULL) STRICT"},
+     "PRIMARY KEY(section, key)) STRICT",
+     1},
+    {"section_values", "CREATE TABLE section_values(section TEXT PRIMARY KEY, value TEXT NOT NULL) STRICT", 1},
+    {"sessions",
+     "CREATE TABLE sessions(hash TEXT PRIMARY KEY, player TEXT NOT NULL, expires INTEGER NOT NULL) STRICT", 3},
     {"set_aside",
      "CREATE TABLE set_aside(id INTEGER PRIMARY KEY, origin TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
-     "reason TEXT NOT NULL) STRICT"},
+     "reason TEXT NOT NULL) STRICT",
+     1},
 };
 
 // Version 1 differs in one table: its applied requests carry neither sender nor digest.
@@ -124,6 +136,39 @@ public:
             .bind(2, perSender)
             .run();
         db_.cached("DELETE FROM applied_requests WHERE sequence <= ?1").bind(1, applied.sequence - everyone).run();
+    }
+
+    // Numbers each push after its player's last one and keeps the newest keptPushes of each player.
+    void putPushes(std::vector<OutboxPush>& pushes) {
+        int dropped = 0;
+        for (auto& push : pushes) {
+            auto& last = db_.cached("SELECT last FROM push_numbers WHERE player = ?1");
+            last.bind(1, push.player);
+            push.sequence = (last.step() ? last.integer(0) : 0) + 1;
+            last.reset();
+            db_.cached("INSERT OR REPLACE INTO push_numbers(player, last) VALUES(?1, ?2)")
+                .bind(1, push.player)
+                .bind(2, push.sequence)
+                .run();
+            db_.cached("INSERT INTO outbox(player, sequence, kind, body) VALUES(?1, ?2, ?3, ?4)")
+                .bind(1, push.player)
+                .bind(2, push.sequence)
+                .bind(3, push.kind)
+                .bind(4, dump(push.body))
+                .run();
+            if (push.sequence > Store::keptPushes) {
+                db_.cached("DELETE FROM outbox WHERE player = ?1 AND sequence <= ?2")
+                    .bind(1, push.player)
+                    .bind(2, push.sequence - Store::keptPushes)
+                    .run();
+                dropped += db_.changes();
+            }
+        }
+        if (dropped > 0) {
+            logging::warn("embedded backend: " + std::to_string(dropped) +
+                          " unacknowledged pushes were dropped, the oldest of players with more than " +
+                          std::to_string(Store::keptPushes) + " waiting");
+        }
     }
 
     void setAside(const std::string& origin, const std::string& key, const std::string& value,
@@ -336,6 +381,7 @@ void StateStore::open() {
     // Lookups by sender (forgetting old requests) and by player (their accounts) stay one index step.
     db_->exec("CREATE INDEX IF NOT EXISTS applied_requests_by_sender ON applied_requests(sender, sequence)");
     db_->exec("CREATE INDEX IF NOT EXISTS accounts_by_user ON accounts(user_id)");
+    db_->exec("CREATE INDEX IF NOT EXISTS sessions_by_player ON sessions(player)");
 }
 
 // What is wrong with the open database, if anything; a new (empty) one gets the schema.
@@ -361,8 +407,11 @@ std::optional<std::string> StateStore::damage() {
         createSchema();
         return std::nullopt;
     }
-    if (found.size() != std::size(tables)) return std::string("tables of another shape");
+    const auto expected = std::count_if(std::begin(tables), std::end(tables),
+                                        [&](const TableSql& table) { return table.since <= version; });
+    if (found.size() != static_cast<std::size_t>(expected)) return std::string("tables of another shape");
     for (const auto& table : tables) {
+        if (table.since > version) continue;
         const auto it = found.find(table.name);
         const bool older = version == 1 && std::string_view(table.name) == "applied_requests";
         if (it == found.end() || it->second != (older ? appliedRequestsVersion1 : table.sql)) {
@@ -387,6 +436,9 @@ void StateStore::migrate(std::int64_t fromVersion) {
             "INSERT INTO applied_requests(request_id, sequence, count, answer, session, sender, digest) "
             "SELECT request_id, sequence, count, answer, session, '', '' FROM applied_requests_version1");
         db_->exec("DROP TABLE applied_requests_version1");
+    }
+    for (const auto& table : tables) {
+        if (table.since > fromVersion) db_->exec(table.sql);  // the outbox and the sessions start empty
     }
     db_->exec("PRAGMA user_version = " + std::to_string(schemaVersion));
     transaction.commit();
@@ -669,8 +721,10 @@ void StateStore::begin() {
 
 void StateStore::rollback() { transaction_.reset(); }
 
-void StateStore::commit(const std::vector<RowChange>& changes, const AppliedRequest* applied) {
-    if (changes.empty() && applied == nullptr) {
+void StateStore::commit(const std::vector<RowChange>& changes, const AppliedRequest* applied,
+                        std::vector<OutboxPush>* pushes) {
+    if (pushes != nullptr && pushes->empty()) pushes = nullptr;
+    if (changes.empty() && applied == nullptr && pushes == nullptr) {
         if (transaction_) transaction_->commit();
         transaction_.reset();
         return;
@@ -683,6 +737,7 @@ void StateStore::commit(const std::vector<RowChange>& changes, const AppliedRequ
             writer.putApplied(*applied);
             writer.forgetOlder(*applied, rememberedPerSender, rememberedRequests);
         }
+        if (pushes != nullptr) writer.putPushes(*pushes);
         transaction_->commit();
     } catch (...) {
         transaction_.reset();  // rolls back
@@ -715,6 +770,106 @@ void StateStore::checkpoint() {
         }
         checkpointFailing_ = true;
     }
+}
+
+template <class Write>
+void StateStore::writeAlone(Write&& write) {
+    if (transaction_) {
+        write();
+        return;
+    }
+    sqlite::Transaction transaction(*db_);
+    write();
+    transaction.commit();
+    logHoldsCommits_ = true;
+}
+
+std::vector<OutboxPush> StateStore::pushesAfter(const std::string& player, std::int64_t after) {
+    std::vector<OutboxPush> pushes;
+    std::vector<std::pair<std::int64_t, std::string>> bad;
+    auto& rows = db_->cached("SELECT sequence, kind, body FROM outbox WHERE player = ?1 AND sequence > ?2 ORDER BY sequence");
+    rows.bind(1, player).bind(2, after);
+    while (rows.step()) {
+        const std::string text = rows.text(2);
+        auto body = parse(text);
+        if (!body || !body->is_object()) {
+            bad.emplace_back(rows.integer(0), text);
+            continue;
+        }
+        pushes.push_back({player, rows.integer(0), rows.text(1), std::move(*body)});
+    }
+    rows.reset();
+    for (const auto& [sequence, text] : bad) {
+        logging::error("embedded backend: kept push " + std::to_string(sequence) +
+                       " of a player is damaged (its body is not a JSON object); set aside in the database");
+        writeAlone([&] {
+            Writer(*db_).setAside("outbox", player + "/" + std::to_string(sequence), text, "not a JSON object");
+            db_->cached("DELETE FROM outbox WHERE player = ?1 AND sequence = ?2").bind(1, player).bind(2, sequence).run();
+        });
+    }
+    return pushes;
+}
+
+std::int64_t StateStore::lastPush(const std::string& player) {
+    auto& rows = db_->cached("SELECT last FROM push_numbers WHERE player = ?1");
+    rows.bind(1, player);
+    const std::int64_t last = rows.step() ? rows.integer(0) : 0;
+    rows.reset();
+    return last;
+}
+
+void StateStore::acknowledge(const std::vector<std::pair<std::string, std::int64_t>>& upTo) {
+    if (upTo.empty()) return;
+    writeAlone([&] {
+        for (const auto& [player, sequence] : upTo) {
+            db_->cached("DELETE FROM outbox WHERE player = ?1 AND sequence <= ?2").bind(1, player).bind(2, sequence).run();
+        }
+    });
+}
+
+void StateStore::putSession(const SessionRecord& session) {
+    writeAlone([&] {
+        db_->cached("INSERT OR REPLACE INTO sessions(hash, player, expires) VALUES(?1, ?2, ?3)")
+            .bind(1, session.hash)
+            .bind(2, session.player)
+            .bind(3, session.expires)
+            .run();
+    });
+}
+
+std::optional<SessionRecord> StateStore::session(const std::string& hash, std::int64_t now) {
+    auto& rows = db_->cached("SELECT player, expires FROM sessions WHERE hash = ?1 AND expires > ?2");
+    rows.bind(1, hash).bind(2, now);
+    std::optional<SessionRecord> found;
+    if (rows.step()) found = SessionRecord{hash, rows.text(0), rows.integer(1)};
+    rows.reset();
+    return found;
+}
+
+namespace {
+constexpr const char* forgetPushesOfPlayersWithoutSession =
+    "DELETE FROM outbox WHERE player NOT IN (SELECT player FROM sessions)";
+}  // namespace
+
+void StateStore::removeSession(const std::string& hash) {
+    writeAlone([&] {
+        auto& rows = db_->cached("SELECT player FROM sessions WHERE hash = ?1");
+        rows.bind(1, hash);
+        const std::optional<std::string> player = rows.step() ? std::optional(rows.text(0)) : std::nullopt;
+        rows.reset();
+        if (!player) return;
+        db_->cached("DELETE FROM sessions WHERE hash = ?1").bind(1, hash).run();
+        db_->cached("DELETE FROM outbox WHERE player = ?1 AND NOT EXISTS (SELECT 1 FROM sessions WHERE player = ?1)")
+            .bind(1, *player)
+            .run();
+    });
+}
+
+void StateStore::removeExpiredSessions(std::int64_t now) {
+    writeAlone([&] {
+        db_->cached("DELETE FROM sessions WHERE expires <= ?1").bind(1, now).run();
+        db_->exec(forgetPushesOfPlayersWithoutSession);
+    });
 }
 
 std::int64_t StateStore::setAsideCount() { return db_->integer("SELECT count(*) FROM set_aside"); }

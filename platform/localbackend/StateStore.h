@@ -4,12 +4,15 @@
 // in one transaction together with the request, so a killed process leaves all of a request's effect
 // or none.
 //
-// Tables (schema version 2, STRICT, read typed; a file of version 1 is migrated at open):
+// Tables (schema version 3, STRICT, read typed; a file of an older version is migrated at open):
 //   accounts          one row per login name, the account's fields as columns
 //   players           one row per player id, the player's record (a JSON object)
 //   applied_requests  the requests applied lately, with their first answer, for answering repeats
 //   section_values    every other section: its value, or "{}" for a section that is an object of entries
 //   section_entries   the entries of those object sections, one row per key (JSON values)
+//   outbox            the pushes awaiting acknowledgement, by player and the player's push number
+//   push_numbers      the last push number each player was given (numbers are never reused)
+//   sessions          the server's sessions: token hash, player, expiry
 //   set_aside         anything found damaged (rows, or sections of an imported state file), kept
 //   meta              facts of the store itself
 //
@@ -40,7 +43,7 @@ class StateStore : public Store {
 public:
     static constexpr const char* fileName = "state.sqlite";
     static constexpr const char* olderFileName = "state.json";
-    static constexpr int schemaVersion = 2;
+    static constexpr int schemaVersion = 3;
 
     // Commits wait in the write-ahead log at most this long (and until the next commit or
     // checkpointIfDue()) before they are checkpointed into the main file.
@@ -59,13 +62,21 @@ public:
     static constexpr std::int64_t rememberedRequests = 100000;
 
     void begin() override;
-    void commit(const std::vector<RowChange>& changes, const AppliedRequest* applied) override;
+    void commit(const std::vector<RowChange>& changes, const AppliedRequest* applied,
+                std::vector<OutboxPush>* pushes) override;
     void rollback() override;
     std::optional<nlohmann::json> row(const std::string& section, const std::string& key) override;
     nlohmann::json section(const std::string& section) override;
     std::vector<std::string> sections() override;
     std::optional<AppliedRequest> applied(const std::string& id) override;
     std::int64_t lastSequence() override;
+    std::vector<OutboxPush> pushesAfter(const std::string& player, std::int64_t after) override;
+    std::int64_t lastPush(const std::string& player) override;
+    void acknowledge(const std::vector<std::pair<std::string, std::int64_t>>& upTo) override;
+    void putSession(const SessionRecord& session) override;
+    std::optional<SessionRecord> session(const std::string& hash, std::int64_t now) override;
+    void removeSession(const std::string& hash) override;
+    void removeExpiredSessions(std::int64_t now) override;
     std::optional<std::string> loginNameOf(const std::string& userId) override;
 
     struct Contents {
@@ -97,6 +108,9 @@ private:
     void setAsideRow(const std::string& table, const std::string& origin, const std::string& key,
                      const std::string& key2, const std::string& value, const std::string& reason);
     void importOlderState(const std::filesystem::path& folder);
+    // Runs `write` in the request's transaction when one is open, else in one of its own.
+    template <class Write>
+    void writeAlone(Write&& write);
 
     std::filesystem::path path_;
     std::optional<sqlite::Database> db_;

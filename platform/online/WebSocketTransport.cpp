@@ -192,7 +192,10 @@ public:
         switch (frame->kind) {
         case backend::FrameKind::Welcome: welcomed(*frame); break;
         case backend::FrameKind::Answer:
-            if (frame->session) token_ = frame->session;
+            if (frame->session) {
+                token_ = frame->session;
+                lastPush_ = frame->sequence;  // the new session's pushes come after its player's earlier ones
+            }
             settle(frame->id);
             deliver([&](backend::TransportSink& sink) { sink.deliverAnswer(frame->id, backend::Document(frame->body)); });
             break;

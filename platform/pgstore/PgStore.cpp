@@ -22,6 +22,11 @@ constexpr const char* schema[] = {
     "CREATE TABLE IF NOT EXISTS applied_requests(request_id TEXT PRIMARY KEY, sequence BIGINT NOT NULL UNIQUE, "
     "count INTEGER NOT NULL, answer TEXT NOT NULL, session TEXT, sender TEXT NOT NULL, digest TEXT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS applied_by_sender ON applied_requests(sender, sequence)",
+    "CREATE TABLE IF NOT EXISTS outbox(player TEXT NOT NULL, sequence BIGINT NOT NULL, kind TEXT NOT NULL, "
+    "body TEXT NOT NULL, PRIMARY KEY(player, sequence))",
+    "CREATE TABLE IF NOT EXISTS push_numbers(player TEXT PRIMARY KEY, last BIGINT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS sessions(hash TEXT PRIMARY KEY, player TEXT NOT NULL, expires BIGINT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS sessions_by_player ON sessions(player)",
     "CREATE TABLE IF NOT EXISTS set_aside(id BIGSERIAL PRIMARY KEY, origin TEXT NOT NULL, key TEXT NOT NULL, "
     "value TEXT NOT NULL, reason TEXT NOT NULL)",
 };
@@ -131,9 +136,10 @@ void PgStore::openTransaction() {
 
 void PgStore::rollback() { session_->work.reset(); }
 
-void PgStore::commit(const std::vector<RowChange>& changes, const AppliedRequest* applied) {
+void PgStore::commit(const std::vector<RowChange>& changes, const AppliedRequest* applied,
+                     std::vector<OutboxPush>* pushes) {
     auto& work = session_->work;
-    if (changes.empty() && applied == nullptr) {
+    if (changes.empty() && applied == nullptr && (pushes == nullptr || pushes->empty())) {
         if (work) work->commit();
         work.reset();
         return;
@@ -142,6 +148,7 @@ void PgStore::commit(const std::vector<RowChange>& changes, const AppliedRequest
         begin();
         for (const auto& change : changes) write(change);
         if (applied != nullptr) putApplied(*applied);
+        if (pushes != nullptr) putPushes(*pushes);
         work->commit();
     } catch (...) {
         work.reset();  // aborts: nothing of it is written
@@ -218,6 +225,127 @@ void PgStore::putApplied(const AppliedRequest& applied) {
         "WHERE sender = $1 ORDER BY sequence DESC LIMIT 1 OFFSET $2)",
         applied.sender, rememberedPerSender);
     work.exec_params("DELETE FROM applied_requests WHERE sequence <= $1", sequence - rememberedRequests);
+}
+
+// Numbers each push after its player's last one and keeps the newest keptPushes of each player.
+void PgStore::putPushes(std::vector<OutboxPush>& pushes) {
+    auto& work = *session_->work;
+    std::size_t dropped = 0;
+    for (auto& push : pushes) {
+        push.sequence = work.exec_params(
+                                "INSERT INTO push_numbers(player, last) VALUES($1, 1) ON CONFLICT(player) DO UPDATE "
+                                "SET last = push_numbers.last + 1 RETURNING last",
+                                push.player)[0][0]
+                            .as<std::int64_t>();
+        work.exec_params("INSERT INTO outbox(player, sequence, kind, body) VALUES($1, $2, $3, $4)", push.player,
+                         push.sequence, push.kind, dump(push.body));
+        if (push.sequence > Store::keptPushes) {
+            dropped += work.exec_params("DELETE FROM outbox WHERE player = $1 AND sequence <= $2", push.player,
+                                        push.sequence - Store::keptPushes)
+                           .affected_rows();
+        }
+    }
+    if (dropped > 0) {
+        logging::warn("embedded backend: " + std::to_string(dropped) +
+                      " unacknowledged pushes were dropped, the oldest of players with more than " +
+                      std::to_string(Store::keptPushes) + " waiting");
+    }
+}
+
+template <typename Write>
+void PgStore::writeAlone(const Write& write) {
+    if (session_->work) {
+        write(*session_->work);
+        return;
+    }
+    begin();
+    try {
+        write(*session_->work);
+        session_->work->commit();
+    } catch (...) {
+        session_->work.reset();
+        throw;
+    }
+    session_->work.reset();
+}
+
+std::vector<OutboxPush> PgStore::pushesAfter(const std::string& player, std::int64_t after) {
+    std::vector<OutboxPush> pushes;
+    std::vector<std::pair<std::int64_t, std::string>> bad;
+    {
+        Reading reading(*this);
+        for (const auto& row : reading.exec(
+                 "SELECT sequence, kind, body FROM outbox WHERE player = $1 AND sequence > $2 ORDER BY sequence", player,
+                 after)) {
+            const auto sequence = row[0].as<std::int64_t>();
+            const auto text = row[2].as<std::string>();
+            auto body = parse(text);
+            if (!body || !body->is_object()) {
+                bad.emplace_back(sequence, text);
+                continue;
+            }
+            pushes.push_back({player, sequence, row[1].as<std::string>(), std::move(*body)});
+        }
+    }
+    for (const auto& [sequence, text] : bad) {
+        writeAlone([&](pqxx::transaction_base& work) {
+            work.exec_params("INSERT INTO set_aside(origin, key, value, reason) VALUES($1, $2, $3, $4)",
+                             std::string("outbox"), player + "/" + std::to_string(sequence), text,
+                             std::string("not a JSON object"));
+            work.exec_params("DELETE FROM outbox WHERE player = $1 AND sequence = $2", player, sequence);
+        });
+        logging::error("embedded backend: kept push " + std::to_string(sequence) +
+                       " of a player is damaged (its body is not a JSON object); set aside in the database");
+    }
+    return pushes;
+}
+
+std::int64_t PgStore::lastPush(const std::string& player) {
+    Reading reading(*this);
+    const auto rows = reading.exec("SELECT last FROM push_numbers WHERE player = $1", player);
+    return rows.empty() ? 0 : rows[0][0].as<std::int64_t>();
+}
+
+void PgStore::acknowledge(const std::vector<std::pair<std::string, std::int64_t>>& upTo) {
+    if (upTo.empty()) return;
+    writeAlone([&](pqxx::transaction_base& work) {
+        for (const auto& [player, sequence] : upTo) {
+            work.exec_params("DELETE FROM outbox WHERE player = $1 AND sequence <= $2", player, sequence);
+        }
+    });
+}
+
+void PgStore::putSession(const SessionRecord& session) {
+    writeAlone([&](pqxx::transaction_base& work) {
+        work.exec_params(
+            "INSERT INTO sessions(hash, player, expires) VALUES($1, $2, $3) ON CONFLICT(hash) DO UPDATE "
+            "SET player = excluded.player, expires = excluded.expires",
+            session.hash, session.player, session.expires);
+    });
+}
+
+std::optional<SessionRecord> PgStore::session(const std::string& hash, std::int64_t now) {
+    Reading reading(*this);
+    const auto rows = reading.exec("SELECT player, expires FROM sessions WHERE hash = $1 AND expires > $2", hash, now);
+    if (rows.empty()) return std::nullopt;
+    return SessionRecord{hash, rows[0][0].as<std::string>(), rows[0][1].as<std::int64_t>()};
+}
+
+void PgStore::removeSession(const std::string& hash) {
+    writeAlone([&](pqxx::transaction_base& work) {
+        const auto rows = work.exec_params("DELETE FROM sessions WHERE hash = $1 RETURNING player", hash);
+        if (rows.empty()) return;
+        work.exec_params(
+            "DELETE FROM outbox WHERE player = $1 AND NOT EXISTS (SELECT 1 FROM sessions WHERE player = $1)",
+            rows[0][0].as<std::string>());
+    });
+}
+
+void PgStore::removeExpiredSessions(std::int64_t now) {
+    writeAlone([&](pqxx::transaction_base& work) {
+        work.exec_params("DELETE FROM sessions WHERE expires <= $1", now);
+        work.exec("DELETE FROM outbox WHERE player NOT IN (SELECT player FROM sessions)");
+    });
 }
 
 void PgStore::setAside(const std::string& origin, const std::string& key, const std::string& value,

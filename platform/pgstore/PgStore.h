@@ -12,6 +12,8 @@
 //   section_entries   the entries of object sections ("players", "challenges", ...), one row per key
 //   section_values    every section's own value: "{}" for an object of entries, else the value
 //   applied_requests  the requests applied lately, with their first answer, for answering repeats
+//   outbox            the pushes not acknowledged yet, numbered per player (push_numbers: the last)
+//   sessions          signed-in sessions by the hash of their token
 //   set_aside         rows found damaged, kept
 //   meta              facts of the store itself
 
@@ -42,7 +44,8 @@ public:
     PgStore& operator=(const PgStore&) = delete;
 
     void begin() override;
-    void commit(const std::vector<RowChange>& changes, const AppliedRequest* applied) override;
+    void commit(const std::vector<RowChange>& changes, const AppliedRequest* applied,
+                std::vector<OutboxPush>* pushes) override;
     void rollback() override;
     std::optional<nlohmann::json> row(const std::string& section, const std::string& key) override;
     nlohmann::json section(const std::string& section) override;
@@ -50,6 +53,13 @@ public:
     std::optional<AppliedRequest> applied(const std::string& id) override;
     std::int64_t lastSequence() override;
     std::optional<std::string> loginNameOf(const std::string& userId) override;
+    std::vector<OutboxPush> pushesAfter(const std::string& player, std::int64_t after) override;
+    std::int64_t lastPush(const std::string& player) override;
+    void acknowledge(const std::vector<std::pair<std::string, std::int64_t>>& upTo) override;
+    void putSession(const SessionRecord& session) override;
+    std::optional<SessionRecord> session(const std::string& hash, std::int64_t now) override;
+    void removeSession(const std::string& hash) override;
+    void removeExpiredSessions(std::int64_t now) override;
     bool shared() const override { return true; }
 
     // Rows in set_aside, for inspection.
@@ -62,6 +72,10 @@ private:
     void createSchema();
     void write(const RowChange& change);
     void putApplied(const AppliedRequest& applied);
+    void putPushes(std::vector<OutboxPush>& pushes);
+    // Runs `write` in the transaction under way, or in one of its own.
+    template <typename Write>
+    void writeAlone(const Write& write);
     void setAside(const std::string& origin, const std::string& key, const std::string& value,
                   const std::string& reason);
 

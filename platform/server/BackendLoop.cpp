@@ -1,7 +1,9 @@
 #include "server/BackendLoop.h"
 
 #include <exception>
+#include <algorithm>
 #include <future>
+#include <vector>
 
 #include "backend/Envelope.h"
 #include "log/Log.h"
@@ -13,8 +15,9 @@ BackendLoop::BackendLoop(const ServerSettings& settings)
       backend_(std::make_unique<localbackend::LocalBackend>(localbackend::LocalBackendSettings{
           .dataFolder = settings.dataFolder,
           .passwordHashing = settings.passwordHashing,
+          .keepPushes = true,
           .openStore = settings.openStore})),
-      tokens_(std::make_unique<SessionTokens>(settings.dataFolder,
+      tokens_(std::make_unique<SessionTokens>(backend_->store(), settings.dataFolder,
                                               std::chrono::duration_cast<std::chrono::seconds>(settings.sessionLifetime))),
       lastTick_(std::chrono::steady_clock::now()), thread_([this] { loop(); }) {}
 
@@ -25,6 +28,7 @@ BackendLoop::~BackendLoop() {
     }
     wake_.notify_one();
     if (thread_.joinable()) thread_.join();
+    storeAcknowledgements();
     // The sessions detach from the backend's connections before the backend goes.
     byConnection_.clear();
     byToken_.clear();
@@ -69,7 +73,20 @@ void BackendLoop::tick() {
     const auto now = std::chrono::steady_clock::now();
     backend_->advance(std::chrono::duration<double>(now - lastTick_).count() * settings_.clockRate);
     lastTick_ = now;
+    storeAcknowledgements();
     expireDetached();
+}
+
+void BackendLoop::storeAcknowledgements() {
+    if (acknowledged_.empty()) return;
+    std::vector<std::pair<std::string, std::int64_t>> upTo(acknowledged_.begin(), acknowledged_.end());
+    acknowledged_.clear();
+    try {
+        backend_->store().acknowledge(upTo);
+    } catch (const std::exception& e) {
+        // Unpruned pushes are only sent again and dropped as repeats by their clients.
+        logging::warn(std::string("server: acknowledged pushes stay kept for now: ") + e.what());
+    }
 }
 
 void BackendLoop::expireDetached() {
@@ -108,7 +125,9 @@ void BackendLoop::open(ConnectionKey key, std::weak_ptr<PeerLink> peer, std::opt
                     if (session->attached()) session->closePeer("taken over by a newer connection");
                     std::erase_if(byConnection_, [&](const auto& entry) { return entry.second == session; });
                 } else {
-                    session = std::make_shared<RemoteSession>(backend_->connect());
+                    // A session of an earlier run (or whose resume window passed): its pushes are kept.
+                    session = std::make_shared<RemoteSession>(backend_->connect(), backend_->store());
+                    resumed = true;
                     session->connection().setPlayerId(player);
                     session->tokenHash = hash;
                     byToken_[hash] = session;
@@ -117,9 +136,9 @@ void BackendLoop::open(ConnectionKey key, std::weak_ptr<PeerLink> peer, std::opt
                 logging::info("server: a connection came with an unknown or expired session");
             }
         }
-        if (!session) session = std::make_shared<RemoteSession>(backend_->connect());
+        if (!session) session = std::make_shared<RemoteSession>(backend_->connect(), backend_->store());
         byConnection_[key] = session;
-        // A new session numbers its pushes from 1 again: the client forgets the last one it saw.
+        // Without a session the client forgets the last push it saw; sign-in tells it where its player's are.
         session->attach(peer, backend::encodeWelcome(session->connection().playerId(), std::nullopt, resumed),
                         resumed ? lastPush : 0);
     });
@@ -156,7 +175,13 @@ std::optional<std::string> BackendLoop::sessionChange(RemoteSession& session, co
 
 void BackendLoop::ack(ConnectionKey key, std::int64_t sequence) {
     post([this, key, sequence] {
-        if (const auto it = byConnection_.find(key); it != byConnection_.end()) it->second->acknowledge(sequence);
+        const auto it = byConnection_.find(key);
+        if (it == byConnection_.end()) return;
+        const auto& player = it->second->connection().playerId();
+        if (!player) return;
+        // Stored with the next tick: one write for every acknowledgement in between.
+        auto& upTo = acknowledged_[*player];
+        upTo = std::max(upTo, sequence);
     });
 }
 

@@ -2,7 +2,8 @@
 // The server's one backend thread: it runs every handler of the backend, in the order the network
 // threads hand requests over, and moves the backend's clock with the server's own (turn deadlines,
 // matchmaking and resident players need no client's frames). It keeps the sessions: which network
-// connection is which session, and which player each session is signed in as.
+// connection is which session, and which player each session is signed in as. The backend keeps
+// every push in its store until its player acknowledges it; acknowledgements are stored once a tick.
 //
 // open(), request(), ack() and closed() are called from the network threads; each only queues work.
 
@@ -53,6 +54,7 @@ private:
     void loop();
     void tick();
     void expireDetached();
+    void storeAcknowledgements();
     std::optional<std::string> sessionChange(RemoteSession& session, const std::optional<std::string>& before,
                                              const std::optional<std::string>& after);
 
@@ -63,6 +65,7 @@ private:
     std::unordered_map<ConnectionKey, std::shared_ptr<RemoteSession>> byConnection_;
     std::unordered_map<std::string, std::shared_ptr<RemoteSession>> byToken_;
     std::chrono::steady_clock::time_point lastTick_;
+    std::unordered_map<std::string, std::int64_t> acknowledged_;  // by player, not stored yet
 
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -5,8 +5,8 @@
 
 namespace server {
 
-RemoteSession::RemoteSession(std::shared_ptr<localbackend::LocalConnection> connection)
-    : connection_(std::move(connection)) {
+RemoteSession::RemoteSession(std::shared_ptr<localbackend::LocalConnection> connection, localbackend::Store& store)
+    : connection_(std::move(connection)), store_(store) {
     connection_->attach(this);
 }
 
@@ -17,10 +17,16 @@ void RemoteSession::attach(std::weak_ptr<PeerLink> peer, const std::string& welc
     auto link = peer_.lock();
     if (!link) return;
     link->sendFrame(welcome);
-    for (const auto& kept : kept_) {
-        if (kept.sequence > lastPush) link->sendFrame(kept.frame);
+    const auto& player = connection_->playerId();
+    if (!player) return;
+    for (const auto& push : store_.pushesAfter(*player, lastPush)) {
+        const auto kind = backend::pushKindFromName(push.kind);
+        if (!kind) {
+            logging::warn("server: a kept push of an unknown kind is skipped");
+            continue;
+        }
+        link->sendFrame(backend::encodePush(push.sequence, *kind, push.body.dump()));
     }
-    sentUpTo_ = nextSequence_ - 1;
 }
 
 void RemoteSession::closePeer(std::string_view reason) {
@@ -36,24 +42,27 @@ void RemoteSession::handle(const backend::Request& request, const SessionChange&
     const auto before = connection_->playerId();
     inRequest_ = true;
     answer_.reset();
+    held_.clear();
     try {
         connection_->send(request);
     } catch (const std::exception& e) {
         logging::error(std::string("server: ") + request.describe() + " failed: " + e.what());
     }
     inRequest_ = false;
-    const auto token = sessionChange(before, connection_->playerId());
+    const auto& after = connection_->playerId();
+    const auto token = sessionChange(before, after);
+    // A new session takes its player's pushes from those the request made on: earlier ones were
+    // another session's.
+    std::int64_t lastPush = 0;
+    if (token && after) lastPush = held_.empty() ? store_.lastPush(*after) : held_.front().first - 1;
     if (answer_) {
-        send(backend::encodeAnswer(answer_->first, answer_->second, token));
+        send(backend::encodeAnswer(answer_->first, answer_->second, token, lastPush));
     } else {
         send(backend::encodeError(request.id, "FAILED"));
     }
     answer_.reset();
-    flushPushes();
-}
-
-void RemoteSession::acknowledge(std::int64_t sequence) {
-    while (!kept_.empty() && kept_.front().sequence <= sequence) kept_.pop_front();
+    for (auto& [sequence, frame] : held_) send(std::move(frame));
+    held_.clear();
 }
 
 void RemoteSession::deliverAnswer(const backend::RequestId& id, backend::Document body) {
@@ -61,22 +70,16 @@ void RemoteSession::deliverAnswer(const backend::RequestId& id, backend::Documen
 }
 
 void RemoteSession::deliverPush(backend::PushMessage message) {
-    const std::int64_t sequence = nextSequence_++;
-    if (kept_.size() >= maxKeptPushes) {
-        logging::warn("server: a session's oldest unacknowledged push was dropped");
-        kept_.pop_front();
+    if (message.sequence() <= 0) {
+        logging::warn("server: a push to a connection without a player is not sent");
+        return;
     }
-    kept_.push_back({sequence, backend::encodePush(sequence, message.kind(), message.body().json())});
-    if (!inRequest_) flushPushes();
-}
-
-void RemoteSession::flushPushes() {
-    auto link = peer_.lock();
-    if (!link) return;
-    for (const auto& kept : kept_) {
-        if (kept.sequence > sentUpTo_) link->sendFrame(kept.frame);
+    auto frame = backend::encodePush(message.sequence(), message.kind(), message.body().json());
+    if (inRequest_) {
+        held_.emplace_back(message.sequence(), std::move(frame));
+    } else {
+        send(std::move(frame));  // a detached session sends nothing: the store keeps it for the return
     }
-    sentUpTo_ = nextSequence_ - 1;
 }
 
 }  // namespace server

@@ -1,36 +1,36 @@
 #pragma once
-// One client's session on the backend's thread: its connection to the backend (the signed-in player),
-// the pushes it was sent, numbered, kept until the client acknowledges them, and the network
-// connection it is on now, if any. A session outlives a dropped connection for a while, so a client
-// that comes back with its token gets the pushes it missed.
+// One client's session on the backend's thread: its connection to the backend (the signed-in player)
+// and the network connection it is on now, if any. The player's pushes are numbered and kept in the
+// backend's store until acknowledged; the session sends those that come while it is attached and,
+// when it is put on a connection, those after the last one the client saw. A session outlives a
+// dropped connection for a while, so pushes for its player keep being kept for its return.
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "backend/Transport.h"
 #include "localbackend/LocalConnection.h"
+#include "localbackend/Store.h"
 #include "server/PeerLink.h"
 
 namespace server {
 
 class RemoteSession : public backend::TransportSink {
 public:
-    explicit RemoteSession(std::shared_ptr<localbackend::LocalConnection> connection);
+    RemoteSession(std::shared_ptr<localbackend::LocalConnection> connection, localbackend::Store& store);
     ~RemoteSession() override;
     RemoteSession(const RemoteSession&) = delete;
     RemoteSession& operator=(const RemoteSession&) = delete;
 
-    // Pushes kept for a resume at most; older ones are dropped (logged).
-    static constexpr std::size_t maxKeptPushes = 1024;
-
     localbackend::LocalConnection& connection() { return *connection_; }
 
-    // Puts the session on `peer`: sends `welcome`, then the kept pushes after `lastPush`.
+    // Puts the session on `peer`: sends `welcome`, then the kept pushes of its player after `lastPush`.
     void attach(std::weak_ptr<PeerLink> peer, const std::string& welcome, std::int64_t lastPush);
     void detach() { peer_.reset(); }
     bool attached() const { return !peer_.expired(); }
@@ -42,8 +42,6 @@ public:
     // Runs `request` through the backend and sends its answer (with the token `sessionChange` issued)
     // and then the pushes it caused.
     void handle(const backend::Request& request, const SessionChange& sessionChange);
-    // The client saw every push up to `sequence`.
-    void acknowledge(std::int64_t sequence);
     void send(std::string frame);
 
     std::optional<std::string> tokenHash;
@@ -52,20 +50,13 @@ public:
 private:
     void deliverAnswer(const backend::RequestId& id, backend::Document body) override;
     void deliverPush(backend::PushMessage message) override;
-    void flushPushes();
-
-    struct Kept {
-        std::int64_t sequence;
-        std::string frame;
-    };
 
     std::shared_ptr<localbackend::LocalConnection> connection_;
+    localbackend::Store& store_;
     std::weak_ptr<PeerLink> peer_;
-    std::deque<Kept> kept_;
-    std::int64_t nextSequence_ = 1;
-    std::int64_t sentUpTo_ = 0;  // pushes after this wait for the answer being made
     bool inRequest_ = false;
     std::optional<std::pair<backend::RequestId, std::string>> answer_;  // id, body text
+    std::vector<std::pair<std::int64_t, std::string>> held_;         // pushes after the answer being made
 };
 
 }  // namespace server

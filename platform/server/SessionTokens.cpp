@@ -1,9 +1,11 @@
 #include "server/SessionTokens.h"
 
 #include <array>
+#include <vector>
 
 #include <sodium.h>
 
+#include "localbackend/Sqlite.h"
 #include "log/Log.h"
 
 namespace server {
@@ -22,13 +24,12 @@ std::string hex(const unsigned char* bytes, std::size_t size) {
 
 }  // namespace
 
-SessionTokens::SessionTokens(const std::filesystem::path& folder, std::chrono::seconds lifetime)
-    : db_(folder / "sessions.sqlite"), lifetime_(lifetime) {
+SessionTokens::SessionTokens(localbackend::Store& store, const std::filesystem::path& folder,
+                             std::chrono::seconds lifetime)
+    : store_(store), lifetime_(lifetime) {
     if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
-    db_.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-             "CREATE TABLE IF NOT EXISTS sessions (hash TEXT PRIMARY KEY, player TEXT NOT NULL, expires INTEGER NOT NULL)");
-    auto purge = db_.prepare("DELETE FROM sessions WHERE expires <= ?");
-    purge.bind(1, nowSeconds()).run();
+    importOlderFile(folder);
+    store_.removeExpiredSessions(nowSeconds());
 }
 
 std::int64_t SessionTokens::nowSeconds() {
@@ -46,23 +47,50 @@ SessionTokens::Issued SessionTokens::issue(const std::string& player) {
     randombytes_buf(random.data(), random.size());
     Issued issued{hex(random.data(), random.size()), ""};
     issued.hash = hashOf(issued.token);
-    auto insert = db_.prepare("INSERT OR REPLACE INTO sessions (hash, player, expires) VALUES (?, ?, ?)");
-    insert.bind(1, issued.hash).bind(2, player).bind(3, nowSeconds() + lifetime_.count()).run();
+    store_.putSession({issued.hash, player, nowSeconds() + lifetime_.count()});
     return issued;
 }
 
 std::optional<std::pair<std::string, std::string>> SessionTokens::find(const std::string& token) {
     if (token.empty() || token.size() > 128) return std::nullopt;
     const std::string hash = hashOf(token);
-    auto select = db_.prepare("SELECT player FROM sessions WHERE hash = ? AND expires > ?");
-    select.bind(1, hash).bind(2, nowSeconds());
-    if (!select.step()) return std::nullopt;
-    return std::pair{select.text(0), hash};
+    auto session = store_.session(hash, nowSeconds());
+    if (!session) return std::nullopt;
+    return std::pair{std::move(session->player), hash};
 }
 
-void SessionTokens::revoke(const std::string& hash) {
-    auto remove = db_.prepare("DELETE FROM sessions WHERE hash = ?");
-    remove.bind(1, hash).run();
+void SessionTokens::revoke(const std::string& hash) { store_.removeSession(hash); }
+
+// The older file held only hashes, players and expiries, as the store does: each live one is copied.
+// A file that cannot be read is left where it is (logged) and the server starts without its sessions:
+// their players sign in again.
+void SessionTokens::importOlderFile(const std::filesystem::path& folder) {
+    const auto path = folder / olderFileName;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return;
+    std::vector<localbackend::SessionRecord> sessions;
+    try {
+        localbackend::sqlite::Database older(path);
+        auto rows = older.prepare("SELECT hash, player, expires FROM sessions WHERE expires > ?1");
+        rows.bind(1, nowSeconds());
+        while (rows.step()) sessions.push_back({rows.text(0), rows.text(1), rows.integer(2)});
+    } catch (const localbackend::sqlite::Error& e) {
+        logging::error(std::string("server: the older session file cannot be read (") + e.what() +
+                       "); left as it is, its players sign in again");
+        return;
+    }
+    store_.begin();  // one transaction for them all
+    for (const auto& session : sessions) store_.putSession(session);
+    store_.commit({}, nullptr, nullptr);
+    std::filesystem::rename(path, path.string() + ".imported", ec);
+    if (ec) {
+        logging::warn("server: " + std::string(olderFileName) + " stays beside the store (" + ec.message() +
+                      "); its sessions are imported again at the next start");
+        return;
+    }
+    for (const char* side : {"-wal", "-shm"}) std::filesystem::remove(path.string() + side, ec);
+    logging::info("server: " + std::to_string(sessions.size()) + " sessions imported from " + olderFileName +
+                  " into the backend's store");
 }
 
 }  // namespace server

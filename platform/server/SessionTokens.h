@@ -1,21 +1,29 @@
 #pragma once
 // The sessions of signed-in players: a random token handed to the client, stored only as its hash with
-// the player and an expiry, in "sessions.sqlite" of the server's folder (so they survive a restart).
-// Used on the backend's thread only.
+// the player and an expiry, in the backend's store (so they survive a restart and every server process
+// on the store knows them). Used on the backend's thread only.
+//
+// A "sessions.sqlite" that an earlier version kept in the server's folder is imported once at start
+// (its live sessions; then renamed "sessions.sqlite.imported"), so signed-in players stay signed in.
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
-#include "localbackend/Sqlite.h"
+#include "localbackend/Store.h"
 
 namespace server {
 
 class SessionTokens {
 public:
-    // Opens or creates the table. Throws localbackend::sqlite::Error when the file cannot be used.
-    SessionTokens(const std::filesystem::path& folder, std::chrono::seconds lifetime);
+    static constexpr const char* olderFileName = "sessions.sqlite";
+
+    // Drops expired sessions and imports an older session file of `folder`. Throws
+    // localbackend::StorageError when the store cannot be written.
+    SessionTokens(localbackend::Store& store, const std::filesystem::path& folder, std::chrono::seconds lifetime);
 
     struct Issued {
         std::string token;  // goes to the client, never stored or logged
@@ -30,8 +38,9 @@ public:
 
 private:
     static std::int64_t nowSeconds();
+    void importOlderFile(const std::filesystem::path& folder);
 
-    localbackend::sqlite::Database db_;
+    localbackend::Store& store_;
     std::chrono::seconds lifetime_;
 };
 

@@ -358,11 +358,12 @@ TEST_F(StateStoreTest, AFileOfSchemaOneOpensWithItsDataAndItsRequestIdsStayUsed)
                     "CREATE TABLE applied_requests(request_id TEXT PRIMARY KEY, sequence INTEGER NOT NULL UNIQUE, "
                     "count INTEGER NOT NULL, answer TEXT NOT NULL, session TEXT) STRICT;"
                     "INSERT INTO applied_requests SELECT * FROM old_applied; DROP TABLE old_applied;"
+                    "DROP TABLE outbox; DROP TABLE push_numbers; DROP TABLE sessions;"
                     "PRAGMA user_version = 1;");
     logging::Capture capture;
     startBackend();
     registerNote(*server);
-    EXPECT_TRUE(capture.mentions("brought from schema 1 to 2"));
+    EXPECT_TRUE(capture.mentions("brought from schema 1 to 3"));
     EXPECT_FALSE(fs::exists(serverFolder / (std::string(StateStore::fileName) + ".damaged")));
     EXPECT_EQ(server->state()["notes"], nlohmann::json({{"a", true}}));
     EXPECT_EQ(server->applications(noteId), 1) << "the request stays applied";
@@ -594,4 +595,161 @@ TEST(DeploymentSettingsTest, DecodeTellsWhatIsWrongAndNeverThrows) {
             EXPECT_EQ(problem, *c.problem) << c.bytes.substr(0, 40);
         }
     }
+}
+
+namespace {
+
+localbackend::OutboxPush pushTo(const std::string& player, int n) {
+    return {player, 0, "ScriptMessage", {{"extCode", "Note"}, {"data", {{"n", n}}}}};
+}
+
+std::vector<std::int64_t> keptNumbers(StateStore& store, const std::string& player, std::int64_t after = 0) {
+    std::vector<std::int64_t> numbers;
+    for (const auto& push : store.pushesAfter(player, after)) numbers.push_back(push.sequence);
+    return numbers;
+}
+
+localbackend::AppliedRequest appliedAs(const std::string& id, std::int64_t sequence) {
+    localbackend::AppliedRequest applied;
+    applied.id = id;
+    applied.sequence = sequence;
+    applied.answer = nlohmann::json::object();
+    return applied;
+}
+
+}  // namespace
+
+TEST(StateStoreOutbox, PushesAreNumberedPerPlayerWithTheirRequestNeverRenumberedAndPrunedOnceAcknowledged) {
+    TempFolder folder;
+    {
+        StateStore store(folder.path());
+        std::vector<localbackend::OutboxPush> pushes = {pushTo("ann", 1), pushTo("bob", 1), pushTo("ann", 2)};
+        const auto first = appliedAs("r1", 1);
+        store.begin();
+        store.commit({{"notes", "a", nlohmann::json(true)}}, &first, &pushes);
+        EXPECT_EQ(pushes[0].sequence, 1);
+        EXPECT_EQ(pushes[1].sequence, 1);
+        EXPECT_EQ(pushes[2].sequence, 2);
+        const auto kept = store.pushesAfter("ann", 1);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].kind, "ScriptMessage");
+        EXPECT_EQ(kept[0].body["data"]["n"], 2);
+
+        // A commit that fails (here its last write) keeps none of its pushes and gives no number away.
+        sql(folder / StateStore::fileName,
+            "CREATE TRIGGER refuse BEFORE INSERT ON outbox WHEN NEW.sequence = 3 "
+            "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+        std::vector<localbackend::OutboxPush> lost = {pushTo("ann", 3)};
+        const auto refused = appliedAs("r2", 2);
+        EXPECT_ANY_THROW(store.commit({{"notes", "b", nlohmann::json(true)}}, &refused, &lost));
+        EXPECT_EQ(store.lastPush("ann"), 2);
+        EXPECT_EQ(store.row("notes", "b"), std::nullopt);
+        EXPECT_EQ(keptNumbers(store, "ann"), (std::vector<std::int64_t>{1, 2}));
+        sql(folder / StateStore::fileName, "DROP TRIGGER refuse;");
+
+        store.acknowledge({{"ann", 2}, {"bob", 99}});
+        EXPECT_TRUE(keptNumbers(store, "ann").empty());
+        EXPECT_TRUE(keptNumbers(store, "bob").empty());
+        std::vector<localbackend::OutboxPush> later = {pushTo("ann", 4)};
+        store.commit({}, nullptr, &later);
+        EXPECT_EQ(later[0].sequence, 3) << "numbers go on after the pruned ones";
+    }
+    StateStore reopened(folder.path());
+    EXPECT_EQ(keptNumbers(reopened, "ann"), std::vector<std::int64_t>{3});
+    EXPECT_EQ(reopened.lastPush("bob"), 1);
+}
+
+TEST(StateStoreOutbox, AnUnacknowledgedPlayerKeepsItsNewestPushesOnly) {
+    TempFolder folder;
+    StateStore store(folder.path());
+    std::vector<localbackend::OutboxPush> pushes;
+    for (int i = 0; i < localbackend::Store::keptPushes + 3; ++i) pushes.push_back(pushTo("ann", i));
+    logging::Capture capture;
+    store.commit({}, nullptr, &pushes);
+    const auto kept = keptNumbers(store, "ann");
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(localbackend::Store::keptPushes));
+    EXPECT_EQ(kept.front(), 4);
+    EXPECT_EQ(kept.back(), localbackend::Store::keptPushes + 3);
+    EXPECT_TRUE(capture.mentions("3 unacknowledged pushes were dropped"));
+}
+
+TEST(StateStoreOutbox, SessionsExpireAndAPlayerLeftWithoutOneLosesItsPushes) {
+    TempFolder folder;
+    StateStore store(folder.path());
+    store.putSession({"h-ann-1", "ann", 1000});
+    store.putSession({"h-ann-2", "ann", 3000});
+    store.putSession({"h-bob", "bob", 1000});
+    std::vector<localbackend::OutboxPush> pushes = {pushTo("ann", 1), pushTo("bob", 1)};
+    store.commit({}, nullptr, &pushes);
+
+    ASSERT_TRUE(store.session("h-ann-1", 999));
+    EXPECT_EQ(store.session("h-ann-1", 999)->player, "ann");
+    EXPECT_FALSE(store.session("h-ann-1", 1000)) << "expired";
+    EXPECT_FALSE(store.session("unknown", 0));
+
+    store.removeExpiredSessions(1000);
+    EXPECT_FALSE(store.session("h-bob", 0));
+    EXPECT_TRUE(keptNumbers(store, "bob").empty()) << "no session of bob is left to take them";
+    EXPECT_EQ(keptNumbers(store, "ann").size(), 1u) << "ann still has a session";
+    store.removeSession("h-ann-2");
+    EXPECT_TRUE(keptNumbers(store, "ann").empty());
+}
+
+TEST(StateStoreOutbox, AFileOfSchemaTwoGainsTheOutboxAndKeepsItsRows) {
+    TempFolder folder;
+    {
+        StateStore store(folder.path());
+        store.commit({{"notes", "a", nlohmann::json(true)}}, nullptr, nullptr);
+    }
+    sql(folder / StateStore::fileName,
+        "DROP TABLE outbox; DROP TABLE push_numbers; DROP TABLE sessions; PRAGMA user_version = 2;");
+    logging::Capture capture;
+    StateStore store(folder.path());
+    EXPECT_TRUE(capture.mentions("brought from schema 2 to 3"));
+    EXPECT_EQ(store.row("notes", "a"), nlohmann::json(true));
+    std::vector<localbackend::OutboxPush> pushes = {pushTo("ann", 1)};
+    store.commit({}, nullptr, &pushes);
+    EXPECT_EQ(keptNumbers(store, "ann"), std::vector<std::int64_t>{1});
+}
+
+// The backend with kept pushes: a push to another player goes out with its number once the request
+// that made it is stored, and not at all when the request is undone.
+TEST(LocalBackendOutbox, APushGoesOutNumberedOnceItsRequestIsStoredAndNeverForAnUndoneOne) {
+    TempFolder folder;
+    localbackend::LocalBackend backend({.dataFolder = folder.path(),
+                                        .passwordHashing = localbackend::PasswordHasher::Strength::Minimal,
+                                        .registerStandardHandlers = false,
+                                        .keepPushes = true});
+    struct Sink : backend::TransportSink {
+        void deliverAnswer(const backend::RequestId&, backend::Document) override { ++answers; }
+        void deliverPush(backend::PushMessage message) override { numbers.push_back(message.sequence()); }
+        int answers = 0;
+        std::vector<std::int64_t> numbers;
+    } annSink, bobSink;
+    backend.registerEvent("Poke", [](EventContext& ctx) {
+        ctx.backend().rowAt("notes", "poked") = true;
+        ctx.backend().push("bob", backend::PushKind::ScriptMessage, {{"extCode", "Poke"}});
+        if (ctx.request().attributes.getInt("fail").value_or(0) == 1) throw std::runtime_error("half done");
+        return localbackend::answer::script();
+    });
+    auto ann = backend.connect();
+    auto bob = backend.connect();
+    ann->attach(&annSink);
+    bob->attach(&bobSink);
+    ann->setPlayerId("ann");
+    bob->setPlayerId("bob");
+    auto poke = Request::event("Poke");
+    poke.id = "p1";
+    ann->send(poke);
+    EXPECT_EQ(bobSink.numbers, std::vector<std::int64_t>{1});
+    EXPECT_EQ(keptNumbers(static_cast<StateStore&>(backend.store()), "bob"), std::vector<std::int64_t>{1});
+
+    auto failing = Request::event("Poke").with("fail", 1);
+    failing.id = "p2";
+    ann->send(failing);
+    EXPECT_EQ(annSink.answers, 2);
+    EXPECT_EQ(bobSink.numbers, std::vector<std::int64_t>{1}) << "nothing of the undone request went out";
+    EXPECT_EQ(backend.store().lastPush("bob"), 1);
+    ann->attach(nullptr);
+    bob->attach(nullptr);
 }

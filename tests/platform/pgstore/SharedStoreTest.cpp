@@ -145,11 +145,11 @@ TEST_F(SharedStoreTest, AWriterWaitsForTheOneUnderWay) {
         second.begin();
         secondBegan = true;
         seen = second.row("counters", "tally");
-        second.commit({{"counters", "tally", json(2)}}, nullptr);
+        second.commit({{"counters", "tally", json(2)}}, nullptr, nullptr);
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(secondBegan) << "a second writer began while the first was under way";
-    first.commit({{"counters", "tally", json(1)}}, nullptr);
+    first.commit({{"counters", "tally", json(1)}}, nullptr, nullptr);
     other.join();
     EXPECT_EQ(seen, json(1)) << "the second writer reads what the first committed";
     EXPECT_EQ(first.row("counters", "tally"), json(2));

@@ -111,7 +111,7 @@ TEST_P(StoreContract, HoldsWhatWasCommittedAndReopensWithIt) {
             auto store = open();
             for (const auto& changes : c.commits) {
                 store->begin();
-                store->commit(changes, nullptr);
+                store->commit(changes, nullptr, nullptr);
             }
             EXPECT_EQ(contents(*store), c.expected) << contents(*store).dump();
             EXPECT_EQ(store->row("challenges", "missing"), std::nullopt);
@@ -123,11 +123,11 @@ TEST_P(StoreContract, HoldsWhatWasCommittedAndReopensWithIt) {
 
 TEST_P(StoreContract, NothingIsWrittenWithoutCommit) {
     auto store = open();
-    store->commit({put("players", "u1", {{"xp", 1}})}, nullptr);  // opens and ends its own transaction
+    store->commit({put("players", "u1", {{"xp", 1}})}, nullptr, nullptr);  // opens and ends its own transaction
     store->begin();
     EXPECT_EQ(store->row("players", "u1"), json({{"xp", 1}}));
     store->rollback();
-    store->commit({}, nullptr);  // nothing under way: nothing happens
+    store->commit({}, nullptr, nullptr);  // nothing under way: nothing happens
     EXPECT_EQ(contents(*open()), json({{"players", {{"u1", {{"xp", 1}}}}}}));
 }
 
@@ -138,9 +138,9 @@ TEST_P(StoreContract, RemembersAppliedRequestsWithTheirEffect) {
     AppliedRequest signOut{"r2", 2, 1, {{"ok", true}}, "", "u1", "d2"};
     AppliedRequest move{"r3", 3, 1, {{"scriptData", {{"turn", 2}}}}, std::nullopt, "u1", ""};
     store->begin();
-    store->commit({put("accounts", "alice", account)}, &signIn);
-    store->commit({}, &signOut);
-    store->commit({put("challenges", "c1", {{"turn", 2}})}, &move);
+    store->commit({put("accounts", "alice", account)}, &signIn, nullptr);
+    store->commit({}, &signOut, nullptr);
+    store->commit({put("challenges", "c1", {{"turn", 2}})}, &move, nullptr);
 
     auto reopened = open();
     for (const auto* expected : {&signIn, &signOut, &move}) {
@@ -166,7 +166,7 @@ TEST_P(StoreContract, ForgetsASendersOldestRequestsOnly) {
     std::int64_t sequence = 0;
     const auto apply = [&](const std::string& sender, const std::string& id) {
         const AppliedRequest applied{id, ++sequence, 1, json::object(), std::nullopt, sender, "d"};
-        store->commit({}, &applied);
+        store->commit({}, &applied, nullptr);
     };
     apply("bea", "bea-0");
     for (std::int64_t n = 0; n < kept + 2; ++n) apply("ada", "ada-" + std::to_string(n));
@@ -176,6 +176,40 @@ TEST_P(StoreContract, ForgetsASendersOldestRequestsOnly) {
     EXPECT_TRUE(store->applied("ada-" + std::to_string(kept + 1)));
     EXPECT_TRUE(store->applied("bea-0")) << "another sender's requests stay";
     EXPECT_EQ(store->lastSequence(), kept + 3);
+}
+
+TEST_P(StoreContract, KeepsEachPlayersPushesInOrderUntilAcknowledgedOrSessionless) {
+    auto store = open();
+    store->putSession({"hash-ada", "ada", 2000});
+    store->putSession({"hash-bea", "bea", 1000});
+    std::vector<localbackend::OutboxPush> pushes = {
+        {"ada", 0, "ScriptMessage", {{"n", 1}}}, {"bea", 0, "ScriptMessage", {{"n", 1}}},
+        {"ada", 0, "ChallengeStarted", {{"n", 2}}}};
+    store->begin();
+    store->commit({}, nullptr, &pushes);
+    EXPECT_EQ(pushes[0].sequence, 1);
+    EXPECT_EQ(pushes[1].sequence, 1);
+    EXPECT_EQ(pushes[2].sequence, 2);
+    std::vector<localbackend::OutboxPush> more = {{"ada", 0, "ScriptMessage", {{"n", 3}}}};
+    store->commit({}, nullptr, &more);
+    EXPECT_EQ(more[0].sequence, 3);
+
+    auto reopened = open();
+    const auto ada = reopened->pushesAfter("ada", 1);
+    ASSERT_EQ(ada.size(), 2u);
+    EXPECT_EQ(ada[0].kind, "ChallengeStarted");
+    EXPECT_EQ(ada[1].body, json({{"n", 3}}));
+    reopened->acknowledge({{"ada", 2}});
+    EXPECT_EQ(reopened->pushesAfter("ada", 0).size(), 1u);
+    EXPECT_EQ(reopened->lastPush("ada"), 3) << "numbers are never given twice";
+
+    EXPECT_EQ(reopened->session("hash-bea", 999)->player, "bea");
+    EXPECT_FALSE(reopened->session("hash-bea", 1000)) << "expired";
+    reopened->removeExpiredSessions(1500);
+    EXPECT_TRUE(reopened->pushesAfter("bea", 0).empty()) << "no client will take them";
+    reopened->removeSession("hash-ada");
+    EXPECT_FALSE(reopened->session("hash-ada", 0));
+    EXPECT_TRUE(reopened->pushesAfter("ada", 0).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, StoreContract, ::testing::Values(Kind::Sqlite, Kind::Postgres),

@@ -16,10 +16,11 @@ TEST(Envelope, FramesReadBackAsWritten) {
     EXPECT_EQ(read->kind, backend::FrameKind::Request);
     EXPECT_EQ(*read->request, request);
 
-    const auto answer = backend::decodeFrame(backend::encodeAnswer("r1", R"({"scriptData":{"a":1}})", "tok"));
+    const auto answer = backend::decodeFrame(backend::encodeAnswer("r1", R"({"scriptData":{"a":1}})", "tok", 41));
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->id, "r1");
     EXPECT_EQ(answer->session, "tok");
+    EXPECT_EQ(answer->sequence, 41);
     EXPECT_EQ(answer->body["scriptData"]["a"], 1);
 
     const auto push = backend::decodeFrame(backend::encodePush(7, backend::PushKind::MatchFound, R"({"x":"y"})"));
