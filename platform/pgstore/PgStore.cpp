@@ -287,7 +287,9 @@ std::vector<OutboxPush> PgStore::pushesAfter(const std::string& player, std::int
             pushes.push_back({player, sequence, row[1].as<std::string>(), std::move(*body)});
         }
     }
-    for (const auto& [sequence, text] : bad) {
+    for (const auto& entry : bad) {
+        const std::int64_t sequence = entry.first;  // a plain name: clang 14 captures no structured binding
+        const std::string& text = entry.second;
         writeAlone([&](pqxx::transaction_base& work) {
             work.exec_params("INSERT INTO set_aside(origin, key, value, reason) VALUES($1, $2, $3, $4)",
                              std::string("outbox"), player + "/" + std::to_string(sequence), text,
