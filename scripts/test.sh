@@ -2,10 +2,13 @@
 # Installs what is missing, checks that the library graph runs one way (scripts/check-layers.py),
 # builds everything with the address and undefined-behaviour sanitizers and runs every test; builds
 # the release preset and runs its tests too (optimised code shows faults the sanitizer build hides);
-# then builds the fuzz targets and runs each for a short while.
+# then builds the fuzz targets and runs each for a short while. The tests of servers sharing a
+# database and NATS use the ones scripts/test-services.sh starts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+# A PostgreSQL cluster and a nats-server for the whole run, stopped when it ends.
+. scripts/test-services.sh
 jobs=$(nproc)
 cmake --preset asan
 scripts/check-layers.py build/asan

@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "pgstore/PgStore.h"
+
 namespace app {
 
 std::variant<ServerCommandLine, int> parseServerCommandLine(int argc, const char* const* argv, std::ostream& out,
@@ -28,6 +30,17 @@ std::variant<ServerCommandLine, int> parseServerCommandLine(int argc, const char
                    "\"bootstrapPassword\") that hands out guest sign-ins, written with a fresh password (mode 0600) "
                    "when missing; the same file goes to each client. Default: settings.json in --data")
         ->type_name("FILE");
+    std::string store;
+    cli.add_option("--store", store,
+                   "Keep the backend's records in this PostgreSQL database (postgresql://...), shared by every "
+                   "server given it, instead of a file in --data; a password is best given in PGPASSWORD or "
+                   "~/.pgpass, not here")
+        ->type_name("URI")
+        ->check([](const std::string& uri) {
+            return uri.starts_with("postgresql://") || uri.starts_with("postgres://")
+                       ? std::string()
+                       : std::string("--store wants a postgresql:// URI");
+        });
     auto* cert = cli.add_option("--cert", settings.certificateFile, "TLS certificate chain (PEM)")
                      ->type_name("FILE")
                      ->check(CLI::ExistingFile);
@@ -87,6 +100,7 @@ std::variant<ServerCommandLine, int> parseServerCommandLine(int argc, const char
     settings.host = host;
     settings.port = static_cast<unsigned short>(portNumber);
     settings.idleTimeout = std::chrono::milliseconds(idleSeconds * 1000);
+    if (!store.empty()) settings.openStore = [store] { return std::make_unique<localbackend::PgStore>(store); };
     if (fastHashing) settings.passwordHashing = localbackend::PasswordHasher::Strength::Minimal;
     return line;
 }

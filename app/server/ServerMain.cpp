@@ -1,6 +1,6 @@
 // stumpwell-server: the backend as a network server.
 //
-//   stumpwell-server --data FOLDER [--listen HOST:PORT] [--cert FILE --key FILE] [--io-threads N]
+//   stumpwell-server --data FOLDER [--store postgresql://...] [--listen HOST:PORT] [--cert FILE --key FILE] [--io-threads N]
 //                    [--idle-seconds S] [--verbose] [--help] [--version]
 //
 // Prints "listening on HOST:PORT" once it accepts connections, and runs until SIGINT or SIGTERM.

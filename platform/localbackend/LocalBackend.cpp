@@ -43,12 +43,14 @@ bool isEvent(backend::RequestKind kind) {
 }  // namespace
 
 LocalBackend::LocalBackend(LocalBackendSettings settings)
-    : dataFolder_(std::move(settings.dataFolder)), passwords_(settings.passwordHashing), store_(dataFolder_),
+    : dataFolder_(std::move(settings.dataFolder)),
+      passwords_(settings.passwordHashing),
+      store_(settings.openStore ? settings.openStore() : std::make_unique<StateStore>(dataFolder_)),
       keepPushes_(settings.keepPushes) {
     deployment_ = settings.deploymentSettingsFile.empty()
                       ? DeploymentSettings::loadOrCreate(dataFolder_)
                       : DeploymentSettings::loadOrCreateFile(settings.deploymentSettingsFile);
-    nextSequence_ = store_.lastSequence() + 1;
+    nextSequence_ = store_->lastSequence() + 1;
     if (settings.registerStandardHandlers) {
         registerAccountHandlers(*this);
         registerPlayerHandlers(*this);
@@ -115,8 +117,21 @@ bool LocalBackend::isRepeat(const LocalConnection& connection, const backend::Re
 void LocalBackend::handle(LocalConnection& connection, const backend::Request& request) {
     nlohmann::json body;
     const auto tooLarge = RequestLimits::exceeded(request);
-    const auto record = tooLarge || request.id.empty() ? std::nullopt : store_.applied(request.id);
-    if (tooLarge) {
+    std::optional<AppliedRequest> record;
+    bool unreadable = false;
+    try {
+        // With a shared store the lookup is inside the request's transaction: another server cannot
+        // apply the same request between it and the commit.
+        if (!tooLarge && store_->shared()) beginTransaction();
+        if (!tooLarge && !request.id.empty()) record = store_->applied(request.id);
+    } catch (const std::exception& e) {
+        store_->rollback();
+        storageFailed("the requests applied", e);
+        unreadable = true;
+    }
+    if (unreadable) {
+        body = answer::error({{"storage", "NOTSAVED"}});
+    } else if (tooLarge) {
         // Refused before anything is looked up or stored; named by its kind only, since its key or
         // id may be the oversized part.
         logging::warn("embedded backend: a " + std::string(backend::kindName(request.kind)) + " request refused: " +
@@ -139,6 +154,7 @@ void LocalBackend::handle(LocalConnection& connection, const backend::Request& r
     } else {
         body = run(connection, request);
     }
+    if (store_->shared()) store_->rollback();  // a repeat's or a refusal's reads; after a commit, nothing
     if (auto* sink = connection.sink()) {
         sink->deliverAnswer(request.id, backend::Document(std::move(body)));
     } else {
@@ -171,7 +187,7 @@ nlohmann::json LocalBackend::run(LocalConnection& connection, const backend::Req
     const auto forgetMade = [&] { made_.erase(made_.begin() + madeBefore, made_.end()); };
     inRequest_ = true;  // what the handler saves is stored with the request, below
     try {
-        store_.begin();
+        beginTransaction();
         body = route->handler(context);
         inRequest_ = false;
         for (auto& [kind, pushBody] : context.takePushes()) {
@@ -209,7 +225,7 @@ bool LocalBackend::commit(const backend::Request& request, const std::string& se
     const auto changes = touchedChanges();
     auto pushes = outbox();
     try {
-        store_.commit(changes, applied ? &*applied : nullptr, &pushes);
+        store_->commit(changes, applied ? &*applied : nullptr, &pushes);
     } catch (const std::exception& e) {
         undo();
         storageFailed("the effect of " + request.describe(), e);
@@ -231,7 +247,7 @@ bool LocalBackend::commit(const backend::Request& request, const std::string& se
 
 void LocalBackend::holdSyncs() {
     try {
-        store_.holdSyncs();
+        store_->holdSyncs();
     } catch (const std::exception& e) {
         storageFailed("the state", e);  // commits stay synced one by one
     }
@@ -239,7 +255,7 @@ void LocalBackend::holdSyncs() {
 
 bool LocalBackend::syncHeld() {
     try {
-        store_.syncHeld();
+        store_->syncHeld();
         return true;
     } catch (const std::exception& e) {
         storageFailed("the requests of a batch", e);
@@ -248,7 +264,7 @@ bool LocalBackend::syncHeld() {
 }
 
 int LocalBackend::applications(const backend::RequestId& id) {
-    const auto applied = store_.applied(id);
+    const auto applied = store_->applied(id);
     return applied ? applied->count : 0;
 }
 
@@ -257,7 +273,7 @@ void LocalBackend::save() {
     const auto changes = touchedChanges();
     auto pushes = outbox();
     try {
-        store_.commit(changes, nullptr, &pushes);  // often nothing to write: proves nothing either way
+        store_->commit(changes, nullptr, &pushes);  // often nothing to write: proves nothing either way
     } catch (const std::exception& e) {
         storageFailed("the state", e);
         return;  // the rows stay touched and the pushes made: the next commit tries them again
@@ -325,7 +341,7 @@ bool LocalBackend::loaded(const std::string& section, const std::string& key) co
 
 void LocalBackend::loadRow(const std::string& section, const std::string& key) {
     if (loaded(section, key)) return;
-    auto value = store_.row(section, key);
+    auto value = store_->row(section, key);
     if (!value) return;
     auto& live = state_[section];
     if (live.is_null()) live = nlohmann::json::object();
@@ -339,7 +355,7 @@ void LocalBackend::loadRow(const std::string& section, const std::string& key) {
 
 void LocalBackend::loadSection(const std::string& section) {
     if (wholeDocument_ || completeSections_.contains(section)) return;
-    auto value = store_.section(section);
+    auto value = store_->section(section);
     completeSections_.insert(section);
     if (value.is_null()) return;
     if (!value.is_object()) {
@@ -405,7 +421,7 @@ const nlohmann::json& LocalBackend::scan(const std::string& section) {
 }
 
 std::optional<std::string> LocalBackend::loginNameOf(const std::string& userId) {
-    if (!wholeDocument_) return store_.loginNameOf(userId);
+    if (!wholeDocument_) return store_->loginNameOf(userId);
     // The whole document may hold accounts not stored yet.
     const auto& accounts = scan("accounts");
     if (!accounts.is_object()) return std::nullopt;
@@ -417,7 +433,7 @@ std::optional<std::string> LocalBackend::loginNameOf(const std::string& userId) 
 
 nlohmann::json& LocalBackend::state() {
     if (!wholeDocument_) {
-        for (const auto& section : store_.sections()) loadSection(section);
+        for (const auto& section : store_->sections()) loadSection(section);
         for (const char* typed : {"accounts", "players"}) {
             if (!state_[typed].is_object()) state_[typed] = nlohmann::json::object();
             if (!stored_[typed].is_object()) stored_[typed] = nlohmann::json::object();
@@ -438,7 +454,7 @@ std::vector<RowChange> LocalBackend::touchedChanges() const {
 }
 
 void LocalBackend::undo() {
-    store_.rollback();
+    store_->rollback();
     if (wholeDocument_) {
         state_ = stored_;
     } else {
@@ -475,6 +491,21 @@ void LocalBackend::settle(const std::vector<RowChange>& changes) {
     touchedRows_.clear();
     touchedSections_.clear();
     if (wholeDocument_ || loadedRows_ <= cachedRows) return;
+    dropCache();
+}
+
+void LocalBackend::beginTransaction() {
+    // Rows kept from an earlier transaction may have been changed by another server since; what is
+    // still to be saved stays.
+    if (store_->shared() && touchedRows_.empty() && touchedSections_.empty() &&
+        (!wholeDocument_ || state_ == stored_)) {
+        dropCache();
+        wholeDocument_ = false;
+    }
+    store_->begin();
+}
+
+void LocalBackend::dropCache() {
     state_ = nlohmann::json::object();
     stored_ = nlohmann::json::object();
     completeSections_.clear();
@@ -527,7 +558,7 @@ std::optional<double> LocalBackend::nextDue() const {
                   return a.due < b.due;
               })->due;
     }
-    if (store_.checkpointPending()) {
+    if (store_->checkpointPending()) {
         const double checkpoint = now_ + std::chrono::duration<double>(StateStore::checkpointInterval).count();
         due = due ? std::min(*due, checkpoint) : checkpoint;
     }
@@ -546,7 +577,14 @@ void LocalBackend::advance(double seconds) {
             }
         }
         if (next == timers_.end()) break;
-        if (!ran) store_.begin();  // the tasks of one advance are stored together
+        if (!ran) {
+            try {
+                beginTransaction();  // the tasks of one advance are stored together
+            } catch (const std::exception& e) {
+                storageFailed("the timed tasks", e);  // they stay due, for the next advance
+                break;
+            }
+        }
         // The clock stands at the task's due time while it runs, so what it schedules is timed from there.
         now_ = std::max(now_, next->due);
         auto task = std::move(next->task);
@@ -562,7 +600,7 @@ void LocalBackend::advance(double seconds) {
     }
     now_ = target;
     if (ran) save();
-    store_.checkpointIfDue();
+    store_->checkpointIfDue();
 }
 
 }  // namespace localbackend

@@ -60,6 +60,9 @@ struct LocalBackendSettings {
     bool keepPushes = false;
     // The deployment settings file (the bootstrap account); empty: "settings.json" of dataFolder.
     std::filesystem::path deploymentSettingsFile{};
+    // The store to keep the state in instead of "state.sqlite" of dataFolder (a database shared by
+    // several servers); it may throw StorageError.
+    std::function<std::unique_ptr<Store>()> openStore = nullptr;
 };
 
 // Who may call a handler: anyone, or only a connection with a signed-in player (else the answer is the
@@ -147,7 +150,7 @@ public:
     const PasswordHasher& passwords() const { return passwords_; }
     PasswordHasher& passwords() { return passwords_; }
     // The storage (the server's outbox and sessions live there too).
-    Store& store() { return store_; }
+    Store& store() { return *store_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
 private:
@@ -189,6 +192,9 @@ private:
     // Puts the touched rows back as the store holds them.
     void undo();
     void settle(const std::vector<RowChange>& changes);
+    // Opens the transaction of a request or of timed tasks; a shared store's rows are read afresh in it.
+    void beginTransaction();
+    void dropCache();
     // Whether `request` is a true repeat of `first`: the same request from the same sender.
     bool isRepeat(const LocalConnection& connection, const backend::Request& request, const AppliedRequest& first);
     void forget(LocalConnection* connection);
@@ -199,7 +205,7 @@ private:
     std::filesystem::path dataFolder_;
     PasswordHasher passwords_;
     std::optional<DeploymentSettings> deployment_;
-    StateStore store_;
+    std::unique_ptr<Store> store_;
     nlohmann::json state_ = nlohmann::json::object();   // the rows loaded, as the handlers left them
     nlohmann::json stored_ = nlohmann::json::object();  // the same rows as the store holds them
     std::set<std::string> completeSections_;            // loaded whole

@@ -77,8 +77,7 @@ public:
     std::optional<SessionRecord> session(const std::string& hash, std::int64_t now) override;
     void removeSession(const std::string& hash) override;
     void removeExpiredSessions(std::int64_t now) override;
-    // The login name of the account of player `userId`, if any.
-    std::optional<std::string> loginNameOf(const std::string& userId);
+    std::optional<std::string> loginNameOf(const std::string& userId) override;
 
     struct Contents {
         nlohmann::json state = nlohmann::json::object();
@@ -91,15 +90,15 @@ public:
     // until syncHeld() syncs every commit held since with one sync of the log and ends holding. The
     // caller keeps every answer of those commits until syncHeld() returned; it throws StorageError
     // when the log cannot be synced (what was held may then be lost to a power cut).
-    void holdSyncs();
-    void syncHeld();
+    void holdSyncs() override;
+    void syncHeld() override;
 
     // Moves what the log holds into the main file when commits waited there checkpointInterval;
     // failures are logged (the log keeps them, as before).
-    void checkpointIfDue();
+    void checkpointIfDue() override;
     void checkpoint();
     // Commits wait in the log for a checkpoint.
-    bool checkpointPending() const { return logHoldsCommits_; }
+    bool checkpointPending() const override { return logHoldsCommits_; }
 
     // Rows in set_aside, for inspection.
     std::int64_t setAsideCount();

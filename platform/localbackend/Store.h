@@ -5,7 +5,8 @@
 // server's sessions. One transaction per request (or per batch of timed tasks): what it reads it
 // reads inside the transaction, and commit writes the rows it changed together with its applied
 // request and the pushes it caused, or nothing. Reads and writes name their rows, so a store shared
-// by several processes can lock and write just those; StateStore is the SQLite implementation.
+// by several processes can lock and write just those; StateStore is the SQLite implementation,
+// PgStore the PostgreSQL one.
 //
 // The outbox and the sessions are all a second server process needs besides the rows: a client
 // that comes back to any of them with its session token is replayed the pushes it did not
@@ -87,6 +88,21 @@ public:
     virtual std::optional<AppliedRequest> applied(const std::string& id) = 0;
     // The highest sequence of an applied request (0 when none).
     virtual std::int64_t lastSequence() = 0;
+    // The login name of the account of player `userId`, if any.
+    virtual std::optional<std::string> loginNameOf(const std::string& userId) = 0;
+
+    // Whether other processes write to it between this one's transactions: its rows are then read
+    // afresh in every transaction, never kept from an earlier one.
+    virtual bool shared() const { return false; }
+    // Upkeep between requests (a local store's log); nothing by default.
+    virtual void checkpointIfDue() {}
+    // Whether commits wait for that upkeep.
+    virtual bool checkpointPending() const { return false; }
+    // Group commit: after holdSyncs(), commits are not synced one by one but all at once by syncHeld()
+    // (which throws StorageError when it cannot); the caller keeps their answers until then. A store
+    // whose every commit is durable by itself ignores both.
+    virtual void holdSyncs() {}
+    virtual void syncHeld() {}
 
     // Unacknowledged pushes kept per player at most.
     static constexpr std::int64_t keptPushes = 1024;

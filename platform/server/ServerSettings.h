@@ -4,9 +4,12 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "localbackend/PasswordHasher.h"
+#include "localbackend/Store.h"
 
 namespace server {
 
@@ -17,6 +20,8 @@ struct ServerSettings {
     // The deployment settings (the bootstrap account that hands out guest sign-ins), made with a fresh
     // password when missing; empty: "settings.json" of dataFolder.
     std::filesystem::path deploymentSettingsFile{};
+    // The backend's state elsewhere than dataFolder's SQLite file (a database shared by several servers).
+    std::function<std::unique_ptr<localbackend::Store>()> openStore = nullptr;
     // TLS: both or neither. Without them only a loopback address may be listened on.
     std::filesystem::path certificateFile;
     std::filesystem::path keyFile;
