@@ -23,6 +23,7 @@
 #include "engine/Screen.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
+#include "tween/TweenManager.h"
 
 namespace app {
 namespace {
@@ -34,19 +35,26 @@ constexpr float kSamplePitch = 16.f;     // design pixels between the see-throug
 constexpr int kStillFrames = 15;         // frames without a change that make a view settled
 constexpr float kThinnest = 8.f;         // design pixels: a plain block this thin is a line, drawn so on purpose
 
-// The deliberate exceptions: a finding of `check` on a widget whose path contains `path` is no fault.
+// The deliberate exceptions: a finding of `check` on a widget whose path contains `path` is no fault;
+// for "covered", `path` may name the cover instead ("covered by").
 struct Exception {
     std::string_view check;
     std::string_view path;
     std::string_view reason;
 };
-constexpr std::array<Exception, 0> kExceptions{};
+constexpr std::array<Exception, 1> kExceptions{{
+    {"covered by", "FriendRequestCanvas/FriendRequestPanel/PopUp",
+     "the friends' notice slides down over the top of whatever screen shows, stays four seconds and slides "
+     "back by itself; while it shows it is meant to be over what lies beneath"},
+}};
 
-bool excepted(const LayoutFinding& finding) {
+bool excepted(std::string_view check, const std::string& path) {
     return std::any_of(kExceptions.begin(), kExceptions.end(), [&](const Exception& e) {
-        return e.check == finding.check && finding.path.find(e.path) != std::string::npos;
+        return e.check == check && path.find(e.path) != std::string::npos;
     });
 }
+
+bool excepted(const LayoutFinding& finding) { return excepted(finding.check, finding.path); }
 
 // "Canvas/Surface/.../Widget", from the outermost canvas down.
 std::string pathOf(const engine::GameObject& object) {
@@ -130,10 +138,21 @@ private:
                 " box");
     }
 
+    // Whether the object or one that carries it is being slid, scaled or faded right now: a card dealt
+    // in from off the edge is on its way, not misplaced.
+    bool onTheWay(const engine::GameObject& object) const {
+        const auto& tweens = runtime_.service<tween::TweenManager>();
+        for (const engine::GameObject* o = &object; o != nullptr; o = o->parent()) {
+            if (tweens.acts(*o)) return true;
+        }
+        return false;
+    }
+
     void checkOutside(const engine::DrawnGraphic& item) {
         const engine::Rect r = ViewLayers::shownRect(item);
         const float slack = kSlack * unit_;
         if (r.x >= -slack && r.y >= -slack && r.xMax() <= width_ + slack && r.yMax() <= height_ + slack) return;
+        if (onTheWay(item.graphic->gameObject())) return;
         add("outside", item.graphic->gameObject(),
             "at " + number(r.x / unit_) + "," + number(r.y / unit_) + " size " + size(r.width / unit_, r.height / unit_) +
                 ", partly off the 720x1280 screen");
@@ -181,7 +200,9 @@ private:
             const auto cover = layers_.layerOf(*hit);
             // A popup or a screen laid over the widget's layer hides it on purpose.
             if (cover && *cover < layer && layers_.layers()[*cover].kind != ViewLayer::Kind::Overlay) return;
-            add("covered", object, "under " + pathOf(*hit) + (cover ? "" : " (not drawn)"));
+            const std::string over = pathOf(*hit);
+            if (excepted("covered by", over)) continue;
+            add("covered", object, "under " + over + (cover ? "" : " (not drawn)"));
             return;
         }
     }

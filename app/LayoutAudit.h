@@ -3,7 +3,8 @@
 // settled, and finds what a person would stumble on:
 //   text      a label whose drawn size exceeds its rectangle (cut or spilling out);
 //   covered   a widget that takes the pointer under another drawn widget (a popup or a screen shown
-//             over it on purpose is no finding; a banner, a toast or a sibling is);
+//             over it on purpose is no finding, nor a notice that comes and goes by itself; a banner
+//             that stays, a toast or a sibling is);
 //   outside   a graphic partly off the design area (one wholly off it waits to slide in);
 //   picture   an image drawn as a plain white square because it has no picture, or its file is missing;
 //   see-through  a screen whose backdrop lets the screen below show through.

@@ -274,23 +274,64 @@ void Client::complete(const RequestId& id, const Response& response) {
         return;
     }
     if (heldForSession(sequence, it->second, response)) return;
+    const bool storingAgain = noteStorage(response);
+    if (heldForStorage(sequence, it->second, response)) return;
     orderOf_.erase(order);
     Pending entry = std::move(it->second);
     pending_.erase(it);
-    if (entry.saved) queue_.remove(sequence);
     noteSignIn(entry, response);
-    if (response.wasSent()) {
-        const bool notSaved = response.hasErrors() && response.errorData().getString("storage") == "NOTSAVED";
-        if (notSaved != progressNotSaved_) {
-            progressNotSaved_ = notSaved;
-            progressSaving_.deliver(!notSaved);
+    // The file goes only once the answer has been acted on (a sign-in's credentials are on disk by
+    // then): a kill before that sends the request again, and its id makes the repeat harmless.
+    const auto answered = [&] {
+        if (entry.saved) queue_.remove(sequence);
+        if (storingAgain) resendHeldForStorage();
+    };
+    try {
+        if (entry.handler) {
+            entry.handler(response);
+        } else {
+            recoveredAnswers_.deliver(response);
         }
+    } catch (...) {
+        answered();
+        throw;
     }
-    if (entry.handler) {
-        entry.handler(response);
-    } else {
-        recoveredAnswers_.deliver(response);
+    answered();
+}
+
+bool Client::noteStorage(const Response& response) {
+    if (!response.wasSent()) return false;
+    const bool notSaved = storageRefused(response);
+    if (notSaved == progressNotSaved_) return false;
+    progressNotSaved_ = notSaved;
+    progressSaving_.deliver(!notSaved);
+    return !notSaved;
+}
+
+bool Client::storageRefused(const Response& response) {
+    return response.wasSent() && response.hasErrors() && response.errorData().getString("storage") == "NOTSAVED";
+}
+
+bool Client::heldForStorage(std::uint64_t order, Pending& entry, const Response& response) {
+    if (!entry.request.durable || entry.discarded || !storageRefused(response)) return false;
+    if (entry.saved && !queue_.exists(order)) return false;  // deleted at logout: the refusal stands
+    entry.sent = false;
+    if (!heldSinceRefusal_) {
+        heldSinceRefusal_ = true;
+        logging::info("requests the backend could not store are kept; they go again once it stores again");
     }
+    // The screen that sent it hears the refusal and goes on; the request's own answer comes later.
+    if (ResponseHandler handler = std::move(entry.handler)) {
+        entry.handler = nullptr;
+        handler(response);
+    }
+    return true;
+}
+
+void Client::resendHeldForStorage() {
+    if (!heldSinceRefusal_) return;
+    heldSinceRefusal_ = false;
+    if (online_) sendWaitingDurable();
 }
 
 bool Client::heldForSession(std::uint64_t order, Pending& entry, const Response& response) {

@@ -24,6 +24,10 @@
 // hears it (so its screen can go on), while the request keeps its file and its later answer goes to
 // recoveredAnswers(). Likewise a durable send that fails in the transport: its handler hears "not
 // sent", and the request keeps its file and is tried again at the next reconnect, sign-in or start.
+// So does a durable request the backend could not store ({"storage": "NOTSAVED"}, a full disk): its
+// handler hears the refusal, and it goes again once an answer shows the backend storing again (or at
+// the next reconnect, sign-in or start), to be applied once. A saved request's file is deleted only
+// after its answer's handler has run.
 
 #include <condition_variable>
 #include <cstdint>
@@ -172,6 +176,13 @@ private:
     void complete(const RequestId& id, const Response& response);
     bool heldForSession(std::uint64_t order, Pending& entry, const Response& response);
     void noteSignIn(const Pending& entry, const Response& response);
+    // Raises progressSaving() when `response` changes what is known of the backend's storing; true
+    // when it shows storing works again.
+    bool noteStorage(const Response& response);
+    static bool storageRefused(const Response& response);
+    bool heldForStorage(std::uint64_t order, Pending& entry, const Response& response);
+    // Sends the durable requests held since the backend could not store them.
+    void resendHeldForStorage();
 
     std::shared_ptr<Transport> transport_;
     DurableQueue queue_;
@@ -195,6 +206,7 @@ private:
     ListenerList<bool> availability_;
     ListenerList<bool> progressSaving_;
     bool progressNotSaved_ = false;
+    bool heldSinceRefusal_ = false;  // some durable request waits for the backend to store again
     ListenerList<const Response&> recoveredAnswers_;
 };
 

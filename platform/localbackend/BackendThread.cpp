@@ -227,6 +227,7 @@ void BackendThread::post(std::function<void()> job, bool request) {
         held_.push_back(std::move(job));
         return;
     }
+    handOverTime();  // the job runs with the backend's clock at the frames' time
     std::vector<std::function<void()>> jobs;
     jobs.push_back(std::move(job));
     const std::uint64_t number = worker_->post(std::move(jobs));
@@ -237,29 +238,50 @@ void BackendThread::post(std::function<void()> job, bool request) {
     }
 }
 
-void BackendThread::advance(double seconds) {
-    posted_ += std::max(0.0, seconds);
-    post([this, seconds, target = posted_, worker = worker_.get()] {
-        backend_->advance(seconds);
+void BackendThread::handOverTime() {
+    if (pending_.empty()) return;
+    std::vector<std::function<void()>> jobs;
+    // Frame by frame, so the backend's clock adds up exactly as in lockstep.
+    jobs.push_back([this, steps = std::move(pending_), target = posted_, worker = worker_.get()] {
+        for (const double seconds : steps) backend_->advance(seconds);
         worker->reached(target);
     });
+    pending_.clear();
+    if (worker_->post(std::move(jobs)) == 0) logging::warn("embedded backend: a task came after its thread stopped");
+}
+
+// (The due time is reckoned on the backend's clock and read on the frames'; a microsecond covers the
+// rounding between the two.)
+constexpr double kRounding = 1e-6;
+
+void BackendThread::advance(double seconds) {
+    posted_ += std::max(0.0, seconds);
     if (threading_ == Threading::Lockstep) {
+        post([this, seconds, target = posted_, worker = worker_.get()] {
+            backend_->advance(seconds);
+            worker->reached(target);
+        });
         worker_->post(std::move(held_));
         held_.clear();
         worker_->drain();
+        return;
     }
+    pending_.push_back(std::max(0.0, seconds));
+    // Handed over once a timed task falls due within it (a request takes it along before then), and
+    // every few hundred frames, so an idle screen's steps do not pile up.
+    constexpr std::size_t kMostSteps = 600;
+    if (worker_->nextDue() <= posted_ + kRounding || pending_.size() >= kMostSteps) handOverTime();
 }
 
 void BackendThread::pace() {
     if (threading_ == Threading::Lockstep) return;
     // At real time a request is answered, and a task due within a frame has run, before the next frame;
-    // frames that take microseconds wait for that much, and no more: the backend's thread follows the
-    // frames' time on its own while nothing falls due.
-    // (The due time is reckoned on the backend's clock and read on the frames'; a microsecond covers the
-    // rounding between the two.)
-    constexpr double kRounding = 1e-6;
+    // frames that take microseconds wait for that much, and no more.
     worker_->waitFor(lastRequest_);
-    if (worker_->nextDue() <= posted_ + kRounding) worker_->drain();
+    if (worker_->nextDue() <= posted_ + kRounding) {
+        handOverTime();
+        worker_->drain();
+    }
 }
 
 void BackendThread::deliver() {
@@ -271,6 +293,7 @@ void BackendThread::deliver() {
 
 void BackendThread::call(const std::function<void(LocalBackend&)>& task) {
     std::exception_ptr failure;
+    if (threading_ == Threading::Free) handOverTime();
     std::vector<std::function<void()>> jobs = std::move(held_);
     held_.clear();
     jobs.push_back([&] {

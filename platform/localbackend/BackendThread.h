@@ -11,7 +11,8 @@
 // headless one, whose frames take microseconds) calls pace() between two frames: it waits until the
 // work posted before is done, as it would be within one frame at real time (the answers and pushes of
 // every request sent so far, and the timed tasks that fell due within the frames' time), so game time
-// never outruns the backend.
+// never outruns the backend. While nothing falls due, the frames' time is handed over with the next job
+// rather than every frame: a frame that only moves the clock does not wake the backend's thread.
 //
 //   localbackend::BackendThread server(settings, localbackend::Threading::Free);
 //   backend::Client client(clientSettings, server.connect(), key);
@@ -70,13 +71,17 @@ private:
     friend class ThreadedConnection;
     class Worker;
 
-    // Queues `job`; a request's job (`request`) is one that pace() waits for.
+    // Queues `job` after the frames' time not yet handed over; a request's job (`request`) is one that
+    // pace() waits for.
     void post(std::function<void()> job, bool request = false);
+    // Free: posts the advance of the frames' time the backend has not been given yet.
+    void handOverTime();
 
     std::unique_ptr<LocalBackend> backend_;
     Threading threading_;
     std::shared_ptr<Worker> worker_;
-    double posted_ = 0.0;              // the frames' time: what every posted advance adds up to
+    double posted_ = 0.0;              // the frames' time: what every advance() adds up to
+    std::vector<double> pending_;      // free: the frames' steps not handed to the backend's thread yet
     std::uint64_t lastRequest_ = 0;    // free: the worker's number of the last request job posted
     std::vector<std::function<void()>> held_;  // lockstep: posted, waiting for the next advance
     std::vector<std::weak_ptr<ThreadedConnection>> connections_;

@@ -1,6 +1,7 @@
 #include "localbackend/LocalBackend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 
 #include "backend/Document.h"
@@ -500,10 +501,17 @@ void LocalBackend::cancel(TimerId id) {
 }
 
 std::optional<double> LocalBackend::nextDue() const {
-    if (timers_.empty()) return std::nullopt;
-    return std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
-               return a.due < b.due;
-           })->due;
+    std::optional<double> due;
+    if (!timers_.empty()) {
+        due = std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
+                  return a.due < b.due;
+              })->due;
+    }
+    if (store_.checkpointPending()) {
+        const double checkpoint = now_ + std::chrono::duration<double>(StateStore::checkpointInterval).count();
+        due = due ? std::min(*due, checkpoint) : checkpoint;
+    }
+    return due;
 }
 
 void LocalBackend::advance(double seconds) {

@@ -100,7 +100,8 @@ public:
     // app's frame or by a test.
     void advance(double seconds);
     double now() const { return now_; }
-    // Backend time at which the earliest scheduled task falls due; none while nothing is scheduled.
+    // Backend time at which advance() next has work: the earliest scheduled task, or the log's
+    // checkpoint while commits wait there; none while there is neither.
     std::optional<double> nextDue() const;
 
     // How many times the request with `id` was applied (0 or 1, unless something is broken).

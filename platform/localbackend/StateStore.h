@@ -91,6 +91,8 @@ public:
     // failures are logged (the log keeps them, as before).
     void checkpointIfDue();
     void checkpoint();
+    // Commits wait in the log for a checkpoint.
+    bool checkpointPending() const { return logHoldsCommits_; }
 
     // Rows in set_aside, for inspection.
     std::int64_t setAsideCount();

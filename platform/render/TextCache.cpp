@@ -72,6 +72,25 @@ TTF_Font* TextCache::font(int pixelSize, bool bold, bool italic) {
     return raw;
 }
 
+void TextCache::dropTrailingSpaces(Line& line) {
+    while (!line.pieces.empty()) {
+        Piece& last = line.pieces.back();
+        const std::size_t end = last.text.find_last_not_of(' ');
+        if (end == std::string::npos) {
+            line.width -= last.width;
+            line.pieces.pop_back();
+            continue;
+        }
+        if (end + 1 < last.text.size()) {
+            last.text.erase(end + 1);
+            const int kept = widthOf(last.font, last.text);
+            line.width -= last.width - kept;
+            last.width = kept;
+        }
+        return;
+    }
+}
+
 std::optional<TextCache::Layout> TextCache::lay(const Label& label) {
     Layout layout;
     const SDL_Color base{channel(label.color.r), channel(label.color.g), channel(label.color.b), 255};
@@ -94,7 +113,8 @@ std::optional<TextCache::Layout> TextCache::lay(const Label& label) {
             if (space && line.pieces.empty() && lines.size() > 1) continue;  // a wrapped line starts at its word
             const int width = widthOf(f, token);
             if (!space && label.wrapWidth > 0 && !line.pieces.empty() && line.width + width > label.wrapWidth) {
-                // The spaces before the break stay on the old line, unseen.
+                // The spaces before the break go: unseen, they would still widen the line past the wrap.
+                dropTrailingSpaces(line);
                 lines.emplace_back();
             }
             Line& target = lines.back();

@@ -73,6 +73,8 @@ private:
         std::vector<Piece> pieces;
         int width = 0;
     };
+    // Takes the spaces off a line's end (where it wraps).
+    static void dropTrailingSpaces(Line& line);
     // The label broken into lines, as drawn and as measured.
     struct Layout {
         std::vector<Line> lines;

@@ -33,6 +33,22 @@ std::size_t TweenManager::activeCount() const {
     }));
 }
 
+namespace {
+
+bool actsOn(const TweenState& state, const engine::GameObject& target) {
+    if (state.phase == TweenState::Phase::Completed || state.phase == TweenState::Phase::Killed) return false;
+    if (state.hasTarget && state.target.get() == &target) return true;
+    return std::any_of(state.children.begin(), state.children.end(), [&](const TweenState::Child& child) {
+        return child.tween && !child.finished && actsOn(*child.tween, target);
+    });
+}
+
+}  // namespace
+
+bool TweenManager::acts(const engine::GameObject& target) const {
+    return std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& state) { return actsOn(*state, target); });
+}
+
 void TweenManager::update() {
     if (tweens_.empty()) return;
     const long long frame = runtime_.time().frameCount();

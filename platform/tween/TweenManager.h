@@ -23,6 +23,8 @@ public:
     int killAll(const engine::GameObject& target, bool complete = false);
     // Tweens neither completed nor killed.
     std::size_t activeCount() const;
+    // Whether a tween not ended yet, alone or in a sequence, acts on `target` (moves, fades, scales it).
+    bool acts(const engine::GameObject& target) const;
 
     void update() override;
 

@@ -1,5 +1,7 @@
 #include "achievementMissions/ApplicableAchievementsView.h"
 
+#include <algorithm>
+
 #include "common/AnalyticsFunctions.h"
 #include "common/AudioManager.h"
 #include "common/ResourceProvide.h"
@@ -31,15 +33,26 @@ void ApplicableAchievementsView::RechableDataView(const std::vector<game::v2::Ac
     if (row == nullptr) return;
     const engine::RectTransform* area = container->rectTransform();
     const float top = area != nullptr ? area->sizeDelta().y / 2.f : 0.f;
+    // The container sits right of the middle for a long list; each row moves back as far as it must
+    // to stay inside the panel (the panel's rect, local to its centre, in the container's terms).
+    const engine::GameObject* panel = container->parent();
+    const engine::RectTransform* panelArea = panel != nullptr ? panel->rectTransform() : nullptr;
+    const auto rowX = [&](float width) {
+        if (panelArea == nullptr) return 0.f;
+        const engine::Rect inside = panelArea->rect();
+        const float lowest = inside.x + kRowMargin + width / 2.f - x;
+        const float highest = inside.xMax() - kRowMargin - width / 2.f - x;
+        return lowest > highest ? 0.f : std::clamp(0.f, lowest, highest);
+    };
     for (std::size_t i = 0; i < list.size(); ++i) {
         engine::GameObject& copy = engine::GameObject::instantiate(row->gameObject(), container, false);
         if (auto* item = copy.getComponent<game::v2::AchievementReachableItemView>()) {
             item->Initialize(list[i], [this] { onRechableAchievementClick(); });
         }
-        // One under the other from the container's top.
+        // One under the other from the container's top, inside the panel.
         if (engine::RectTransform* place = copy.rectTransform()) {
             const float height = place->sizeDelta().y;
-            place->setAnchoredPosition({0.f, top - height / 2.f - static_cast<float>(i) * (height + kRowGap)});
+            place->setAnchoredPosition({rowX(place->sizeDelta().x), top - height / 2.f - static_cast<float>(i) * (height + kRowGap)});
         }
         copy.setActive(true);
     }

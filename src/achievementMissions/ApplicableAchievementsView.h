@@ -26,6 +26,8 @@ public:
     static constexpr float kContainerY = 151.f;
     static constexpr std::size_t kManyRows = 3;
     static constexpr float kRowGap = 16.f;
+    // Rows keep this far inside the panel's sides, wherever the container sits.
+    static constexpr float kRowMargin = 12.f;
 
     ApplicableAchievementsView() = default;
     ApplicableAchievementsView(const ApplicableAchievementsView&) = delete;

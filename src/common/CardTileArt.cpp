@@ -1,9 +1,11 @@
 #include "common/CardTileArt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/ShellWidgets.h"
+#include "common/TextMeasure.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -17,6 +19,10 @@ constexpr engine::Color kFrame{0.1f, 0.14f, 0.12f, 1.f};
 constexpr engine::Color kTop{0.3f, 0.34f, 0.32f, 1.f};
 constexpr engine::Color kPicture{0.16f, 0.2f, 0.18f, 1.f};
 constexpr engine::Color kName{0.92f, 0.92f, 0.86f, 1.f};
+// The card key names that take the most room in the window's font.
+constexpr std::array<const char*, 3> kWidestKeyNames{"bat_helicopter", "bowl_legbreak", "bowl_offbreak"};
+constexpr std::array<const char*, 2> kWidestLevelNames{"UnCommon", "Legendary"};
+constexpr int kSmallestName = 8;
 
 engine::Image& piece(engine::GameObject& parent, const char* name, engine::Vec2 at, engine::Vec2 size,
                      engine::Color colour) {
@@ -38,10 +44,16 @@ CardTileArt CardTileArt::build(engine::GameObject& parent, engine::Vec2 position
     // The level name takes the strip right of the icon.
     const float textLeft = iconX + icon / 2.f + 2.f, textRight = position.x + w / 2.f - 4.f;
     const float pictureTop = top - strip - 3.f, pictureBottom = bottom + line + 1.f;
-    // Sized for the longest texts the tiles get: "UnCommon" (5.9 font sizes wide) and a card's key
-    // name such as "bat_helicopter" (7.2), which has no space to break at.
-    const int levelFont = static_cast<int>(std::min(strip * 0.55f, (textRight - textLeft) / 5.9f));
-    const int nameFont = static_cast<int>(std::min(line * 0.6f, (w - 2.f * inset) / 7.2f));
+    // Sized for the longest texts the tiles get: the widest level names and card key names, which
+    // have no space to break at.
+    int levelFont = static_cast<int>(strip * 0.55f);
+    for (const char* level : kWidestLevelNames) {
+        levelFont = TextMeasure::fittingSize(level, levelFont, kSmallestName, {textRight - textLeft, strip});
+    }
+    int nameFont = static_cast<int>(line * 0.6f);
+    for (const char* key : kWidestKeyNames) {
+        nameFont = TextMeasure::fittingSize(key, nameFont, kSmallestName, {w - 2.f * inset, line});
+    }
 
     engine::Image& frame = piece(parent, "CardFrame", position, size, kFrame);
     engine::Image& topStrip = piece(parent, "CardLevelStrip", {position.x, top - strip / 2.f}, {w, strip}, kTop);

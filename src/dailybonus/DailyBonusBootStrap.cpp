@@ -62,6 +62,9 @@ engine::GameObject& buildDailyBonusModule(engine::GameObject* parent, engine::Ga
     auto& view = object.addComponent<DailyBonusView>();
     view.m_mainPanel = &body;
     view.m_homeButton = &ui::screenHeader(body, "Daily bonus").home;
+    // The player's coins, named so the number above the days is not a riddle.
+    view.coinsCaption = &ui::label(body, "CoinsCaption", "Your coins", 22, {250.f, 490.f}, {200.f, 30.f}).gameObject();
+    view.coinsCaption->setActive(false);
     view.m_coinsText = &ui::label(body, "Coins", "", 32, {250.f, 450.f}, {200.f, 50.f});
     for (int i = 0; i < kDayCells; ++i) view.m_days.emplace_back(&buildDay(body, i));
     view.m_timerText = &ui::label(body, "Timer", "", 34, {0.f, -300.f}, {300.f, 50.f});

@@ -108,6 +108,7 @@ void DailyBonusView::ShowDailyBonus(const IDailyBonusData& entry) {
 
 void DailyBonusView::ShowBonusReward(const DailybonusClaimData& claim, const data::CardPtr& card) {
     setText(m_rewardText, claim.message);
+    if (auto* caption = coinsCaption.get()) caption->setActive(m_coinsText && !m_coinsText->text().empty());
     if (claim.isCoins()) {
         if (m_coinImage) {
             m_coinImage->setSprite(

@@ -39,6 +39,8 @@ public:
     engine::Ref<engine::GameObject> m_rewardPopup, m_cardviewTransform;
     engine::Ref<engine::Image> m_cardbgImage, m_cardtopImage, m_cardIconImage, m_cardTypeImage, m_coinImage;
     engine::Ref<engine::Image> isDailyBonusActiveIndication;
+    // Names m_coinsText; shown once that holds a number.
+    engine::Ref<engine::GameObject> coinsCaption;
 
     bool islogin = false;
     std::string username;

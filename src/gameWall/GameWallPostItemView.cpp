@@ -14,6 +14,11 @@ namespace ui = common::shellui;
 namespace {
 
 constexpr float kPopupSeconds = 3.f;
+// A post's line and its author take the largest size that fits their box (two long names make
+// three lines); the rows are recycled, so each fill starts again from the largest.
+constexpr int kDescriptionSize = 24;
+constexpr int kSmallestDescription = 14;
+constexpr int kSmallestName = 14;
 
 engine::Routine hideAfter(engine::Ref<engine::GameObject> popup, float seconds) {
     co_await engine::seconds(seconds);
@@ -22,6 +27,10 @@ engine::Routine hideAfter(engine::Ref<engine::GameObject> popup, float seconds) 
 
 void setText(engine::Ref<engine::Text>& text, const std::string& value) {
     if (auto* t = text.get()) t->setText(value);
+}
+
+void setFitting(engine::Ref<engine::Text>& text, const std::string& value, int largest, int smallest) {
+    if (auto* t = text.get()) ui::setFittingText(*t, value, largest, smallest);
 }
 
 }  // namespace
@@ -77,8 +86,8 @@ void GameWallPostItemView::fill(const PostsData& post, const char* actionLabel) 
         common::ExtensionMethods::SetSprite(*icon, "UI_Mainmenu",
                                             name == "default" ? "Leaderboard-SPRPlayerProfileIcon" : "ProfilePics-" + name);
     }
-    setText(m_descriptiontext, post.postObject.description);
-    setText(m_userNametext, post.postedUser);
+    setFitting(m_descriptiontext, post.postObject.description, kDescriptionSize, kSmallestDescription);
+    setFitting(m_userNametext, post.postedUser, ui::kCaptionSize, kSmallestName);
     setText(m_ConfirmationText, actionLabel);
     const std::time_t now = std::time(nullptr);
     setText(m_timeDate, postTimeText(post.timestamp, now, deviceUtcOffsetSeconds(now)));
@@ -130,7 +139,7 @@ GameWallPostItemView& buildGameWallPostItem(engine::GameObject& parent, const st
     iconObject.addComponent<engine::Button>();
     engine::Button& nameButton = ui::button(row, "UserNameButton", "", {-60.f, 55.f}, {340.f, 50.f});
     engine::Text* userName = nameButton.gameObject().findChild("Text")->getComponent<engine::Text>();
-    engine::Text& description = ui::label(row, "Description", "", 24, {40.f, -5.f}, {560.f, 70.f});
+    engine::Text& description = ui::label(row, "Description", "", kDescriptionSize, {40.f, -5.f}, {560.f, 70.f});
     engine::Text& time = ui::label(row, "TimeDate", "", 22, {200.f, -60.f}, {240.f, 36.f});
     engine::GameObject& popup = ui::box(row, "ActionPopup", {150.f, 20.f}, {340.f, 130.f}, {0.1f, 0.12f, 0.16f, 1.f});
     engine::Button& action = ui::button(popup, "ActionButton", "Add Friend", {0.f, 30.f}, {300.f, 54.f});

@@ -98,8 +98,10 @@ constexpr float kColumnStep = 230.f;
 constexpr float kRowStep = 100.f;
 constexpr float kFirstRowY = 148.f;
 constexpr float kChampionY = -530.f;
-// The first-run prompt: in the band between the grid and the champion button.
-constexpr float kPromptY = -400.f;
+// The first-run prompts: one row each in the band between the grid and the champion button, below
+// where the champion's top drop-down opens (its foot at -385), clear of all three.
+constexpr float kPromptY = -432.f;
+constexpr engine::Vec2 kPromptSize{680.f, 90.f};
 
 engine::Vec2 gridCell(std::size_t index) {
     return {-kColumnStep + kColumnStep * static_cast<float>(index % 3), kFirstRowY - kRowStep * static_cast<float>(index / 3)};
@@ -186,12 +188,13 @@ void buildChampion(engine::GameObject& panel, MainMenuView& view) {
     };
     drop("LeftDrop", {125.f, 0.f}, {-125.f, 0.f}, "LeftDropButton", "Messages", &MainMenuView::m_leftDropObject,
          &MainMenuView::m_leftDropButton, &MainMenuView::m_champMessages);
-    drop("RightDrop", {75.f, 0.f}, {-75.f, 0.f}, "RightDropButton", "Bonus", &MainMenuView::m_rightDropObject,
+    drop("RightDrop", {65.f, 0.f}, {-75.f, 0.f}, "RightDropButton", "Bonus", &MainMenuView::m_rightDropObject,
          &MainMenuView::m_rightDropButton, &MainMenuView::m_champDailyBonus);
     drop("TopDrop", {0.f, -50.f}, {0.f, 50.f}, "TopDropButton", "Wall", &MainMenuView::m_topDropObject,
          &MainMenuView::m_topDropButton, &MainMenuView::m_champGamewall);
     view.m_champButton = &ui::button(champ, "ChampButton", "Champion", {0.f, 0.f}, {240.f, 100.f});
-    view.m_messageBtn = &ui::button(champ, "MessageButton", "News", {275.f, 0.f}, {130.f, 80.f});
+    // Right of where the right drop-down opens (its edge at 255).
+    view.m_messageBtn = &ui::button(champ, "MessageButton", "News", {305.f, 0.f}, {100.f, 80.f});
     // The online friends' count sits on the Friends button's corner.
     const engine::Vec2 friends = gridCell(5);
     engine::GameObject& badge =
@@ -223,7 +226,7 @@ void buildTutorial(engine::GameObject& panel, MainMenuView& view) {
     welcome.gameObject().setActive(false);
 
     // The prompt lies clear of the menu buttons it points to.
-    engine::GameObject& next = ui::box(tutorial, "NextPracticePanel", {0.f, kPromptY}, {680.f, 100.f}, ui::kPopup);
+    engine::GameObject& next = ui::box(tutorial, "NextPracticePanel", {0.f, kPromptY}, kPromptSize, ui::kPopup);
     ui::label(next, "Text", "Start with a net practice match", 28, {-90.f, 0.f}, {460.f, 80.f});
     view.m_skipButton = &ui::button(next, "SkipButton", "Skip", {245.f, 0.f}, {160.f, 70.f});
     view.m_tutorialNextPracticePanel = &next;
@@ -247,15 +250,15 @@ void buildTutorial(engine::GameObject& panel, MainMenuView& view) {
         pointer->setRaycastTarget(false);
     }
 
-    engine::GameObject& deckPrompt = ui::box(tutorial, "DeckPrompt", {0.f, kChampionY}, {600.f, 160.f}, ui::kPopup);
-    ui::label(deckPrompt, "Text", "Build your deck next", 30, {0.f, 40.f}, {560.f, 50.f});
-    view.m_tutorialDeckButton = &ui::button(deckPrompt, "TutorialDeckButton", "Deck", {-120.f, -30.f}, {200.f, 70.f});
-    view.m_tutorialSkipButton = &ui::button(deckPrompt, "TutorialSkipButton", "Skip", {120.f, -30.f}, {200.f, 70.f});
+    engine::GameObject& deckPrompt = ui::box(tutorial, "DeckPrompt", {0.f, kPromptY}, kPromptSize, ui::kPopup);
+    ui::label(deckPrompt, "Text", "Build your deck next", 28, {-150.f, 0.f}, {340.f, 80.f});
+    view.m_tutorialDeckButton = &ui::button(deckPrompt, "TutorialDeckButton", "Deck", {110.f, 0.f}, {140.f, 70.f});
+    view.m_tutorialSkipButton = &ui::button(deckPrompt, "TutorialSkipButton", "Skip", {260.f, 0.f}, {140.f, 70.f});
     deckPrompt.setActive(false);
     engine::GameObject& tournamentPrompt =
-        ui::box(tutorial, "TournamentPrompt", {0.f, kChampionY}, {600.f, 120.f}, ui::kPopup);
+        ui::box(tutorial, "TournamentPrompt", {0.f, kPromptY}, kPromptSize, ui::kPopup);
     view.m_tutorialTournamentButton =
-        &ui::button(tournamentPrompt, "TutorialTournamentButton", "Tournaments", {0.f, 0.f}, {300.f, 80.f});
+        &ui::button(tournamentPrompt, "TutorialTournamentButton", "Tournaments", {0.f, 0.f}, {300.f, 70.f});
     tournamentPrompt.setActive(false);
 
     engine::GameObject& list = ui::box(tutorial, "TutorialPopup", {0.f, 0.f}, {640.f, 600.f}, ui::kPopup);
@@ -276,6 +279,8 @@ void buildTutorial(engine::GameObject& panel, MainMenuView& view) {
     view.m_tutorialScroll = &scroll;
     view.m_tutorialPopup = &list;
     list.setActive(false);
+    // The welcome shows over the pointers that wait beneath it (the Deck button's lies under its text).
+    welcome.gameObject().setAsLastSibling();
 }
 
 void buildPopups(engine::GameObject& viewObject, MainMenuView& view) {

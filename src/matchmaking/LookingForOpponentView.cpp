@@ -22,6 +22,11 @@ void showPicture(engine::Image* image, std::string name) {
     }
     image->setSprite(engine::Sprite{std::move(name), nullptr, {}});
 }
+// A named sprite still waiting for its sheet's image looks itself up again.
+void fillIn(engine::Image* image) {
+    if (image == nullptr || !image->sprite() || image->sprite()->texture) return;
+    showPicture(image, image->sprite()->name);
+}
 void setShown(engine::Text* text, bool shown) {
     if (text != nullptr) text->gameObject().setActive(shown);
 }
@@ -52,6 +57,10 @@ void LookingForOpponentView::OnShow(bool show) {
     if (!teamOpponent().empty()) ShowTeams(challengeInfo->PlayerName(), challengeInfo->OpponentName());
     hide(notification.get());
     common::ResourceProvide::AddSpriteSheet(SpriteSheet, SpriteSheetFolder);
+    // A picture named while the sheet was released (the built-in one set back on disable) gets its
+    // image now that the sheet is here.
+    fillIn(playerIcon.get());
+    fillIn(opponentIcon.get());
 }
 
 void LookingForOpponentView::ShowMatchInfo(bool show, const data::PlayerMetaData& meta,

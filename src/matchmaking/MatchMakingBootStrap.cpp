@@ -23,7 +23,8 @@ constexpr engine::Color kCoin{0.85f, 0.7f, 0.2f, 1.f};
 
 engine::Image& picture(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                        const char* sprite) {
-    engine::GameObject& object = shellui::box(parent, name, position, {180.f, 180.f}, shellui::kPopup);
+    // White: an image's colour tints its picture.
+    engine::GameObject& object = shellui::box(parent, name, position, {180.f, 180.f}, engine::Color::white());
     auto* image = object.getComponent<engine::Image>();
     image->setSprite(engine::Sprite{sprite, nullptr, {}});
     return *image;

@@ -17,6 +17,8 @@
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
+#include "tween/Tween.h"
+#include "tween/Tweens.h"
 
 namespace {
 
@@ -126,6 +128,24 @@ TEST_F(LayoutAuditTest, AWidgetWhollyOffTheScreenWaitsToSlideIn) {
     EXPECT_EQ(found(), std::vector<std::string>{});
 }
 
+// A card dealt in from off the edge is half off the screen on its way; stopped there it is misplaced.
+TEST_F(LayoutAuditTest, AWidgetPartlyOffTheScreenIsFoundOnlyOnceNothingMovesIt) {
+    GameObject& hand = view.addUiChild("Hand");
+    hand.rectTransform()->setSizeDelta({720.f, 300.f});
+    GameObject& card = block(hand, "Card", {400.f, 0.f}, {150.f, 210.f}, kGreen);
+    const std::vector<std::string> misplaced{"outside MainMenuCanvas/MainMenuView/Hand/Card"};
+    tween::Tween deal = tween::anchorPosX(*card.rectTransform(), 0.f, 10.f);
+    for (int frame = 0; frame < 10; ++frame) EXPECT_EQ(found(), std::vector<std::string>{}) << frame;
+    deal.kill();
+    EXPECT_EQ(found(), misplaced) << "left where it stopped";
+
+    // The hand sliding carries the card.
+    tween::Tween slide = tween::anchorPosY(*hand.rectTransform(), -100.f, 10.f);
+    EXPECT_EQ(found(), std::vector<std::string>{});
+    slide.kill();
+    EXPECT_EQ(found(), misplaced);
+}
+
 // A popup or a screen laid over a widget hides it on purpose; a banner on a canvas of its own does not.
 TEST_F(LayoutAuditTest, OnlyAPopupOrAScreenMayCoverAWidget) {
     GameObject& popup = block(view, "ConfirmationPopup", {0.f, 0.f}, {600.f, 400.f}, kPanel);
@@ -139,6 +159,15 @@ TEST_F(LayoutAuditTest, OnlyAPopupOrAScreenMayCoverAWidget) {
     EXPECT_EQ(found(), std::vector<std::string>{"covered MainMenuCanvas/MainMenuView/PlayButton"});
     EXPECT_EQ(viewName(), "hub") << "a banner does not name the view";
     banners.destroyImmediate();
+
+    // The friends' notice comes over any screen and goes by itself.
+    GameObject& friends = GameObject::create("FriendRequestCanvas");
+    friends.addComponent<engine::Canvas>().setSortingOrder(20);
+    GameObject& notice = block(friends, "FriendRequestPanel", {0.f, 0.f}, {720.f, 1280.f}, {0.f, 0.f, 0.f, 0.f});
+    notice.getComponent<engine::Image>()->setRaycastTarget(false);
+    block(notice, "PopUp", {0.f, 0.f}, {680.f, 140.f}, kGreen);
+    EXPECT_EQ(found(), std::vector<std::string>{});
+    friends.destroyImmediate();
 
     screen("DailyBonusScreen", kPanel);
     EXPECT_EQ(found(), std::vector<std::string>{});

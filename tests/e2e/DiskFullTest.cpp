@@ -1,6 +1,7 @@
 // The disk under the client and its embedded backend fills up while a player plays, then space is
 // freed: the refused requests are answered as not saved (nothing half stored), the player is told
-// once, the log says it once, and play goes on once there is room again. The disk is a small tmpfs
+// once, the log says it once, and play goes on once there is room again, the refused durable
+// requests applied once then. The disk is a small tmpfs
 // the test mounts (as root); where it cannot, the test is skipped.
 
 #include <sys/mount.h>
@@ -94,10 +95,31 @@ TEST(DiskFull, ThePlayerIsToldOnceTheLogSaysItOnceAndPlayGoesOnWhenSpaceIsFreed)
         EXPECT_EQ(entriesMentioning(capture, "rollback failed"), 0);
         EXPECT_LT(capture.entries().size(), 10u) << "a few lines, not one per request";
 
+        // A purchase refused for want of room is kept (in memory: the client's disk is as full) and
+        // applied once when the backend stores again.
+        auto& server = *start.host().localBackend();
+        const auto coins = [&] {
+            const auto* record = server.peek("players", player);
+            return record != nullptr ? record->value("coins", -1) : -1;
+        };
+        const int coinsBefore = coins();
+        std::optional<backend::Response> refusal;
+        const auto purchase = start.host().client()->send(
+            backend::Request::event("BuyHintPacks").with("gameCode", "Cricket").with("hintPackId", 1).markDurable(),
+            [&](const backend::Response& r) { refusal = r; });
+        start.frames(5);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->errorData().getString("storage"), "NOTSAVED");
+        EXPECT_EQ(start.host().client()->waitingDurableRequests().size(), 1u) << "the purchase is not dropped";
+
         disk.free();
         ASSERT_FALSE(stats()->hasErrors()) << "play goes on once there is room";
         EXPECT_EQ(entriesMentioning(capture, "backend: storing works again"), 1);
         EXPECT_EQ(banners.size(), 1u);
+        start.frames(5);
+        EXPECT_EQ(server.applications(purchase), 1);
+        EXPECT_TRUE(start.host().client()->waitingDurableRequests().empty());
+        EXPECT_EQ(coins(), coinsBefore - 100) << "paid once";
 
         // A second episode is told again.
         ASSERT_TRUE(disk.fill());

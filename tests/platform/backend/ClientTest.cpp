@@ -693,3 +693,63 @@ TEST_F(ClientTest, ADurableRequestWhoseSaveFailedIsLoggedAndSentAllTheSame) {
         EXPECT_TRUE(answer->wasSent());
     }
 }
+
+TEST_F(ClientTest, ADurableRequestTheBackendCouldNotStoreIsKeptAndGoesOnceWhenItStoresAgain) {
+    auto client = makeClient();
+    signIn(*client, *transport, "p1");
+    std::vector<bool> saving;
+    auto s = client->progressSaving().join([&](bool storing) { saving.push_back(storing); });
+    std::vector<backend::RequestId> recovered;
+    auto m = client->recoveredAnswers().join([&](const Response& r) { recovered.push_back(r.requestId()); });
+
+    std::optional<Response> bought;
+    std::optional<Response> read;
+    const auto buy = client->send(Request::event("BuyHintPacks").with("hintPackId", 1).markDurable(), keep(bought));
+    const auto info = client->send(Request::event("GetPlayerInfo"), keep(read));  // not durable
+    transport->answerError(buy, {{"storage", "NOTSAVED"}});
+    transport->answerError(info, {{"storage", "NOTSAVED"}});
+    client->update();
+    ASSERT_TRUE(bought && read) << "both screens hear the refusal and go on";
+    EXPECT_EQ(bought->errorData().getString("storage"), "NOTSAVED");
+    EXPECT_EQ(saving, std::vector<bool>{false});
+    EXPECT_EQ(datFiles().size(), 1u) << "the purchase keeps its file";
+    EXPECT_EQ(client->waitingDurableRequests().size(), 1u);
+    EXPECT_EQ(client->unanswered(), 0u) << "nothing waits in the frames for it";
+
+    const auto sentBefore = transport->sent().size();
+    const auto ignore = [](const Response&) {};
+    const auto again = client->send(Request::event("GetPlayerInfo"), ignore);
+    EXPECT_EQ(transport->sent().size(), sentBefore + 1) << "held while nothing shows the backend storing";
+    transport->answerScript(again, {});
+    client->update();
+    EXPECT_EQ(saving, (std::vector<bool>{false, true}));
+    ASSERT_EQ(transport->sent().size(), sentBefore + 2);
+    EXPECT_EQ(transport->sent().back().id, buy) << "sent again under its own id";
+
+    transport->answerScript(buy, {});
+    client->update();
+    EXPECT_EQ(recovered, std::vector<backend::RequestId>{buy});
+    EXPECT_TRUE(datFiles().empty());
+    EXPECT_TRUE(client->waitingDurableRequests().empty());
+    transport->answerScript(client->send(Request::event("GetPlayerInfo"), ignore), {});
+    client->update();
+    EXPECT_EQ(transport->sent().size(), sentBefore + 3) << "sent once more, not at every stored answer";
+}
+
+TEST_F(ClientTest, ASavedRequestKeepsItsFileUntilItsAnswerHasBeenActedOn) {
+    for (const bool waitForSaves : {true, false}) {
+        SCOPED_TRACE(waitForSaves ? "waiting for saves" : "saving while the frames go on");
+        auto client = makeClient(true, waitForSaves);
+        client->awaitSaves();
+        std::vector<std::string> filesWhileHandled;
+        const auto id = client->send(Request::registration("ann", "pw", "Ann").markDurable(),
+                                     [&](const Response&) { filesWhileHandled = datFiles(); });
+        client->awaitSaves();
+        client->update();  // sends it once its file is on disk
+        ASSERT_EQ(transport->last().id, id);
+        transport->answer(id, {{"userId", "p1"}, {"scriptData", json::object()}});
+        client->update();
+        EXPECT_EQ(filesWhileHandled.size(), 1u) << "a kill while the answer is acted on sends it again";
+        EXPECT_TRUE(datFiles().empty());
+    }
+}

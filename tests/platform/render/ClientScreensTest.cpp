@@ -12,9 +12,14 @@
 #include "ClientRun.h"
 #include "RenderFixture.h"
 #include "TempFolder.h"
+#include "common/CardTileArt.h"
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Runtime.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "render/Display.h"
 #include "render/SceneRenderer.h"
 
 namespace {
@@ -36,6 +41,36 @@ GameObject& anywhere(std::string_view path) {
         true);
     if (found == nullptr) ADD_FAILURE() << "no " << path;
     return *found;
+}
+
+// A card's key name has no space to break at: the widest ones, and the level names, fit their lines
+// on every tile the client draws (hand, deck, summary), measured with the window's own font.
+TEST(CardTileNames, TheWidestKeyNamesFitEveryTileSize) {
+    rendertest::useDummyDrivers();
+    engine::Runtime runtime;
+    std::string why;
+    const auto display = render::Display::openOffscreen(runtime, 720, 1280, why);
+    ASSERT_NE(display, nullptr) << why;
+    GameObject& canvas = GameObject::create("Cards");
+    canvas.addComponent<engine::Canvas>();
+    for (const engine::Vec2 size : {engine::Vec2{150.f, 210.f}, engine::Vec2{124.f, 162.f}, engine::Vec2{180.f, 250.f}}) {
+        const auto art = com::tarnwickgames::common::CardTileArt::build(canvas, {0.f, 0.f}, size);
+        for (const char* key : {"bat_helicopter", "bowl_legbreak", "bowl_offbreak", "bowl_inswing", "bat_sweep"}) {
+            art.nameText.setText(key);
+            const auto drawn = display->measureText(art.nameText);
+            ASSERT_TRUE(drawn.has_value());
+            const engine::Rect box = art.nameText.gameObject().rectTransform()->worldRect();
+            EXPECT_LE(static_cast<float>(drawn->width), box.width) << key << " on a " << size.x << " wide tile";
+            EXPECT_LE(static_cast<float>(drawn->height), box.height) << key << " on a " << size.x << " wide tile";
+        }
+        for (const char* level : {"UnCommon", "Legendary", "Common", "Rare", "Epic"}) {
+            art.levelText.setText(level);
+            const auto drawn = display->measureText(art.levelText);
+            ASSERT_TRUE(drawn.has_value());
+            EXPECT_LE(static_cast<float>(drawn->width), art.levelText.gameObject().rectTransform()->worldRect().width)
+                << level << " on a " << size.x << " wide tile";
+        }
+    }
 }
 
 class ClientScreens : public ::testing::Test {

@@ -286,6 +286,16 @@ TEST_F(SceneDraw, ALabelTakesTheRoomItIsMeasuredAt) {
     EXPECT_EQ(twoLines->height, 2 * oneLine->height);
     std::tie(left, right, top, bottom) = inkBox();
     EXPECT_GT(bottom - top + 1, oneLine->height) << "the second line is drawn below the first";
+
+    // A wrapped line ends at its last word: the space at the break takes no room.
+    text.setText("Leaderboards");
+    text.gameObject().rectTransform()->setSizeDelta({600.f, 100.f});
+    const int word = display->measureText(text)->width;
+    text.setText("Leaderboards now");
+    text.gameObject().rectTransform()->setSizeDelta({static_cast<float>(word + 1), 200.f});
+    const auto wrapped = display->measureText(text);
+    EXPECT_EQ(wrapped->width, word);
+    EXPECT_EQ(wrapped->height, 2 * oneLine->height);
 }
 
 // An unchanged screen is not drawn again; any change to it is.

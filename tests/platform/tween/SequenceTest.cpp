@@ -9,6 +9,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "tween/Sequence.h"
+#include "tween/TweenManager.h"
 #include "tween/Tweens.h"
 
 using namespace engine;
@@ -54,6 +55,26 @@ TEST(SequenceTest, KillingASequenceStopsItsChildren) {
     seq.kill();
     runtime.run(20, 0.1f);
     EXPECT_EQ(a.rectTransform()->anchoredPosition().x, where);
+}
+
+// A banner that slides in, rests and slides back is acted on until the last slide ends.
+TEST(SequenceTest, ItsTargetsAreActedOnUntilTheirLastChildEnds) {
+    Runtime runtime;
+    GameObject& banner = GameObject::createUi("Banner");
+    GameObject& other = GameObject::createUi("Other");
+    tween::Sequence seq;
+    seq.insert(0.f, tween::anchorPosY(*banner.rectTransform(), -90.f, 1.f));
+    seq.insert(4.f, tween::anchorPosY(*banner.rectTransform(), 160.f, 1.f));
+    const auto& tweens = tween::TweenManager::current();
+    struct Case {
+        double at;
+        bool acted;
+    };
+    for (const Case c : {Case{0.5, true}, Case{2.5, true}, Case{4.5, true}, Case{5.5, false}}) {
+        while (runtime.time().time() < c.at) runtime.step(0.1f);
+        EXPECT_EQ(tweens.acts(banner), c.acted) << c.at;
+        EXPECT_FALSE(tweens.acts(other)) << c.at;
+    }
 }
 
 TEST(SequenceTest, AChildWhoseTargetDiesIsSkipped) {

@@ -15,6 +15,8 @@
 #include "achievements/AchievementBootStrap.h"
 #include "data/IPlayer.h"
 #include "engine/GameObject.h"
+#include "engine/Rect.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "game/v2/IMatchInfo.h"
 #include "main/MainSignals.h"
@@ -87,6 +89,11 @@ TEST_F(AchievementMissionsPanel, TheContainerSitsByTheNumberOfRowsAndEachListRep
             EXPECT_EQ(text(row, "AchievementName"), "Play " + std::to_string(5 * (i + 1)) + " matches");
             EXPECT_EQ(text(row, "IndicationText"), std::to_string(i) + " / 5");
             EXPECT_EQ(row.findChild("AchievementSlider/Fill")->activeSelf(), i > 0);
+            // Wherever the container sits, a row stays inside the panel.
+            const engine::Rect panel = view().m_mainPanel->rectTransform()->worldRect();
+            const engine::Rect shownRow = row.rectTransform()->worldRect();
+            EXPECT_GE(shownRow.x, panel.x) << c.entries;
+            EXPECT_LE(shownRow.xMax(), panel.xMax()) << c.entries;
             // One under the other.
             if (i > 0) {
                 EXPECT_LT(row.rectTransform()->anchoredPosition().y,

@@ -148,6 +148,7 @@ TEST_F(DailyBonusMarker, SitsInTheCornerOfItsHolder) {
 TEST_F(DailyBonusPanel, ACoinClaimPaysOnceAndTheButtonWaitsForTheAnswer) {
     open();
     answerCalendar(calendar(0.f, true));
+    EXPECT_FALSE(view().coinsCaption->activeSelf()) << "no caption over an empty total";
     view().m_claimButton->press();
     EXPECT_FALSE(view().m_claimButton->interactable());
     view().m_claimButton->press();  // not pressable: no second claim
@@ -158,6 +159,7 @@ TEST_F(DailyBonusPanel, ACoinClaimPaysOnceAndTheButtonWaitsForTheAnswer) {
     frames(2);
     EXPECT_EQ(get<data::IPlayer>()->meta().coins, 550);
     EXPECT_EQ(view().m_coinsText->text(), "550");
+    EXPECT_TRUE(view().coinsCaption->activeSelf()) << "the total says what it counts";
     EXPECT_TRUE(view().m_rewardPopup->activeSelf());
     EXPECT_EQ(view().m_rewardText->text(), "Day 1: 50 coins");
     EXPECT_TRUE(view().m_coinImage->gameObject().activeSelf());

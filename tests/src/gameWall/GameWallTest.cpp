@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "RootFixture.h"
+#include "common/TextMeasure.h"
+#include "engine/RectTransform.h"
 #include "data/IPlayer.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -166,6 +168,30 @@ TEST_F(GameWallTest, ARowActsForTheFeedItWasFilledForEvenAfterTheTabChanged) {
     EXPECT_EQ(get<game::v2::IMatchInfo>()->gamewallProfilename(), "cal@example.com");
     EXPECT_EQ(canvases, (std::vector<std::pair<CanvasType, bool>>{{CanvasType::Profile, true}}));
     EXPECT_FALSE(visible("GameWallCanvas/GameWallScreen/Body"));
+}
+
+TEST_F(GameWallTest, APostOfTwoLongNamesAndItsAuthorFitTheirRowsAsDoesAShortOneAfterIt) {
+    const std::string longest = "Wwwwwwwwwwwwwww";  // names are at most fifteen characters
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {longest + " drew with " + longest + " in a tournament match (120 to 118)", longest + "@example.com"},
+        {"Ada beat Bea in a match (3 to 2)", "ada@example.com"},
+    };
+    open();
+    for (const auto& [line, author] : cases) {
+        SCOPED_TRACE(line);
+        nlohmann::json list = posts(1, author);
+        list["Posts"][0]["postObject"]["description"] = line;
+        transport->answerScript(lastList().id, list);
+        frames();
+        GameWallPostItemView& row = firstRow();
+        for (const engine::Text* text : {row.m_descriptiontext.get(), row.m_userNametext.get()}) {
+            EXPECT_TRUE(common::TextMeasure::fits(text->text(), text->fontSize(), text->gameObject().rectTransform()->rect().size()))
+                << text->text() << " at " << text->fontSize();
+        }
+        EXPECT_EQ(row.m_descriptiontext->text(), line) << "the whole line is kept";
+        open();
+    }
+    EXPECT_EQ(firstRow().m_descriptiontext->fontSize(), 24) << "a short line after a long one takes the full size again";
 }
 
 TEST_F(GameWallTest, TheResultPopupFollowsTheExactSuccessAndHidesAfterFourAndAQuarterSeconds) {

@@ -32,6 +32,26 @@ TEST_F(MainMenuLayout, EveryWidgetFitsAndEveryButtonTakesATap) {
     EXPECT_TRUE(visible(panel + "Tutorial/NextPracticePanel"));
 }
 
+// Each first-run prompt lies in the band below the grid: no menu, champion or news button goes under
+// it, nor a drop-down of the champion when it opens.
+TEST_F(MainMenuLayout, NoTutorialPromptCoversAMenuButton) {
+    start();
+    press(std::string(hub) + "/Champion/ChampButton");
+    frames(40);  // the drop-downs open
+    const std::string tutorial = std::string(hub) + "/Tutorial/";
+    for (const char* prompt : {"NextPracticePanel", "DeckPrompt", "TournamentPrompt"}) {
+        SCOPED_TRACE(prompt);
+        for (const char* other : {"NextPracticePanel", "DeckPrompt", "TournamentPrompt"}) object(tutorial + other).setActive(false);
+        object(tutorial + prompt).setActive(true);
+        frames(1);
+        layoutchecks::expectReachable(runtime, object(hub));
+        for (const char* drop : {"LeftDrop", "RightDrop", "TopDrop"}) {
+            EXPECT_FALSE(layoutchecks::overlap(object(tutorial + prompt), object(std::string(hub) + "/Champion/" + drop)))
+                << drop << " opens under the prompt";
+        }
+    }
+}
+
 TEST_F(MainMenuLayout, PlayIsTheFirstAndLargestButton) {
     start();
     const std::string grid = std::string(buttons);
@@ -63,6 +83,7 @@ TEST_F(MainMenuLayout, DropDownsHideBehindTheChampionUntilTheyOpen) {
         EXPECT_FALSE(layoutchecks::within(r, button));
         EXPECT_TRUE(layoutchecks::within(r, {0.f, 0.f, 720.f, 1280.f}));
         EXPECT_TRUE(object(champ + drop + "/" + drop + "Button").getComponent<engine::Button>()->isInteractable());
+        EXPECT_FALSE(layoutchecks::overlap(object(champ + drop), object(champ + "MessageButton"))) << drop << " opens onto News";
     }
     layoutchecks::expectReachable(runtime, object(champ.substr(0, champ.size() - 1)));
     for (const char* a : {"LeftDrop", "RightDrop", "TopDrop"}) {

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "ScriptedMatchMakingFixture.h"
 #include "common/ResourceProvide.h"
+#include "engine/Assets.h"
 #include "engine/Image.h"
 #include "gamemodels/IChallengeInfo.h"
 #include "matchmaking/LookingForOpponentView.h"
@@ -161,6 +163,27 @@ TEST_F(MatchMakingPanelsTest, VersusPanelShowsTheOpponentForThreeSecondsOrKeepsC
         EXPECT_EQ(spriteOf(looking.opponentIcon), LookingForOpponentView::OpponentDefaultIcon)
             << "the built-in picture is back once the view is disabled";
         looking.gameObject().setActive(true);
+    }
+}
+
+TEST_F(MatchMakingPanelsTest, BothBuiltInPicturesAreDrawnEachTimeTheViewShowsAfterTheSheetWasReleased) {
+    runtime.assets().setRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
+                             "assets");
+    common::ResourceProvide::Clear();
+    auto& looking = lookingView();
+    const auto drawn = [](const engine::Ref<engine::Image>& image) {
+        return image->sprite() && image->sprite()->texture != nullptr;
+    };
+    requestMatch();
+    for (int shown = 1; shown <= 2; ++shown) {
+        SCOPED_TRACE(shown);
+        EXPECT_TRUE(drawn(looking.playerIcon)) << spriteOf(looking.playerIcon);
+        EXPECT_TRUE(drawn(looking.opponentIcon)) << spriteOf(looking.opponentIcon);
+        // Hiding releases the sheet; disabling then names the built-in picture without its image.
+        module().injectionBinder().get<matchmaking::EnableLookingForViewSignal>()->dispatch(false);
+        looking.gameObject().setActive(false);
+        looking.gameObject().setActive(true);
+        module().injectionBinder().get<matchmaking::EnableLookingForViewSignal>()->dispatch(true);
     }
 }
 
