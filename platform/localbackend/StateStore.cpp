@@ -799,12 +799,14 @@ std::vector<OutboxPush> StateStore::pushesAfter(const std::string& player, std::
         pushes.push_back({player, rows.integer(0), rows.text(1), std::move(*body)});
     }
     rows.reset();
-    for (const auto& damaged : bad) {
-        const std::int64_t sequence = damaged.first;
+    for (const auto& entry : bad) {
+        // Named, not bound: the lambda below captures them, which clang 14 refuses for a binding.
+        const std::int64_t sequence = entry.first;
+        const std::string& text = entry.second;
         logging::error("embedded backend: kept push " + std::to_string(sequence) +
                        " of a player is damaged (its body is not a JSON object); set aside in the database");
         writeAlone([&] {
-            Writer(*db_).setAside("outbox", player + "/" + std::to_string(sequence), damaged.second, "not a JSON object");
+            Writer(*db_).setAside("outbox", player + "/" + std::to_string(sequence), text, "not a JSON object");
             db_->cached("DELETE FROM outbox WHERE player = ?1 AND sequence = ?2").bind(1, player).bind(2, sequence).run();
         });
     }
