@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
     if (!serverUrl.empty()) {
         try {
             settings.transport = std::make_shared<online::WebSocketTransport>(
-                online::WebSocketTransport::Settings{.url = serverUrl, .caFile = ca, .clockRate = clockRate});
+                online::WebSocketTransport::Settings{
+                    .url = serverUrl, .caFile = ca, .clockRate = clockRate, .keepsSession = true});
         } catch (const std::invalid_argument& e) {
             std::cerr << "stumpwell: --server: " << e.what() << " (see --help)\n";
             return 2;

@@ -6,7 +6,8 @@
 //                      {"kind":"ack","id":"","seq":N}                          pushes up to N arrived
 //   server -> client   {"kind":"welcome","id":"","player":P,"session":TOKEN,"resumed":B}
 //                      {"kind":"answer","id":ID,"body":{...},"session":TOKEN,"lastPush":N}
-//                                                                              a new session on sign-in
+//                                                                              a new session on sign-in,
+//                                                                              "" when it ended
 //                      {"kind":"push","id":"","seq":N,"push":"ScriptMessage","body":{...}}
 //                      {"kind":"error","id":ID,"error":CODE}                   then the server closes
 //

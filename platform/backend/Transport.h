@@ -3,9 +3,13 @@
 // sink the client attached; the client queues them and delivers them from its per-frame update, so a
 // transport may call the sink at any time (even from inside send), on any thread.
 
+#include <filesystem>
+#include <optional>
+
 #include "backend/Document.h"
 #include "backend/PushMessage.h"
 #include "backend/Request.h"
+#include "device/SecretKey.h"
 
 namespace backend {
 
@@ -35,6 +39,13 @@ public:
     // clock, so game time never outruns the backend. A transport whose backend moves with the frames
     // needs nothing here.
     virtual void pace(double gameSeconds) { (void)gameSeconds; }
+    // Where a transport to a backend that issues sessions keeps its session across runs: in `file`,
+    // sealed with `key` (none: not kept). Called once by the host before the client is made; a
+    // transport without sessions needs nothing here.
+    virtual void keepSession(const std::filesystem::path& file, const std::optional<device::SecretKey>& key) {
+        (void)file;
+        (void)key;
+    }
 };
 
 }  // namespace backend

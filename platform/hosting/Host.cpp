@@ -29,6 +29,7 @@ void Host::start(const HostSettings& settings, std::shared_ptr<backend::Transpor
         transport = server_->connect();
     } else {
         transport_ = transport;
+        transport->keepSession(settings.dataFolder / sessionFileName, device_->keyStore.key());
     }
     client_ = std::make_shared<backend::Client>(
         backend::ClientSettings{

@@ -36,11 +36,15 @@ struct HostSettings {
 
 class Host : public engine::RuntimeService {
 public:
+    // The file in the data folder where a transport to a backend server keeps its session, sealed with
+    // the device key, so the next run is signed in without the credentials.
+    static constexpr const char* sessionFileName = "session.qvd";
+
     explicit Host(engine::Runtime& runtime) : runtime_(runtime) {}
     ~Host() override;
 
     // Brings up the device services and the client. Without `transport` the client talks to a
-    // new embedded backend in settings.backendFolder. Throws localbackend::StorageError when the
+    // new embedded backend in settings.backendFolder; with one, it is told where to keep its session. Throws localbackend::StorageError when the
     // backend's storage cannot be read.
     void start(const HostSettings& settings, std::shared_ptr<backend::Transport> transport = nullptr);
     bool started() const { return client_ != nullptr; }

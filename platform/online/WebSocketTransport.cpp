@@ -23,6 +23,9 @@
 
 #include "backend/Document.h"
 #include "backend/Envelope.h"
+#include "device/SecretBox.h"
+#include "engine/FileWriter.h"
+#include "engine/SafeFile.h"
 #include "log/Log.h"
 
 namespace online {
@@ -75,6 +78,15 @@ Address parseUrl(const std::string& url) {
     return address;
 }
 
+// The tag a session file starts with; the sealed token follows.
+constexpr std::string_view sessionTag = "SWSESS1\n";
+
+// A token as the server issues them: hex, of a bounded length.
+bool plausibleToken(const std::string& token) {
+    return !token.empty() && token.size() <= 128 &&
+           std::all_of(token.begin(), token.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 // What the transport needs of one attempt's connection, whatever its stream.
 class Link {
 public:
@@ -104,7 +116,7 @@ public:
             if (ec) throw std::invalid_argument("the certificate authority cannot be read: " + ec.message());
             tls_->set_verify_mode(asio::ssl::verify_peer);
         }
-        asio::post(io_, [this] { connect(); });
+        if (!settings_.keepsSession) asio::post(io_, [this] { connect(); });
         thread_ = std::thread([this] { io_.run(); });
     }
 
@@ -139,6 +151,19 @@ public:
                 link_->write(std::move(frame));
             }
             // Otherwise the link it was meant for dropped: the client, told so, sends it again or answers it.
+        });
+    }
+
+    void keepSession(const std::filesystem::path& file, const std::optional<device::SecretKey>& key) {
+        asio::post(io_, [this, file, key] {
+            if (key) {
+                sessionFile_ = file;
+                key_ = key;
+                if (!token_) token_ = readSession();
+            } else {
+                logging::warn("online: no device key: the session is not kept for the next run");
+            }
+            if (generation_ == 0) connect();
         });
     }
 
@@ -192,9 +217,12 @@ public:
         switch (frame->kind) {
         case backend::FrameKind::Welcome: welcomed(*frame); break;
         case backend::FrameKind::Answer:
-            if (frame->session) {
+            if (frame->session && frame->session->empty()) {
+                forgetSession();  // signed out
+            } else if (frame->session) {
                 token_ = frame->session;
                 lastPush_ = frame->sequence;  // the new session's pushes come after its player's earlier ones
+                writeSession();
             }
             settle(frame->id);
             deliver([&](backend::TransportSink& sink) { sink.deliverAnswer(frame->id, backend::Document(frame->body)); });
@@ -266,7 +294,7 @@ private:
         if (!frame.resumed) lastPush_ = 0;  // a new session numbers its pushes afresh
         if (token_ && !frame.player) {
             logging::info("online: the server no longer knows this session");
-            token_.reset();
+            forgetSession();
         }
         attempt_ = 0;
         {
@@ -279,6 +307,44 @@ private:
         for (auto& waiting : waiting_) link_->write(std::move(waiting));
         waiting_.clear();
         deliver([](backend::TransportSink& sink) { sink.deliverLinkState(true); });
+    }
+
+    // The kept session, if its file holds one; a damaged file is set aside (logged) and one that
+    // cannot be read is left as it is and never replaced.
+    std::optional<std::string> readSession() {
+        auto read = engine::readSmallFile(sessionFile_, 4096);
+        if (read.status == engine::ReadStatus::Missing) return std::nullopt;
+        if (read.status == engine::ReadStatus::Unreadable) {
+            logging::error("online: the session file cannot be read (" + read.error + "); it is left as it is");
+            sessionFile_.clear();
+            return std::nullopt;
+        }
+        const std::string_view bytes = read.bytes;
+        std::optional<std::string> token;
+        if (bytes.substr(0, sessionTag.size()) == sessionTag) token = device::unseal(*key_, bytes.substr(sessionTag.size()));
+        if (!token || !plausibleToken(*token)) {
+            const bool setAside = engine::setAsideDamaged(sessionFile_);
+            logging::error(std::string("online: the session file is damaged or sealed with another key") +
+                           (setAside ? "; set aside" : "; it could not be set aside") + "; signing in again");
+            return std::nullopt;
+        }
+        return token;
+    }
+
+    void writeSession() {
+        if (sessionFile_.empty() || !token_) return;
+        engine::FileWriter::shared().write(sessionFile_, std::string(sessionTag) + device::seal(*key_, *token_),
+                                           [](const std::filesystem::path&, const std::string& error) {
+                                               logging::error("online: the session is not kept: " + error);
+                                           });
+    }
+
+    void forgetSession() {
+        token_.reset();
+        if (sessionFile_.empty()) return;
+        engine::FileWriter::shared().remove(sessionFile_, [](const std::filesystem::path&, const std::string& error) {
+            logging::error("online: the ended session's file stays: " + error);
+        });
     }
 
     void scheduleRetry() {
@@ -308,6 +374,8 @@ private:
     std::vector<std::string> waiting_;
     bool everUp_ = false;
     std::optional<std::string> token_;  // the session, as the server issued it
+    std::filesystem::path sessionFile_;  // where it is kept; empty: not kept
+    std::optional<device::SecretKey> key_;
     std::int64_t lastPush_ = 0;
     int attempt_ = 0;
 
@@ -470,6 +538,9 @@ WebSocketTransport::~WebSocketTransport() = default;
 void WebSocketTransport::attach(backend::TransportSink* sink) { impl_->attach(sink); }
 void WebSocketTransport::send(const backend::Request& request) { impl_->send(request); }
 void WebSocketTransport::pace(double gameSeconds) { impl_->pace(gameSeconds); }
+void WebSocketTransport::keepSession(const std::filesystem::path& file, const std::optional<device::SecretKey>& key) {
+    impl_->keepSession(file, key);
+}
 bool WebSocketTransport::connected() const { return impl_->connected(); }
 int WebSocketTransport::connections() const { return impl_->connections(); }
 int WebSocketTransport::pushGaps() const { return impl_->pushGaps(); }

@@ -3,8 +3,10 @@
 // loopback address), one envelope per frame (backend/Envelope.h), on an I/O thread of its own, so
 // send() never waits for the network.
 //
-// It presents the session it was given at sign-in and the last push it saw whenever it connects; a
-// dropped link is retried with capped, jittered backoff, and the client hears the link go down and
+// It presents the session it was given at sign-in and the last push it saw whenever it connects; the
+// session is kept across runs in the file keepSession() names (sealed with the device key, written
+// durably, 0600) and that file goes when the session ends (signed out, or no longer known to the
+// server). A dropped link is retried with capped, jittered backoff, and the client hears the link go down and
 // come back (TransportSink::deliverLinkState), so its durable requests go again with their ids.
 // Requests made before the first connection is up wait for it; while the link is down, send() throws
 // (the client answers such a request "not sent").
@@ -17,6 +19,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "backend/Transport.h"
@@ -36,6 +39,9 @@ public:
         // How many times as fast as real time the server's clock runs (its --clock-rate): a loop that no
         // display paces keeps game time within it (see pace()).
         double clockRate = 1.0;
+        // The session is kept in a file: connecting waits until keepSession() has read it (the app's
+        // host calls it right after making the transport).
+        bool keepsSession = false;
     };
 
     // Checks the address (std::invalid_argument with the reason) and starts connecting.
@@ -50,6 +56,7 @@ public:
     // Waits (a few seconds at most) while requests are unanswered, then while game time is ahead of the
     // server's clock.
     void pace(double gameSeconds) override;
+    void keepSession(const std::filesystem::path& file, const std::optional<device::SecretKey>& key) override;
 
     // Whether the link is up now (connected and welcomed).
     bool connected() const;

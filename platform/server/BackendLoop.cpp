@@ -249,7 +249,7 @@ std::optional<std::string> BackendLoop::sessionChange(RemoteSession& session, co
         byToken_.erase(*session.tokenHash);
         session.tokenHash.reset();
     }
-    if (!after) return std::nullopt;  // signed out: the session's token no longer opens anything
+    if (!after) return std::string();  // signed out: "" tells the client its session ended
     auto issued = tokens_->issue(*after);
     session.tokenHash = issued.hash;
     for (auto& [key, live] : byConnection_) {

@@ -36,7 +36,8 @@ public:
     bool attached() const { return !peer_.expired(); }
     void closePeer(std::string_view reason);
 
-    // Told the player before and after a request; returns the token of a session it issued, if any.
+    // Told the player before and after a request; returns the token of a session it issued ("" when
+    // the request ended the session), if any.
     using SessionChange =
         std::function<std::optional<std::string>(const std::optional<std::string>&, const std::optional<std::string>&)>;
     // Runs `request` through the backend and sends its answer (with the token `sessionChange` issued)

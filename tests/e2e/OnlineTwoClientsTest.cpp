@@ -1,6 +1,9 @@
 // Two whole clients in two processes meet through the server executable: they sign up, become friends,
-// one challenges the other, and both play the match to a result they see alike; once over loopback,
-// once as three hosts on one bridge (network namespaces the test makes, over TLS; as root).
+// one challenges the other, and both play the match to a result they see alike; once over a clean
+// loopback link; once through a relay that drops, delays and black-holes the link at seeded moments
+// while the server is killed (SIGKILL) and started again on its folder mid-match (seeds 1 and 2, or
+// those of STUMPWELL_FAULT_SEEDS: "3,5" or "1-20"); and once as three hosts on one bridge (network
+// namespaces the test makes, over TLS; as root).
 
 #include <gtest/gtest.h>
 
@@ -16,6 +19,7 @@
 
 #include "ChildProcess.h"
 #include "ClientRun.h"
+#include "FaultProxy.h"
 #include "FriendChallengeTours.h"
 #include "TempFolder.h"
 #include "online/WebSocketTransport.h"
@@ -37,6 +41,7 @@ struct Seat {
     fs::path readyFlag;   // made by the challenged player once it waits on the hub
     std::chrono::milliseconds idleTimeout{30'000};
     fs::path ca{};
+    double clockRate = kClockRate;
 };
 
 // In the child: one whole client against the server until its tour is done, then its outcome as the
@@ -50,7 +55,7 @@ int play(const Seat& seat) {
     ::setenv("STUMPWELL_DEPLOYMENT_SETTINGS", seat.deployment.c_str(), 1);
     app::AppSettings settings = e2e::ClientRun::settingsFor(seat.folder);
     settings.transport = std::make_shared<online::WebSocketTransport>(online::WebSocketTransport::Settings{
-        .url = seat.url, .caFile = seat.ca, .firstRetry = 100ms, .maxRetry = 1s, .idleTimeout = seat.idleTimeout, .clockRate = kClockRate});
+        .url = seat.url, .caFile = seat.ca, .firstRetry = 100ms, .maxRetry = 1s, .idleTimeout = seat.idleTimeout, .clockRate = seat.clockRate});
     auto* transport = static_cast<online::WebSocketTransport*>(settings.transport.get());
     app::App client(settings);
     std::shared_ptr<e2e::AccepterTour> accepter;
@@ -115,12 +120,13 @@ Outcome outcomeOf(const std::string& line) {
 
 // The server executable on `listen`, until the test ends or kills it; `prefix` runs it (ip netns exec).
 std::unique_ptr<ChildProcess> startServer(const std::string& listen, const std::string& data,
-                                          std::vector<std::string> prefix = {}, std::vector<std::string> tls = {}) {
+                                          std::vector<std::string> prefix = {}, std::vector<std::string> tls = {},
+                                          double clockRate = kClockRate) {
     std::vector<std::string> argv = std::move(prefix);
     for (const std::string& arg : {std::string(STUMPWELL_SERVER_EXECUTABLE), std::string("--listen"), listen,
                                   std::string("--data"), data, std::string("--fast-password-hashing"),
                                   std::string("--idle-seconds"), std::string("3"), std::string("--clock-rate"),
-                                  std::to_string(kClockRate)}) {
+                                  std::to_string(clockRate)}) {
         argv.push_back(arg);
     }
     argv.insert(argv.end(), tls.begin(), tls.end());
@@ -197,6 +203,80 @@ TEST(OnlineTwoClients, SignUpBefriendChallengeAndPlayToTheSameResult) {
     ChildProcess ada([&] { return play({true, "", folder / "ada", url, deployment, folder / "bea-ready"}); });
     ChildProcess bea([&] { return play({false, "", folder / "bea", url, deployment, folder / "bea-ready"}); });
     expectTheSameMatch(ada, bea);
+}
+
+// What `player` printed so far, read without waiting for more.
+std::string drained(ChildProcess& player) {
+    while (player.readLine(50ms)) {
+    }
+    return player.output();
+}
+
+// The seeds of the faulty-link run: STUMPWELL_FAULT_SEEDS ("3,5,8" or "1-20"), else 1 and 2.
+std::vector<unsigned> faultSeeds() {
+    const char* text = std::getenv("STUMPWELL_FAULT_SEEDS");
+    std::vector<unsigned> seeds;
+    std::istringstream in(text != nullptr && *text != '\0' ? text : "1,2");
+    for (std::string part; std::getline(in, part, ',');) {
+        const auto dash = part.find('-');
+        const unsigned first = static_cast<unsigned>(std::stoul(part.substr(0, dash)));
+        const unsigned last = dash == std::string::npos ? first : static_cast<unsigned>(std::stoul(part.substr(dash + 1)));
+        for (unsigned seed = first; seed <= last && seeds.size() < 1000; ++seed) seeds.push_back(seed);
+    }
+    return seeds;
+}
+
+// Slow enough that the longest outage (a black hole, then a reconnect after backoff) stays within a
+// turn's time (15 s of game time and 3 of patience: 6 s here), so the link's faults never give a
+// match up; between two faults the link stays up long enough to play.
+constexpr double kFaultClockRate = 3.0;
+
+void playThroughFaults(unsigned seed) {
+    TempFolder folder;
+    const std::string serverData = (folder / "server").string();
+    auto server = startServer("127.0.0.1:0", serverData, {}, {}, kFaultClockRate);
+    const auto listening = server->waitForLine("listening on ", 20s);
+    ASSERT_TRUE(listening) << server->output();
+    const std::string address = listening->substr(13, listening->find(' ', 13) - 13);
+    const auto port = static_cast<unsigned short>(std::stoi(address.substr(address.rfind(':') + 1)));
+    const fs::path deployment = folder / "server" / "settings.json";
+
+    // Black holes outlast the clients' silence limit (2 s) so that they notice them.
+    FaultProxy proxy(port, seed, 6, 5s, 2500ms);
+    ASSERT_NE(proxy.port(), 0);
+    const std::string url = "ws://127.0.0.1:" + std::to_string(proxy.port());
+    Seat first{true, "", folder / "ada", url, deployment, folder / "bea-ready", 2s};
+    Seat second{false, "", folder / "bea", url, deployment, folder / "bea-ready", 2s};
+    first.clockRate = second.clockRate = kFaultClockRate;
+    ChildProcess ada([&] { return play(first); });
+    ChildProcess bea([&] { return play(second); });
+    proxy.start();  // its thread only once the players are forked
+
+    // Mid-match: once the challenger saw the first ball of the challenge match (a match has two at
+    // least), the server dies.
+    ASSERT_TRUE(ada.waitForLine("  challenger: challenge sent", kPlayLimit))
+        << ada.output() << "\nthe other:\n" << drained(bea) << "\nfaults:\n" << proxy.log() << "\nserver:\n" << drained(*server);
+    ASSERT_TRUE(ada.waitForLine("  ball ", kPlayLimit)) << ada.output();
+    server->kill(SIGKILL);
+    server->wait();
+    server = startServer(address, serverData, {}, {}, kFaultClockRate);
+    ASSERT_TRUE(server->waitForLine("listening on ", 20s)) << server->output();
+
+    expectTheSameMatch(ada, bea);
+    proxy.stop();
+    std::printf("seed %u faults:\n%s", seed, proxy.log().c_str());
+    if (::testing::Test::HasFailure()) std::printf("server:\n%s", drained(*server).c_str());
+}
+
+TEST(OnlineTwoClients, TheMatchEndsAlikeThroughAFaultyLinkAndAServerKilledMidMatch) {
+    const auto* result = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+    for (const unsigned seed : faultSeeds()) {
+        SCOPED_TRACE("STUMPWELL_FAULT_SEEDS=" + std::to_string(seed));
+        const int failuresBefore = result->total_part_count();
+        playThroughFaults(seed);
+        std::printf("seed %u %s\n", seed, result->total_part_count() > failuresBefore ? "FAILED" : "passed");
+        std::fflush(stdout);
+    }
 }
 
 TEST(OnlineTwoClients, ThreeHostsOnOneBridgeOverTls) {

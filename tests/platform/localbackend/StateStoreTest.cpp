@@ -753,3 +753,15 @@ TEST(LocalBackendOutbox, APushGoesOutNumberedOnceItsRequestIsStoredAndNeverForAn
     ann->attach(nullptr);
     bob->attach(nullptr);
 }
+
+TEST(StateStoreOutbox, ADamagedKeptPushIsSetAsideAndTheOthersStillGo) {
+    TempFolder folder;
+    StateStore store(folder.path());
+    std::vector<localbackend::OutboxPush> pushes = {pushTo("ann", 1), pushTo("ann", 2)};
+    store.commit({}, nullptr, &pushes);
+    sql(folder / StateStore::fileName, "UPDATE outbox SET body = '{\"n\": ' WHERE sequence = 1;");
+    logging::Capture capture;
+    EXPECT_EQ(keptNumbers(store, "ann"), std::vector<std::int64_t>{2});
+    EXPECT_TRUE(capture.contains("kept push 1 of a player is damaged"));
+    EXPECT_EQ(store.setAsideCount(), 1);
+}

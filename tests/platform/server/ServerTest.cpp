@@ -12,6 +12,9 @@
 #include "TempFolder.h"
 #include "backend/Client.h"
 #include "backend/PushListeners.h"
+#include "device/SecretKey.h"
+#include "engine/FileWriter.h"
+#include "engine/SafeFile.h"
 #include "localbackend/DeploymentSettings.h"
 #include "online/WebSocketTransport.h"
 #include "server/Server.h"
@@ -23,10 +26,13 @@ using namespace std::chrono_literals;
 // One client over the network transport, with a bounded wait for its answers.
 class Player {
 public:
-    Player(const TempFolder& folder, const std::string& name, unsigned short port)
-        : transport_(std::make_shared<online::WebSocketTransport>(online::WebSocketTransport::Settings{
-              .url = "ws://127.0.0.1:" + std::to_string(port), .firstRetry = 20ms, .maxRetry = 200ms})),
+    // With `key`, the session is kept in the player's folder as the app keeps it.
+    Player(const TempFolder& folder, const std::string& name, unsigned short port,
+           std::optional<device::SecretKey> key = std::nullopt)
+        : transport_(makeTransport(folder / name, port, key)),
           client_({.dataFolder = folder / name, .pushListeners = &pushes_}, transport_, std::nullopt) {}
+
+    static std::filesystem::path sessionFile(const std::filesystem::path& folder) { return folder / "session.qvd"; }
 
     backend::Response ask(backend::Request request) {
         std::optional<backend::Response> answer;
@@ -48,6 +54,16 @@ public:
     backend::Client& client() { return client_; }
 
 private:
+    static std::shared_ptr<online::WebSocketTransport> makeTransport(const std::filesystem::path& folder,
+                                                                     unsigned short port,
+                                                                     const std::optional<device::SecretKey>& key) {
+        auto transport = std::make_shared<online::WebSocketTransport>(online::WebSocketTransport::Settings{
+            .url = "ws://127.0.0.1:" + std::to_string(port), .firstRetry = 20ms, .maxRetry = 200ms,
+            .keepsSession = key.has_value()});
+        if (key) transport->keepSession(sessionFile(folder), key);
+        return transport;
+    }
+
     backend::PushListeners pushes_;
     std::shared_ptr<online::WebSocketTransport> transport_;
     backend::Client client_;
@@ -77,6 +93,43 @@ TEST(Server, ASignedOutSessionOpensNothingAfterAReconnect) {
     ada.transport().dropLink();
     ASSERT_TRUE(ada.until([&] { return ada.transport().connections() == 2 && ada.client().isAvailable(); }));
     EXPECT_NE(ada.ask(backend::Request::event("GetPlayerInfo")).body().json().find("NOTAUTHORIZED"), std::string::npos);
+}
+
+bool signedIn(Player& player) {
+    const auto info = player.ask(backend::Request::event("GetPlayerInfo"));
+    return info.wasSent() && info.body().json().find("NOTAUTHORIZED") == std::string::npos;
+}
+
+TEST(Server, AKeptSessionSignsTheNextRunInUntilLogoutAndOnlyWithItsKey) {
+    TempFolder folder;
+    server::Server server(serverSettingsIn(folder));
+    const auto key = device::SecretKey::generate();
+    const auto file = Player::sessionFile(folder / "ada");
+    std::filesystem::create_directories(folder / "ada");
+    {
+        Player ada(folder, "ada", server.port(), key);
+        ASSERT_FALSE(ada.ask(backend::Request::registration("ada", "ada-Secret-1", "Ada")).hasErrors());
+    }
+    engine::FileWriter::shared().flush();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const auto sealed = engine::readSmallFile(file).bytes;
+    {
+        Player stranger(folder, "ada", server.port(), device::SecretKey::generate());
+        EXPECT_FALSE(signedIn(stranger)) << "another device's key opens nothing";
+    }
+    engine::FileWriter::shared().flush();
+    ASSERT_TRUE(engine::writeFileDurably(file, sealed));  // the damaged-looking file was set aside
+    {
+        Player ada(folder, "ada", server.port(), key);
+        EXPECT_TRUE(signedIn(ada)) << "the next run is signed in without the credentials";
+        ada.ask(backend::Request::event("Logout"));
+    }
+    engine::FileWriter::shared().flush();
+    EXPECT_FALSE(std::filesystem::exists(file)) << "a session that ended is not kept";
+    Player ada(folder, "ada", server.port(), key);
+    EXPECT_FALSE(signedIn(ada));
 }
 
 TEST(Server, RefusesPlainConnectionsOnAnAddressThatIsNotLoopback) {
