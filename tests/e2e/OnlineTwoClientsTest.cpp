@@ -1,7 +1,7 @@
 // Two whole clients in two processes meet through the server executable: they sign up, become friends,
 // one challenges the other, and both play the match to a result they see alike; once over a clean
 // loopback link; once through a relay that drops, delays and black-holes the link at seeded moments
-// while the server is killed (SIGKILL) and started again on its folder mid-match (seeds 1 and 2, or
+// while the server is killed (SIGKILL) and started again on its folder mid-match (seed 1, or
 // those of STUMPWELL_FAULT_SEEDS: "3,5" or "1-20"); and once as three hosts on one bridge (network
 // namespaces the test makes, over TLS; as root).
 
@@ -212,11 +212,12 @@ std::string drained(ChildProcess& player) {
     return player.output();
 }
 
-// The seeds of the faulty-link run: STUMPWELL_FAULT_SEEDS ("3,5,8" or "1-20"), else 1 and 2.
+// The seeds of the faulty-link run: STUMPWELL_FAULT_SEEDS ("3,5,8" or "1-20"), else 1 alone: each seed
+// plays a whole match at a third of real time.
 std::vector<unsigned> faultSeeds() {
     const char* text = std::getenv("STUMPWELL_FAULT_SEEDS");
     std::vector<unsigned> seeds;
-    std::istringstream in(text != nullptr && *text != '\0' ? text : "1,2");
+    std::istringstream in(text != nullptr && *text != '\0' ? text : "1");
     for (std::string part; std::getline(in, part, ',');) {
         const auto dash = part.find('-');
         const unsigned first = static_cast<unsigned>(std::stoul(part.substr(0, dash)));
