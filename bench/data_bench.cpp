@@ -142,7 +142,10 @@ struct FloorCard {
 };
 
 void readFloorCard(simdjson::dom::object object, FloorCard& c) {
-    for (const auto& [key, v] : object) {
+    for (const auto& field : object) {
+        // Named, not bound: the lambdas capture the value, which clang 14 refuses for a binding.
+        const std::string_view key = field.key;
+        const simdjson::dom::element& v = field.value;
         const auto text = [&v](std::string& out) {
             std::string_view s;
             if (v.get(s) == simdjson::SUCCESS) out.assign(s);
