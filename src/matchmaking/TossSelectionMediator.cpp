@@ -80,6 +80,13 @@ void TossSelectionMediator::sendCall(const std::string& selection) {
 
 void TossSelectionMediator::onTossSelectionResponse(const std::string& playerId, const std::optional<bool>&,
                                                     const std::string& message) {
+    if (playerId.empty() && message.empty()) {
+        // The call never reached the backend (a dropped link): the toss starts over, so the player, or the
+        // countdown, calls again.
+        logging::warn("the toss call got no answer; the toss starts over");
+        onTossSelectionEnable(true);
+        return;
+    }
     logging::info("ResponseToss : " + message);
     view().UpdateTossResults(isHead_, message);
     if (!playerId.empty()) view().OnShow(false);

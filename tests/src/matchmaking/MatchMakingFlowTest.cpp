@@ -107,6 +107,31 @@ TEST_F(MatchMakingFlowTest, TheTossIsCalledForThePlayerAtSevenSeconds) {
     EXPECT_EQ(tossView().m_TossSelected->text(), automatic == "heads" ? "HEADS" : "TAILS");
 }
 
+TEST_F(MatchMakingFlowTest, ATossCallThatCouldNotBeSentStartsTheTossOver) {
+    // The link drops as the call goes out: the countdown runs again and calls for the player, who may
+    // also call again by hand.
+    startLooking();
+    pushChallenge();
+    transport->failNextSend();
+    press("HeadsButton");
+    advance(2);
+    ASSERT_EQ(sentCount("TossChooseSide"), 0);
+    advance(7.2);
+    ASSERT_EQ(sentCount("TossChooseSide"), 1) << "the countdown called again";
+    answerToss(Me);
+    EXPECT_FALSE(active(tossView().m_mainPanel.get()));
+
+    startLooking();
+    pushChallenge();
+    transport->failNextSend();
+    press("HeadsButton");
+    advance(2);
+    press("TailsButton");
+    advance(2);
+    ASSERT_EQ(sentCount("TossChooseSide"), 2);
+    EXPECT_EQ(lastOf("TossChooseSide")->attributes.getString("choice"), "tails");
+}
+
 TEST_F(MatchMakingFlowTest, JobCountdownsChooseForTheWinnerAtFiveAndTheLoserAtTenSeconds) {
     struct Case {
         const char* winner;
