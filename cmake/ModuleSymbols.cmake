@@ -68,9 +68,10 @@ endforeach()
 file(WRITE ${LIST} "${body}};\n")
 list(JOIN required "\n" text)
 file(WRITE ${LIST}.required "${text}\n")
-# Archive members that only the module calls into are linked all the same.
+# Archive members that only the module calls into are linked all the same. "-uNAME" reads alike to
+# the linker and to a compiler driver that opens the response file itself (clang).
 set(options "")
 foreach(name IN LISTS required)
-  string(APPEND options "--undefined=${name}\n")
+  string(APPEND options "-u${name}\n")
 endforeach()
 file(WRITE ${LIST}.undefined "${options}")

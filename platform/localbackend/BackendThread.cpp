@@ -1,6 +1,7 @@
 #include "localbackend/BackendThread.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <limits>
 #include <optional>
@@ -14,8 +15,10 @@ namespace localbackend {
 // The thread and its queue. Shared with the transports, so one that outlives the backend can tell.
 class BackendThread::Worker {
 public:
-    // `dueIn` (read on the thread after every job): seconds of backend time until the next timed task.
-    explicit Worker(std::function<std::optional<double>()> dueIn) : dueIn_(std::move(dueIn)), thread_([this] { loop(); }) {}
+    // Read on the thread after every job: `dueIn`, seconds of backend time until the next timed task;
+    // `logWaiting`, whether commits wait for the log's checkpoint.
+    Worker(std::function<std::optional<double>()> dueIn, std::function<bool()> logWaiting)
+        : dueIn_(std::move(dueIn)), logWaiting_(std::move(logWaiting)), thread_([this] { loop(); }) {}
     ~Worker() { stop(); }
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
@@ -66,6 +69,12 @@ public:
         return due_;
     }
 
+    // Whether commits waited for the log's checkpoint, as of the last job that ran.
+    bool logWaits() {
+        const std::lock_guard lock(mutex_);
+        return logWaits_;
+    }
+
     bool stopped() {
         const std::lock_guard lock(mutex_);
         return stopping_;
@@ -93,8 +102,10 @@ private:
             }
             job = nullptr;  // what it held goes on this thread
             const std::optional<double> dueIn = dueIn_();
+            const bool logWaits = logWaiting_();
             lock.lock();
             running_ = false;
+            logWaits_ = logWaits;
             due_ = dueIn ? reached_ + *dueIn : std::numeric_limits<double>::infinity();
             ++finished_;
             done_.notify_all();
@@ -102,6 +113,7 @@ private:
     }
 
     std::function<std::optional<double>()> dueIn_;
+    std::function<bool()> logWaiting_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable done_;
@@ -112,6 +124,7 @@ private:
     bool running_ = false;
     double reached_ = 0.0;
     double due_ = std::numeric_limits<double>::infinity();
+    bool logWaits_ = false;
     std::thread thread_;  // last: it starts once the rest is ready
 };
 
@@ -197,11 +210,13 @@ private:
 
 BackendThread::BackendThread(LocalBackendSettings settings, Threading threading)
     : backend_(std::make_unique<LocalBackend>(std::move(settings))), threading_(threading),
-      worker_(std::make_shared<Worker>([this]() -> std::optional<double> {
-          const auto due = backend_->nextDue();
-          if (!due) return std::nullopt;
-          return std::max(0.0, *due - backend_->now());
-      })) {}
+      worker_(std::make_shared<Worker>(
+          [this]() -> std::optional<double> {
+              const auto due = backend_->nextDue();
+              if (!due) return std::nullopt;
+              return std::max(0.0, *due - backend_->now());
+          },
+          [this] { return backend_->checkpointPending(); })) {}
 
 BackendThread::~BackendThread() {
     worker_->post(std::move(held_));
@@ -247,6 +262,7 @@ void BackendThread::handOverTime() {
         worker->reached(target);
     });
     pending_.clear();
+    handedOver_ = posted_;
     if (worker_->post(std::move(jobs)) == 0) logging::warn("embedded backend: a task came after its thread stopped");
 }
 
@@ -267,10 +283,15 @@ void BackendThread::advance(double seconds) {
         return;
     }
     pending_.push_back(std::max(0.0, seconds));
-    // Handed over once a timed task falls due within it (a request takes it along before then), and
-    // every few hundred frames, so an idle screen's steps do not pile up.
+    // Handed over once a timed task falls due within it (a request takes it along before then); while
+    // commits wait for the log's checkpoint, at its interval (the frame does not wait for that one);
+    // and every few hundred frames, so an idle screen's steps do not pile up.
     constexpr std::size_t kMostSteps = 600;
-    if (worker_->nextDue() <= posted_ + kRounding || pending_.size() >= kMostSteps) handOverTime();
+    const double checkpointEvery = std::chrono::duration<double>(StateStore::checkpointInterval).count();
+    if (worker_->nextDue() <= posted_ + kRounding || pending_.size() >= kMostSteps ||
+        (worker_->logWaits() && posted_ - handedOver_ >= checkpointEvery)) {
+        handOverTime();
+    }
 }
 
 void BackendThread::pace() {

@@ -82,6 +82,7 @@ private:
     std::shared_ptr<Worker> worker_;
     double posted_ = 0.0;              // the frames' time: what every advance() adds up to
     std::vector<double> pending_;      // free: the frames' steps not handed to the backend's thread yet
+    double handedOver_ = 0.0;          // free: the frames' time handed over so far
     std::uint64_t lastRequest_ = 0;    // free: the worker's number of the last request job posted
     std::vector<std::function<void()>> held_;  // lockstep: posted, waiting for the next advance
     std::vector<std::weak_ptr<ThreadedConnection>> connections_;

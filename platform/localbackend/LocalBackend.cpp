@@ -552,18 +552,13 @@ void LocalBackend::cancel(TimerId id) {
 }
 
 std::optional<double> LocalBackend::nextDue() const {
-    std::optional<double> due;
-    if (!timers_.empty()) {
-        due = std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
-                  return a.due < b.due;
-              })->due;
-    }
-    if (store_->checkpointPending()) {
-        const double checkpoint = now_ + std::chrono::duration<double>(StateStore::checkpointInterval).count();
-        due = due ? std::min(*due, checkpoint) : checkpoint;
-    }
-    return due;
+    if (timers_.empty()) return std::nullopt;
+    return std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
+               return a.due < b.due;
+           })->due;
 }
+
+bool LocalBackend::checkpointPending() const { return store_->checkpointPending(); }
 
 void LocalBackend::advance(double seconds) {
     const double target = now_ + std::max(0.0, seconds);

@@ -105,9 +105,10 @@ public:
     // app's frame or by a test.
     void advance(double seconds);
     double now() const { return now_; }
-    // Backend time at which advance() next has work: the earliest scheduled task, or the log's
-    // checkpoint while commits wait there; none while there is neither.
+    // Backend time at which the earliest scheduled task falls due; none while nothing is scheduled.
     std::optional<double> nextDue() const;
+    // Commits wait in the store's log for the checkpoint an advance() makes once it is due.
+    bool checkpointPending() const;
 
     // How many times the request with `id` was applied (0 or 1, unless something is broken).
     int applications(const backend::RequestId& id);
